@@ -1,0 +1,26 @@
+#include "basics/status_channel.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+QString StatusMessage(QStringList fields) { return fields.replaceInStrings("|", " ").join('|'); }
+
+QString StatusField(JobStatus status) { return QString::number(static_cast<int>(status)); }
+
+QString StatusTime() {
+    return QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy, HH:mm:ss");
+}
+
+void mGlobals::SendFaxManagerMessage(const QString& text) {
+    if (gFaxManagerHwnd) gFaxManagerHwnd->SetText(text);
+}
+
+QString mGlobals::ReadFaxManagerReply() {
+    constexpr int kLongestReply = 79;
+    QString reply = gFaxManagerHwnd ? gFaxManagerHwnd->Text().left(kLongestReply) : QString();
+    for (QChar& character : reply) {
+        if (character < u' ') character = u' ';
+    }
+    while (reply.endsWith(u' ')) reply.chop(1);
+    return reply;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+// Files by their Windows-form paths. Whatever does not return a flag throws RunError.
+namespace files {
+
+// Only regular files are read, so a pipe or a device cannot hang a job.
+QByteArray Read(const QString& path);
+// Writes beside the target and renames: the target is whole, old or new, whatever happens.
+void Replace(const QString& path, QByteArrayView bytes);
+
+// Makes an empty file; false when the name is taken.
+bool CreateNew(const QString& path);
+// With every missing folder on the way.
+bool MakeFolder(const QString& path);
+// True also when the file was gone already.
+bool Remove(const QString& path);
+// Never over an existing file.
+bool Rename(const QString& from, const QString& to);
+
+}  // namespace files
+
+// An open file descriptor.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept;
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor();
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Reads a file a line at a time. A line ends at CR or CR LF.
+class LineReader {
+public:
+    enum Origin {
+        Program,     // a lone LF is part of the line
+        HandEdited,  // in a file without any CR, LF ends a line
+    };
+
+    explicit LineReader(const QString& path, Origin origin = Program);
+
+    // Nothing at the end of the file.
+    std::optional<QByteArray> ReadLine();
+    // Of the line last read, from 1.
+    int LineNumber() const { return line_number_; }
+
+private:
+    bool Fill();
+
+    Descriptor file_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    char line_end_ = '\r';
+    int line_number_ = 0;
+};
+
+// Buffered output to a new or emptied file, never through a symbolic link at the path's end.
+class FileWriter {
+public:
+    explicit FileWriter(const QString& path);
+
+    void Write(QByteArrayView bytes);
+    // Adds CR LF.
+    void WriteLine(QByteArrayView bytes = {});
+    // Only a file that was closed without an error is complete.
+    void Close();
+
+private:
+    void Flush();
+
+    Descriptor file_;
+    QByteArray buffer_;
+};
+
+// Marks a job's file as in use, to other jobs of this process and to other processes.
+class FileClaim {
+public:
+    // Nothing when the file is in use; throws when it cannot be opened.
+    static std::optional<FileClaim> TryTake(const QString& path);
+
+    // False once the path names another file, or none.
+    bool StillAt(const QString& path) const;
+
+private:
+    explicit FileClaim(Descriptor file) : file_(std::move(file)) {}
+
+    Descriptor file_;
+};

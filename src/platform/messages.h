@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+// Message boxes. Without a display a message goes to standard error, a question counts as No and a
+// dialog as cancelled.
+namespace messages {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+
+struct Message {
+    QString text;
+    Icon icon = Icon::None;
+    QString title;  // the program's name when empty
+    bool question = false;
+};
+
+void Show(const QString& text, Icon icon = Icon::None, const QString& title = {});
+// True for Yes.
+bool Ask(const QString& text, Icon icon = Icon::None, const QString& title = {});
+// Shows the dialog modally; true when it was accepted.
+bool RunDialog(QDialog& dialog);
+
+// One line on standard error, after the program's name, with or without a display.
+void ReportError(const QString& text);
+
+// Takes the place of the message box for as long as it lives.
+class Presenter {
+public:
+    Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    virtual ~Presenter();
+
+    // The result answers a question.
+    virtual bool Present(const Message& message) = 0;
+
+private:
+    Presenter* previous_;
+};
+
+}  // namespace messages

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Inside the system every path has Windows form and is looked up without regard to case.
+//
+//   X:\a            the folder x under $KARVANE_DRIVES; Z: is the host's root
+//   \a              on the current drive, C:
+//   \\server\share  unc/server/share under $KARVANE_DRIVES
+//   a\b             from the working directory
+//   /a/b            a host path
+namespace paths {
+
+// Components that exist take their real spelling; the rest keep the one given.
+QString ToHost(const QString& path);
+QString FromHost(const QString& host_path);
+
+// "C:\pellmark", made on demand.
+QString ProgramFolder();
+// Private to the user and made on demand. Throws RunError when that cannot be had.
+QString TempFolder();
+QString CurrentFolder();
+bool SetCurrentFolder(const QString& path);
+
+// The text after the last "\", and the text up to and including it.
+QString FileName(const QString& path);
+QString Folder(const QString& path);
+
+bool Exists(const QString& path);
+bool IsFile(const QString& path);
+bool IsFolder(const QString& path);
+bool SameFile(const QString& a, const QString& b);
+
+// The sorted names of the visible files matching a path whose last component may hold "*" and "?".
+QStringList Find(const QString& pattern);
+
+}  // namespace paths

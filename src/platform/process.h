@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/files.h"
+
+namespace process {
+
+// The host path of a program, empty when there is none. A bare name loses its ".exe" and is looked
+// for beside our own executable, then on PATH.
+QString FindProgram(const QString& name);
+
+// Starts a program, never through a shell, and does not wait for it. False when it did not start.
+bool Start(const QString& name, const QStringList& arguments);
+
+// Opens a file in the user's program for its kind. False when the opener did not start.
+bool Open(const QString& path);
+
+}  // namespace process
+
+// A lock shared by name among the user's processes; a holder that dies lets go of it. The
+// constructor waits for it, and goes on without it when the lock cannot be made.
+class NamedMutex {
+public:
+    explicit NamedMutex(const QString& name);
+
+private:
+    Descriptor file_;
+};

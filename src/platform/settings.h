@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The user's settings, shared by all processes in $XDG_CONFIG_HOME/Karvane32.ini. Keys ignore case;
+// keys and values may hold any character.
+namespace settings {
+
+inline const QString kPrinting = QStringLiteral("Printing");
+inline const QString kEmail = QStringLiteral("Email");
+inline const QString kKvx = QStringLiteral("KVX");
+
+QString Get(const QString& section, const QString& key, const QString& fallback = {});
+QStringList Keys(const QString& section);
+
+// False when the file could not be written; it is then unchanged.
+bool Save(const QString& section, const QString& key, const QString& value);
+bool Remove(const QString& section, const QString& key);
+
+}  // namespace settings

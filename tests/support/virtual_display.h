@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "support/installation.h"
+
+// A private X server with a window manager, for driving the real programs.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    // For a program that is to show its windows here.
+    QProcessEnvironment Environment() const;
+
+    Outcome Xdotool(const QStringList& arguments) const;
+    // The id of a visible window whose title matches the expression; empty when none appears.
+    QString WaitForWindow(const QString& title) const;
+
+private:
+    QProcess server_;
+    QProcess window_manager_;
+    QString name_;
+};
