@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QObject>
+#include <QString>
+
+#include "platform/surface.h"
+
+class QWidget;
+class cPrintPreviewInterface;
+struct PreviewParts;
+
+// The page surface of a job window: every document is previewed, printed, faxed or e-mailed through
+// one of these. An output mode is 0 for the screen and 1 for the printer.
+//
+// Members that render a document do so inside the call, never throw, and leave what went wrong in
+// Failure(). The control deletes its own temporary files only, never the job's file.
+class PrintPreview : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PrintPreview(QObject* parent = nullptr);
+    ~PrintPreview() override;
+
+    // Why the job's document is not whole: it was cut short, or its Print was refused. Only a later
+    // Print that comes out whole clears it. A control that is not silent has told the user itself.
+    std::optional<QString> Failure() const;
+
+    // A render lets events run, so its window may be asked to close in the middle of one. While
+    // this is true the control must not be destroyed: terminate() it and wait for Idle().
+    bool Busy() const;
+
+    // The template of this control's merges, in place of the process-wide override.
+    void SetTemplateOverride(const QString& file);
+
+    // True once the file named to FaxInit holds the whole document and may be queued. A fax with a
+    // page missing is deleted, and the user is told.
+    bool FaxComplete() const;
+
+    Surface* Canvas() const;
+    void SetCanvas(Surface& canvas);
+
+    void PrintCoda();
+    void EnableControls(bool mode);
+    void Refresh(int mode = 0);
+    cPrintPreviewInterface* GetInterface();
+    void SetGlobalPercentage(int percentage);
+    void SetCanvas(int mode);
+    void KillTempFiles();
+    void NewPage();
+    void ShowPageNumber();
+    void StartDoc();
+    bool CheckPageDepth();
+    int CurrentPage() const;
+    void PrintText(const QString& str = {}, const QString& codastr = {});
+    QString PPTab(int n) const;
+    QString VTab(int n) const;
+    QString HTab(int n) const;
+    double fontSize() const;
+    void fontSize(double vNewValue);
+    bool PageNumbers() const;
+    void PageNumbers(bool vNewValue);
+    double GetRatio() const;
+    void EndDoc();
+    void Replay(const QString& theFile, int mode);
+    void FillStyle(int style);
+    void FillColor(Colour Color);
+    void Box(float l, float t, float w, float h, Colour shade, Colour bordershade);
+    void Locate(float Col, float Row);
+    void Draw(float l, float t, float w, float h, Colour Color, int thickness, const QString& bf);
+    void DrawCircle(float cx, float cy, float radius, Colour Color);
+    int ScaleMode() const;
+    void ScaleMode(int vNewValue);
+    float ScaleConvert(float x) const;
+    void Image(float x, float y, const QString& imageFile);
+    void SetVTabs(float tabMeasure);
+    void SetHTabs(float tabMeasure);
+    void RightJustify(float x, float y, const QString& theStr);
+    void PreviewSize(int perc, bool Refresh = false);
+    void Locate_LineCol(float Col, float line);
+    void Locate_Increment(float Col, float Row);
+    // Of the nearest child window or top-level window around hwnd().
+    void WindowState(int STATE);
+    void ShowRTemplateName();
+    QString ShortFileName(const QString& p) const;
+    void LoadRTemplate(const QString& fname);
+    void NewRTemplate(bool Landscape = false);
+    void LoadDEObject(const QString& detype, const QByteArray& var);
+    void DoDesignMode();
+    void DisableDesignButton();
+    void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
+    bool DENeedsSave();
+    void PrintMerge(const QString& mergeFile, int mode = 0);
+    void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray, int prnToFile);
+    void YAdjust(float y);
+    void YAdjustLines(float y);
+    void TraceIn(const QString& s);
+    void TraceOut();
+    void VerticalAdjust(bool quiet = false);
+    // Ends a running screen render at its next page and refuses all later ones.
+    void terminate();
+    void SetLandscape(bool mode);
+    void SetScale();
+    void FaxInit(const QString& phoneNum, const QString& headerFile, bool ShowFaxProgress,
+                 const QString& faxFileName);
+    void notVisible();
+    // The control's widget, made on first use, for the job window to put into its layout. Either
+    // may be destroyed first. Null for a silent control.
+    QWidget* hwnd();
+    void DisableFaxButton();
+    void DoEmail(const QString& emailAddr, const QString& subject);
+    void CheckPrinterWidth();
+    void MakeClientAreaVisible();
+
+signals:
+    void RepaintReport();
+    // Raised by EndDoc().
+    void EndDocEvent();
+    // Like the others it is raised inside a render, while the control is busy.
+    void FatalError();
+    void PrintFinished();
+    // Busy() has become false. Sent from the event loop, so a receiver may close the window.
+    void Idle();
+
+private:
+    std::unique_ptr<PreviewParts> parts_;
+};
