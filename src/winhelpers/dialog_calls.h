@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <QMarginsF>
+#include <QString>
+
+#include "platform/print_device.h"
+#include "platform/surface.h"
+#include "winhelpers/dialog_flags.h"
+
+class QWidget;
+struct PrinterSelection;
+
+// Hears what happens inside a hooked dialog while it is open.
+class DialogEventSink {
+public:
+    virtual ~DialogEventSink() = default;
+
+    virtual void InitDialog(QWidget* hDlg) = 0;
+    virtual void FileChange(QWidget* hDlg) = 0;
+    virtual void FolderChange(QWidget* hDlg) = 0;
+    virtual void TypeChange(QWidget* hDlg) = 0;
+    // False keeps a file dialog open.
+    virtual bool ConfirmOK() = 0;
+    virtual void DialogClose() = 0;
+    virtual void WMCommand(QWidget* hDlg, QWidget* button) = 0;
+};
+
+// What every dialog takes. A dialog is hooked when it has an event sink.
+struct DialogRequest {
+    QWidget* Owner = nullptr;
+    QString DlgTitle;
+    int flags = 0;
+    DialogEventSink* EventSink = nullptr;
+};
+
+struct FileRequest : DialogRequest {
+    // After a multiple choice: the folder and the names, each followed by a NUL, and one more NUL.
+    QString Filename;
+    QString FileTitle;
+    bool FileMustExist = false;
+    bool MultiSelect = false;
+    bool ReadOnly = false;
+    bool HideReadOnly = false;
+    bool OverWritePrompt = false;
+    // "Description|*.a;*.b|...". Afterwards only the chosen pair, joined by a NUL.
+    QString Filter;
+    int FilterIndex = 1;
+    QString InitDir;
+    QString DefaultExt;
+};
+
+struct ColorRequest : DialogRequest {
+    Colour Color = 0;  // -1 after a cancel
+    bool DisableFullOpen = false;
+};
+
+struct FontRequest : DialogRequest {
+    Font CurFont;
+    Colour Color = 0;
+    int MinSize = 0;
+    int MaxSize = 0;
+};
+
+struct PrintRequest : DialogRequest {
+    enum Range { kAll, kPages, kSelection };
+
+    Range PrintRange = kAll;
+    bool DisablePageNumbers = false;
+    int FromPage = 0;
+    int ToPage = 0;
+    bool DisableSelection = false;
+    int Copies = 0;  // a result only
+    bool ShowPrintToFile = false;
+    bool DisablePrintToFile = false;
+    bool PrintToFile = false;
+    bool Collate = false;
+    bool PreventWarning = false;
+};
+
+struct PageSetupRequest : DialogRequest {
+    enum Unit { kInches, kMillimetres };
+
+    bool DisableMargins = false;
+    bool DisableOrientation = false;
+    bool DisablePaper = false;
+    bool DisablePrinter = false;
+    Unit Units = kInches;
+    // The rest are results.
+    QMarginsF Margins;
+    QMarginsF MinMargins;
+    int PaperSize = 0;
+    int Orientation = 0;
+    int PrintQuality = 0;
+};
+
+// The call layer under cCommonDialog. Each function shows one modal dialog, writes the results into
+// its request and is true when the user confirmed. Paths have Windows form.
+class GCommonDialog {
+public:
+    // What the last confirmed printer or page setup dialog chose.
+    QString m_PrinterDeviceName;
+    std::int16_t m_PrinterPaperSize = 0;
+    std::int16_t m_PrinterPaperBin = 0;
+    std::int16_t m_PrinterCopies = 0;
+    std::int16_t m_PrinterDuplex = 0;
+    std::int16_t m_PrinterOrientation = 0;
+    std::int16_t m_PrinterPrintQuality = 0;
+    std::int16_t m_PrinterCollate = 0;
+
+    // Of the last dialog: 1 confirmed, 0 cancelled, -1 failed for the reason in ExtendedError.
+    int APIReturn() const { return api_return_; }
+    int ExtendedError() const { return extended_error_; }
+
+    bool DlgGetOpenFileName(FileRequest& request);
+    bool DlgGetSaveFileName(FileRequest& request);
+    // Empty when the path names no single file.
+    static QString DlgGetFileTitle(const QString& sFile);
+
+    bool DlgChooseColor(ColorRequest& request);
+    // Index 0 to 15; any other reads as -1 and is not written.
+    Colour CustomColor(int index);
+    void SetCustomColor(int index, Colour colour);
+
+    bool DlgChooseFont(FontRequest& request);
+
+    // These start from the system's default printer and leave the current printer alone.
+    bool DlgPrintDlg(PrintRequest& request);
+    bool DlgPageSetupDlg2(PageSetupRequest& request);
+    // The same with the margins rounded to whole units.
+    bool DlgPageSetupDlg(PageSetupRequest& request);
+
+    // The whole settings behind the public variables, an added form's name and size included.
+    const PrintSettings& GetDevMode() const { return stored_dev_mode_; }
+
+private:
+    using Palette = std::array<Colour, 16>;
+
+    bool ChooseFile(FileRequest& request, bool saving);
+    bool Record(bool confirmed);
+    void Keep(const PrinterSelection& selection);
+    Palette& CustomColors();
+
+    int api_return_ = 0;
+    int extended_error_ = 0;
+    PrintSettings stored_dev_mode_;
+    std::optional<Palette> custom_colors_;
+};

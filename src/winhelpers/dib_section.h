@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+// A bitmap of 3 or 4 channels whose rows can be reached directly: top row first, blue, green, red
+// (and a fourth byte), each row padded to a multiple of 4 bytes.
+class cDIBSection {
+public:
+    // Black. Any number of channels but 3 means 4.
+    bool Create(int lWidth, int lHeight, int lChannels);
+    // Reads a BMP file of any depth as 3 channels. Says so in a message box when it cannot.
+    bool Load(const QString& Name);
+    void CleanUp() { image_ = {}; }
+
+    int dib_width() const { return image_.width(); }
+    int dib_height() const { return image_.height(); }
+    int dib_channels() const { return image_.depth() / 8; }
+    int BytesPerScanLine() const { return static_cast<int>(image_.bytesPerLine()); }
+    // Null while the object is empty, like the image.
+    uchar* DIBSectionBitsPtr() { return image_.bits(); }
+    const QImage& hDib() const { return image_; }
+
+    // A negative width or height stands for the bitmap's own.
+    void PaintPicture(QPainter& lhDC, int lDestLeft = 0, int lDestTop = 0, int lDestWidth = -1,
+                      int lDestHeight = -1, int lSrcLeft = 0, int lSrcTop = 0,
+                      QPainter::CompositionMode eRop = QPainter::CompositionMode_Source) const;
+
+private:
+    QImage image_;
+};
+
+// The bytes between the last pixel of a row and the next row.
+constexpr int DibPadBytes(int width, int channels) { return -(width * channels) & 3; }
+
+namespace mJpegHelpers {
+
+// Quality 75. Says so in a message box when it cannot, and then leaves no partial file.
+bool SaveJPG(const cDIBSection& dib, const QString& filename);
+void ShowJpegError(const QString& text, int code);
+
+}  // namespace mJpegHelpers

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QString>
+
+// The system's name, its folders and its running processes.
+class cOperatingSystem {
+public:
+    enum Column { kId, kName, kMemory, kExecutable, kCount };
+
+    cOperatingSystem();
+
+    bool Windows95() const { return OSName == u"Windows 95"; }
+    bool Windows98() const { return OSName == u"Windows 98"; }
+    bool WindowsNT() const { return OSName == u"Windows NT"; }
+    QString OperatingSystemName() const { return OSName; }
+    static QString GetSystemPath();
+    static QString GetWindowsPath();
+
+    // Fills the table that the members below read.
+    void GetTaskList();
+    // With 1, every module of a process gets a row.
+    void ShowDlls(int show) { ShowModules = show; }
+
+    int GetMaxProcesses() const { return static_cast<int>(ProcessTable.size()); }
+    // Rows count from 0. Throws RunError for a cell outside the table.
+    QString GetProcessDetail(int num, int col) const;
+    bool Search(const QString& processname) const;
+    int GetProcessId(int i) const { return GetProcessDetail(i, kId).toInt(); }
+    QString GetBaseName(int i) const { return GetProcessDetail(i, kName); }
+    QString GetMemUsage(int i) const { return GetProcessDetail(i, kMemory).trimmed(); }
+    QString GetExecutable(int i) const { return GetProcessDetail(i, kExecutable); }
+    // Threads on Windows 95 and 98, modules elsewhere.
+    QString GetModules(int i) const { return GetProcessDetail(i, kCount); }
+
+private:
+    using Row = std::array<QString, kCount + 1>;
+
+    void AddProcessEntry(const QString& id);
+    void AddSnapshotEntry(const QString& id);
+
+    QString OSName;
+    std::vector<Row> ProcessTable;
+    int ShowModules = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/surface.h"
+
+class QWidget;
+
+namespace mDEGraphics {
+
+// Asks for a font, in whole points, and its colour, starting from the default font. False, with
+// both untouched, when none was chosen.
+bool PickFont(Font& font, Colour& colour, QWidget* owner);
+
+}  // namespace mDEGraphics

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace mDEGraphics {
+
+// A fresh path in the temporary folder, ending in ".bmp". The file is not made. Throws RunError
+// when there is no temporary folder.
+QString GetTempBitmapName();
+
+}  // namespace mDEGraphics

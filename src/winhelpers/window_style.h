@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Window sizes are stated in twips, 15 to a logical pixel.
+constexpr int TwipsToPixels(int twips) { return (twips + (twips < 0 ? -7 : 7)) / 15; }
+constexpr QSize TwipsToPixels(int width, int height) {
+    return {TwipsToPixels(width), TwipsToPixels(height)};
+}
+constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
+
+inline constexpr int WS_EX_DLGMODALFRAME = 1;
+
+namespace mDbBrowserSubClass {
+
+// Adds the bits to the window's extended style. WS_EX_DLGMODALFRAME gives a QFrame a sunken edge.
+void AddWindowExStyle(QWidget* hWnd, int style);
+int WindowExStyle(const QWidget* hWnd);
+
+}  // namespace mDbBrowserSubClass
