@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+// Asks for the number to fax to. One instance a question.
+class fGetFaxNumber : public QDialog {
+public:
+    explicit fGetFaxNumber(QWidget* parent = nullptr);
+
+    // Shows the dialog modally. Empty after Cancel.
+    QString GetFaxNumber();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void PickFromAddressBook();
+
+    QLineEdit* Text1;
+};

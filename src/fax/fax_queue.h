@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "basics/status_channel.h"
+
+class RunError;
+class ThreadManager;
+
+// The fax queue. It hands one job at a time to the fax server, and keeps the main window's fax list
+// up to date through the status channel. No member throws.
+class fFaxManager : public QObject {
+public:
+    // Mirrors the main window's fax list line for line.
+    struct List {
+        QStringList Lines;
+        int ListIndex = -1;  // the selected line, from 0
+    };
+    enum MenuIndex { kDeleteThisFax = 0, kClearCompletedFaxes = 1 };
+
+    // The one queue of the process, loaded on first use.
+    static fFaxManager& Instance();
+    // Closes that queue if it is loaded. While faxes wait the user is asked first: false when the
+    // queue is to stay.
+    static bool Unload();
+
+    fFaxManager();
+    // Stops the fax being sent and drops the waiting ones.
+    ~fFaxManager() override;
+
+    // Takes a FaxJobString and completes it.
+    void AddFaxToQueue(QString& faxData);
+    void mnuCancel_Click(std::int16_t Index);
+    void FaxList_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
+                           float /*Y*/) {}
+    // True when nothing waits, or the user agrees to lose it.
+    bool QueryUnload() const;
+
+    List FaxList;
+
+private:
+    struct Entry {
+        QString job;    // empty while the entry is free
+        int line = -1;  // follows the job's line when lines above it are cleared
+    };
+
+    void AddFaxListLine(const QString& phone, const QString& details);
+    void AmendFaxListLine(int index, const QString& details, JobStatus icon);
+    Entry* EntryOfJob(const QString& job);
+    Entry* EntryOfLine(int line);
+
+    void StartNextJob();
+    void StartFaxJob(const QString& job);
+    void AmendJobLine(const QString& job, const QString& details, JobStatus icon);
+    void OnCompleted(bool success, const QString& job);
+    void OnError(const RunError& error, const QString& job);
+    void DeleteSelectedFax();
+    void ClearCompletedFaxes();
+
+    std::vector<Entry> m_FaxQueue;
+    QString m_Sending;  // the job that is with the job manager
+    QTimer Timer1;
+    std::unique_ptr<ThreadManager> m_ThreadManager;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+class FaxControl;
+class fNotify;
+
+// A fax control with its own progress window; one operation at a time, and none throws. Whoever
+// faxes owns an instance, and destroying it closes the window and the port.
+//
+// A fax is made by TakeFaxFileName, DeterminePort, InitFaxFile or InitFax, AddPage for every page
+// and FinishFaxFile. Events are handled during an operation, the user's input only by SendFax.
+class fFax {
+public:
+    // What initialising does while another session has the port.
+    enum class BusyPort { Fail, Wait };
+
+    static inline const QString kExportFile = QStringLiteral("kvxExport.bmp");
+
+    explicit fFax(BusyPort busy_port = BusyPort::Fail);
+    fFax(const fFax&) = delete;
+    fFax& operator=(const fFax&) = delete;
+    ~fFax();
+
+    // The saved port, else the first where a modem answers, which is saved. With none the user is
+    // told and the result is 0.
+    std::int16_t DeterminePort();
+    // After InitFax. ErrorMessage is empty afterwards when the fax was sent.
+    void SendFax(const QString& pnumber, const QString& headerFile);
+    // 0 when the page was added, else a fax error code. Pages are added only while a port is known.
+    std::int16_t AddPage(const QString& filename, const QString& faxFileName);
+    void CancelFax();
+    // `Port` comes back as -1 when the modem cannot be had; pages can be added all the same.
+    void InitFax(const QString& faxFile, std::int16_t& Port);
+    void InitFaxFile(const QString& headerFile, const QString& faxFileName);
+    void FaxErrorDescription(std::int16_t errnum);
+    void AddHeaderPage(const QString& headerFile);
+    void isVisible();
+    void LabelMessage(const QString& Msg);
+    void FaxPause(const QString& Msg);
+    const QString& ErrorMessage() const { return error_message_; }
+    // Writes page 1 to kExportFile; 0 or a fax error code.
+    std::int16_t ExportPage(const QString& faxFileName);
+
+    // Ends the making of a fax and closes the progress window. True when the file holds every page
+    // it was given, and at least one. Otherwise the file is deleted, the user has been told,
+    // ErrorMessage says why, and the fax must not be queued.
+    [[nodiscard]] bool FinishFaxFile(const QString& faxFileName);
+
+private:
+    fNotify& Notify();
+    void SetProgressText(const QString& text);
+    void CloseProgress();
+    void ShowDotted(const QString& text);
+    bool Cancelling() const;
+    bool ProbePort(std::int16_t port);
+    void FollowSend(const QString& pnumber);
+
+    std::unique_ptr<FaxControl> Fax1;
+    std::unique_ptr<fNotify> m_Notify;
+    QString error_message_;
+    std::int16_t dots_ = 0;
+    int pages_given_ = 0;
+    std::int16_t page_error_ = 0;  // of the first page that was not added
+    bool cancelled_ = false;       // until the call it was meant for has ended
+};
