@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+class IniText;
+class QListWidget;
+
+// Named paper sizes: the spooler's forms on Windows NT; on Windows 95/98 the standard sizes and the
+// custom forms of PrintForms.ini. Sizes are thousandths of a millimetre. Nothing here throws.
+class cFormType {
+public:
+    cFormType();
+
+    void LoadFormTypes(QListWidget& List1) const;
+    // On Windows NT the first form of that size becomes current, and the result is its name, empty
+    // when there is none.
+    QString AddForm(const QString& formName, std::int32_t width, std::int32_t height);
+    void DeleteFormType(const QListWidget& List1, bool prompt);
+    // An unknown name changes nothing. On Windows NT an empty name stands for the first A4 form,
+    // whose name is then the result.
+    QString SelectPrintForm(const QString& formName) const;
+
+    // The name in the list's selected entry; empty when none is selected.
+    static QString SelectedFormName(const QListWidget& List1);
+
+private:
+    struct FormEntry {
+        QString Name;
+        std::int32_t Width = 0;
+        std::int32_t Height = 0;
+    };
+
+    static void WriteIni(IniText& ini, const QString& key, const QString& value);
+    static QString ReadIni(const IniText& ini, const QString& key, const QString& fallback);
+    void LoadIniForms();
+    void SaveIniForms();
+    static QString FindA4Form();
+
+    void DeleteIniForm(const QString& item, bool prompt);
+    void SelectIniForm(const QString& formName) const;
+
+    bool IsWin9x_;
+    QString IniPath_;
+    std::vector<FormEntry> Forms_;
+};

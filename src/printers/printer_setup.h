@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+
+#include "printers/address_book.h"
+
+class AddressBookPage;
+class EmailPage;
+class FaxPage;
+class PrinterPage;
+class QPushButton;
+class QTabWidget;
+class TrayTestPage;
+
+// The settings window, which saves whenever it is closed and then emits finished().
+//
+//   fPrinterSetup::Shared().Bind();        opens it, modeless
+//
+//   fPrinterSetup picker(this);            the address book alone, modal
+//   picker.ShowAddressBook();
+//   picker.GetContactInfo(name, email, fax);
+class fPrinterSetup : public QDialog {
+public:
+    explicit fPrinterSetup(QWidget* parent = nullptr);
+
+    // The one instance of the process, made on first use. It lives as long as the application.
+    static fPrinterSetup& Shared();
+    // Closes it when it is open, and costs nothing when it is not.
+    static void UnloadShared();
+
+    void AddName();
+    void SaveContacts();
+    void LoadContacts();
+    void DelName();
+
+    // Also makes the saved printer current.
+    void LoadSettings();
+    // Saves the printer that the window shows, whichever a job has made current since.
+    void SaveSettings();
+    void LoadLabel(const QString& the_caption, const QString& themsg);
+    void ShowSMTP();
+    void ShowAddressBook();
+    // Three empty texts when nothing was picked.
+    void GetContactInfo(QString& theName, QString& email, QString& fax) const;
+    void LoadTestPrinters();
+    void Bind();
+
+    void done(int result) override;
+
+private:
+    void PrinterDriverSetup();
+    void ShowPrinterDetails();
+    void LayoutControls();
+    void Present();
+
+    QTabWidget* TabStrip1_;
+    PrinterPage* printer_page_;
+    FaxPage* fax_page_;
+    EmailPage* email_page_;
+    AddressBookPage* address_page_;
+    TrayTestPage* tray_page_;
+    QPushButton* cmdClose_;
+    QTimer* Timer2_;
+
+    bool loaded_ = false;
+    bool address_book_mode_ = false;
+    Contact picked_;
+};

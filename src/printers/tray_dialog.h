@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QDialog>
+
+#include "printers/form_type.h"
+
+class QCheckBox;
+class QComboBox;
+
+// The property box of the tray element: make one, SetTray, Show, and take the values if changed().
+class fTray : public QDialog {
+public:
+    explicit fTray(QWidget* parent = nullptr);
+
+    bool m_thermal = false;
+    QString m_deviceName;  // empty unless the printer is forced
+
+    // False after a dialog that was left without Ok.
+    bool changed() const { return changed_; }
+    std::int16_t Tray() const { return tray_; }
+    QString TrayName() const { return tray_name_; }
+    QString formName() const { return form_name_; }
+    void SetTray(std::int16_t code);
+
+    // Modal.
+    void Show();
+
+private:
+    QWidget* MakeTrayFrame();
+    QWidget* MakeFormFrame();
+    void LoadPrinters();
+    void LoadTrays();
+    void LoadForms();
+    void ChoosePrinter();
+    void AddPageSize();
+    void DeletePageSize();
+    void Confirm();
+
+    QComboBox* Combo2_ = nullptr;
+    QCheckBox* chkUsePrinter_ = nullptr;
+    QListWidget* lstTrays_ = nullptr;
+    QListWidget* lstForms_ = nullptr;
+    QCheckBox* chkThermal_ = nullptr;
+
+    cFormType forms_;
+    bool changed_ = true;
+    std::int16_t tray_ = 0;
+    QString tray_name_;
+    QString form_name_;
+};
