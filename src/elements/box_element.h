@@ -1,0 +1,18 @@
+#pragma once
+
+#include "elements/ruled_element.h"
+
+// A rectangle. It can also read a stream area's record.
+class cDEBox final : public RuledElement<BoxRecord> {
+public:
+    using RuledElement::RuledElement;
+
+    ElementType DEType() const override { return ElementType::Box; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+
+private:
+    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void Draw(const Drawing& drawing) override;
+    bool Edit() override;
+};

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+
+#include "elements/records.h"
+
+class PictureLoader;
+
+enum class ElementType {
+    Text,
+    Var,
+    Box,
+    Line,
+    Circle,
+    Image,
+    Stream,
+    NoAdjustment,
+    NoPageNumber,
+    Tray,
+    Barcode,
+};
+
+// What a point hits. The grips are numbered clockwise.
+enum HitCode {
+    kHitNothing = -1,
+    kHitBody,
+    kGripTop,
+    kGripTopRight,
+    kGripRight,
+    kGripBottomRight,
+    kGripBottom,
+    kGripBottomLeft,
+    kGripLeft,
+    kGripTopLeft,
+};
+
+// One of the things a template is made of. What all kinds do alike is done here.
+class IDesignElement {
+public:
+    // A ratio that makes a tray element set up the printer without showing its label.
+    static constexpr double kApplyOnly = -1;
+
+    IDesignElement() = default;
+    IDesignElement(const IDesignElement&) = delete;
+    IDesignElement& operator=(const IDesignElement&) = delete;
+    virtual ~IDesignElement() = default;
+
+    virtual ElementType DEType() const = 0;
+
+    // These four setters do nothing while the element is locked, and otherwise mark it as changed.
+    float MouseLeft() const { return Common().MouseLeft; }
+    float MouseTop() const { return Common().MouseTop; }
+    float MouseWidth() const { return Common().MouseWidth; }
+    float MouseHeight() const { return Common().MouseHeight; }
+    void SetMouseLeft(float left);
+    void SetMouseTop(float top);
+    void SetMouseWidth(float width);
+    void SetMouseHeight(float height);
+
+    // These three mark it as changed, locked or not.
+    bool Locked() const { return Common().Locked; }
+    int ZIndex() const { return Common().ZIndex; }
+    int Group() const { return Common().Group; }
+    void SetLocked(bool locked);
+    void SetZIndex(int layer);
+    void SetGroup(int group);
+
+    float DiffX() const { return Common().DiffX; }
+    float DiffY() const { return Common().DiffY; }
+    int StreamNumber() const { return Common().StreamNumber; }
+    StreamPart StreamMode() const { return Common().StreamMode; }
+    PageRule PageMethod() const { return Common().PageMethod; }
+    const QString& DependantVariable() const { return Common().DependantVariable; }
+    void SetDiffX(float offset) { Common().DiffX = offset; }
+    void SetDiffY(float offset) { Common().DiffY = offset; }
+    void SetStreamNumber(int number) { Common().StreamNumber = number; }
+    void SetStreamMode(StreamPart part) { Common().StreamMode = part; }
+
+    // The page's unprintable edges, added when drawing on a picture.
+    float LRGap() const { return lr_gap_; }
+    float TBGap() const { return tb_gap_; }
+    void SetLRGap(float gap) { lr_gap_ = gap; }
+    void SetTBGap(float gap) { tb_gap_ = gap; }
+
+    bool Selected() const { return selected_; }
+    void SetFocus(bool selected) { selected_ = selected; }
+    // The reference element of a multiple selection.
+    bool HotFocus() const { return hot_focus_; }
+    void SetHotFocus(bool hot) { hot_focus_ = hot; }
+
+    // Changed since it last wrote its line.
+    bool NeedsSave() const { return needs_save_; }
+
+    // Draws the element, or with xorMode an outline that a second drawing takes away again, and
+    // leaves the surface's state as it found it. Never throws.
+    virtual void Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode);
+    // Gives the element the size that Render on this surface would, and draws nothing.
+    void Measure(Surface& pic, PictureLoader& loader);
+
+    // The point includes the gaps. Grips are known from the last time they were drawn.
+    int HitTest(float x, float y) const;
+    void ClearGrips() { grips_.clear(); }
+    void AddGrip(int GripNumber, float left, float top, float right, float bottom);
+    // Drags the body or a grip to the point, which does not include the gaps.
+    void RelativeSize(int grip, float x, float y);
+
+    // Lets the user edit the element. True when that was cancelled and nothing changed.
+    virtual bool PropertyBox();
+    // Only texts and variables take the font.
+    virtual void FontGlobal(const ElementFont&) {}
+
+    // The binary record. Throws RunError for a number that its field cannot hold.
+    virtual QByteArray CopyOut() const = 0;
+    // A truncated record shows a message, throws RunError and leaves the element as it was.
+    virtual void CopyIn(QByteArrayView record) = 0;
+    // The element's line in a template or capture file, without a line end.
+    QByteArray WriteOutput();
+
+    // Offers a merge pair, "name~value". True when it changed the element.
+    virtual bool DoReplace(QStringView) { return false; }
+    // Takes a snapshot of the property record, and goes back to it.
+    virtual void SaveVars() = 0;
+    virtual void ReInit() = 0;
+
+protected:
+    struct Edges {
+        float left, top, right, bottom;
+
+        Edges Ordered() const;
+        bool Holds(float x, float y) const;
+    };
+
+    // One drawing of an element.
+    struct Drawing {
+        Surface& pic;
+        PictureLoader& loader;
+        QPointF gap;
+        bool xorMode;  // the surface then has the outline's pen already
+    };
+
+    virtual CommonRecord& Common() = 0;
+    virtual const CommonRecord& Common() const = 0;
+    void MarkChanged() { needs_save_ = true; }
+
+    // As stored: the corners are not put in order.
+    Edges Rectangle() const;
+    QRectF PlaceIn(const Drawing& drawing) const;
+    void DrawRectangle(const Drawing& drawing) const;
+    void Move(float x, float y);
+
+    // The steps in which the kinds differ; those given here are the box's. The first three may
+    // change the surface's state as they like.
+    virtual void TakeSize(Surface&, PictureLoader&) {}
+    virtual void Draw(const Drawing& drawing) = 0;
+    virtual void DrawGrips(Surface& pic);
+    virtual Edges Body() const { return Rectangle().Ordered(); }
+    // These two return whether the element changed.
+    virtual bool Drag(int grip, float x, float y);
+    virtual bool Edit() { return false; }
+
+private:
+    struct Grip {
+        int number;
+        Edges square;
+    };
+
+    void SetGeometry(float CommonRecord::*field, float value);
+
+    std::vector<Grip> grips_;
+    float lr_gap_ = 0;
+    float tb_gap_ = 0;
+    bool selected_ = false;
+    bool hot_focus_ = false;
+    bool needs_save_ = false;
+};
+
+using ElementPtr = std::shared_ptr<IDesignElement>;
+
+// An element with its property record. Every kind can be made from one: cDEBox box(record).
+template <class Record>
+class RecordElement : public IDesignElement {
+public:
+    RecordElement() = default;
+    explicit RecordElement(Record record) : record_(std::move(record)) {}
+
+    const Record& record() const { return record_; }
+
+    void SaveVars() final { saved_ = record_; }
+    void ReInit() final { record_ = saved_; }
+
+protected:
+    CommonRecord& Common() final { return record_; }
+    const CommonRecord& Common() const final { return record_; }
+
+    Record record_;
+
+private:
+    Record saved_;
+};
+
+// An element whose content decides its size: any grip only moves it.
+template <class Record>
+class SelfSizedElement : public RecordElement<Record> {
+public:
+    using RecordElement<Record>::RecordElement;
+
+protected:
+    IDesignElement::Edges Body() const final { return this->Rectangle(); }
+
+    bool Drag(int, float x, float y) final {
+        this->Move(x, y);
+        return true;
+    }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "elements/design_element.h"
+
+// A picture from a file, at its natural size of 96 pixels an inch.
+class cDEImage final : public SelfSizedElement<CommonRecord> {
+public:
+    using SelfSizedElement::SelfSizedElement;
+
+    ElementType DEType() const override { return ElementType::Image; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+
+    // Outside the property record, so that ReInit keeps a path that the merge has rewritten.
+    QString m_ImageFile;
+
+private:
+    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void Draw(const Drawing& drawing) override;
+    bool Edit() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "elements/ruled_element.h"
+
+// A straight line in any direction. Its whole bounding rectangle counts as its body.
+class cDELine final : public RuledElement<LineRecord> {
+public:
+    using RuledElement::RuledElement;
+
+    ElementType DEType() const override { return ElementType::Line; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+
+private:
+    void Draw(const Drawing& drawing) override;
+    bool Drag(int grip, float x, float y) override;
+    bool Edit() override;
+};

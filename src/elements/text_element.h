@@ -1,0 +1,21 @@
+#pragma once
+
+#include "elements/design_element.h"
+
+// Rows of fixed text.
+class cDEText final : public SelfSizedElement<TextRecord> {
+public:
+    using SelfSizedElement::SelfSizedElement;
+
+    ElementType DEType() const override { return ElementType::Text; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+    void FontGlobal(const ElementFont& font) override;
+
+    const QString& getText() const { return record_.text; }
+
+private:
+    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void Draw(const Drawing& drawing) override;
+    bool Edit() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "elements/design_element.h"
+
+// Chooses the document's printer, paper and bin. It shows as a label, and never on paper.
+class cDETray final : public RecordElement<TrayRecord> {
+public:
+    using RecordElement::RecordElement;
+
+    ElementType DEType() const override { return ElementType::Tray; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+    // Sets up the current printer first, whatever the surface.
+    void Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode) override;
+
+    const QString& Form() const { return record_.formName; }
+    bool Thermal() const { return record_.Thermal; }
+    // Takes the bin from the number that starts the text. Throws RunError when that is too large.
+    void divineTray(QStringView trayNumber);
+    int Tray() const { return record_.Tray; }
+    void SetTray(int bin) { record_.Tray = bin; }
+
+private:
+    void ApplyToPrinter() const;
+    QString Label() const;
+    void ReturnToPage(const Surface& pic);
+
+    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void Draw(const Drawing& drawing) override;
+    bool Edit() override;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "elements/design_element.h"
+
+// Words that a merge fills with values. The text "PageNumber" prints the page's number instead.
+template <class Record>
+class VariableElement : public SelfSizedElement<Record> {
+public:
+    using SelfSizedElement<Record>::SelfSizedElement;
+
+    // Throws RunError when replacements that feed on their own results have blown up the text.
+    bool DoReplace(QStringView varnamedata) final;
+    // The number that a preview shows; paper takes the printer's own. True when it will be shown.
+    bool SetPageNumber(int pnumber);
+
+protected:
+    void TakeSize(Surface& pic, PictureLoader& loader) final;
+    void Draw(const IDesignElement::Drawing& drawing) final;
+    // What is printed before and after every row.
+    virtual QString RowFrame() const { return {}; }
+};
+
+extern template class VariableElement<VarRecord>;
+extern template class VariableElement<BarcodeRecord>;
+
+class cDEVar final : public VariableElement<VarRecord> {
+public:
+    using VariableElement::VariableElement;
+
+    ElementType DEType() const override { return ElementType::Var; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+    void FontGlobal(const ElementFont& font) override;
+
+private:
+    bool Edit() override;
+};
+
+// The font draws the bars. The measured width leaves out the start and stop characters.
+class cDEBarcode final : public VariableElement<BarcodeRecord> {
+public:
+    using VariableElement::VariableElement;
+
+    ElementType DEType() const override { return ElementType::Barcode; }
+    QByteArray CopyOut() const override;
+    void CopyIn(QByteArrayView record) override;
+
+private:
+    QString RowFrame() const override;
+    bool Edit() override;
+};
