@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+// The report dictionary: the merge variables that the business system can supply.
+
+struct DictEntry {
+    QString VariableName;
+    QString Description;
+
+    bool operator==(const DictEntry&) const = default;
+};
+
+namespace mDEGraphics {
+
+// In file order, as the last read left it.
+inline std::vector<DictEntry> gDictEntries;
+
+// Writes the default dictionary first when the file is missing. False when no entry was read.
+bool ReadDictionary(const QString& path);
+
+}  // namespace mDEGraphics

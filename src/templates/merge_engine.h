@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class Page;
+class PrinterChoice;
+class QWidget;
+class TemplateStore;
+
+// What a merge asks of the control it runs in.
+class MergeHost {
+public:
+    virtual ~MergeHost() = default;
+
+    // The owner of the template dialog; null for a silent control.
+    virtual QWidget* hwnd() = 0;
+    // First thing in a run: sets Timer2 to 10 s, shows "Merging, Please Wait...", disables the
+    // "File" button and lets events run once.
+    virtual void MergeStarted() = 0;
+    // The caption of lblProcessing, to be redrawn at once without letting events run.
+    virtual void ShowProcessing(const QString& caption) = 0;
+    virtual void SetLandscape(bool mode) = 0;
+    // Renders one copy of the merged document from a temporary file that the merge deletes itself.
+    // Returns why that copy is not whole (cut short, refused by the spooler), if it is not.
+    virtual std::optional<QString> ReplayMerged(const QString& file, int mode) = 0;
+};
+
+struct MergeResult {
+    // How the run ended, and with that what is left for the control to do.
+    enum Ending {
+        kFinished,       // there was output: raise PrintFinished
+        kFatal,          // raise FatalError
+        kTemplateError,  // scroll to the top and open the designer; no event
+        kGivenUp,        // nothing, and no event
+    };
+
+    Ending ending = kFinished;
+    // Why the document is not whole: always there unless finished, and then for a copy or a raw
+    // file that did not get to the printer. Of the other endings the user has been told already.
+    std::optional<QString> failure;
+};
+
+// Fills a template from a merge file and shows or prints the result.
+class MergeEngine {
+public:
+    MergeEngine(TemplateStore& store, Page& page, PrinterChoice& printer, MergeHost& host)
+        : store_(store), page_(page), printer_(printer), host_(host) {}
+
+    // The completed path of the last run's file, for merging it again.
+    QString MergeFile;
+    // Takes the place of the process-wide template override.
+    std::optional<QString> TemplateOverride;
+
+    // Mode 0 is the screen, any other the printer. Never throws.
+    MergeResult PrintMerge(const QString& mergeFile, int mode);
+
+private:
+    class Run;
+
+    TemplateStore& store_;
+    Page& page_;
+    PrinterChoice& printer_;
+    MergeHost& host_;
+    // What the user picked when a merge's template would not open.
+    QString ChosenTemplatePath_;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "elements/element_list.h"
+
+class Page;
+class QWidget;
+
+// What the template store asks of the control it lives in.
+class TemplateHost {
+public:
+    virtual ~TemplateHost() = default;
+
+    // The owner of the file dialogs; null for a silent control.
+    virtual QWidget* hwnd() = 0;
+    virtual bool InDesignMode() const = 0;
+    virtual void RedrawDesign() = 0;
+    // The caption of lblFileName.
+    virtual void ShowTemplateName(const QString& name) = 0;
+    virtual void HideClientArea() = 0;
+
+    virtual bool LandscapeMode() const = 0;
+    virtual void SetLandscape(bool mode) = 0;
+    virtual void SetScale() = 0;
+    // A replay whose file does not become the job's file, and whose outcome is not the job's.
+    // Returns why it was cut short, if it was.
+    virtual std::optional<QString> ReplayTemplate(const QString& file, int mode) = 0;
+    virtual void KillTempFiles() = 0;
+};
+
+// The one template that a control has open. Only LoadDEObject throws.
+class TemplateStore {
+public:
+    TemplateStore(Page& page, TemplateHost& host) : page_(page), host_(host) {}
+
+    ElementList DesignElements;
+    QString TemplateName = QStringLiteral("default.rpt");  // may hold a whole path
+    QString TemplateDir;                                   // ends in "\"
+    QString DictPath;
+    // The template picked or saved while a merge is shown, which that merge then uses.
+    QString TemplateOverridePath;
+    // For changes that no element knows of: one was deleted or pasted.
+    bool TemplateNeedsSave = false;
+    bool LoadingTemplate = false;
+
+    // Set by the merge. The first stays set for the life of the control.
+    bool InMergeMode = false;
+    bool MergeHasStream = false;
+
+    void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
+    static QString ShortFileName(const QString& p);
+    void ShowRTemplateName();
+
+    // A name in the template folder, or none for the open dialog. A file that does not exist gives
+    // an empty template; one that loads only in part is reported to the user.
+    void LoadRTemplate(QString fname);
+    void NewRTemplate(bool Landscape);
+    // Asks for the name. The file always goes into the template folder.
+    void SaveRTemplate();
+    // Offers to save a changed template. Never holds its caller back.
+    void DENeedsSave();
+
+    // Makes the element of one line, draws it outside design mode and keeps it while a template
+    // loads. Throws RunError for an unknown word or a truncated record.
+    void LoadDEObject(const QString& detype, const QByteArray& var);
+    void AddDE(ElementPtr element);
+
+    // Fits the template to the current printer's page; asks first unless quiet.
+    void VerticalAdjust(bool quiet);
+
+private:
+    void SetGaps(IDesignElement& element) const;
+    void Draw(IDesignElement& element);
+    bool MayReplace(const QString& chosen, const QString& target) const;
+    void ReadIntoList(const QString& path);
+
+    Page& page_;
+    TemplateHost& host_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class ElementList;
+
+// Stretches or shrinks the stream area, and moves what ends at or below its bottom edge along with
+// that edge, until the lowest element ends 4 mm above the end of the page or the area has no height
+// left. Whatever it touches is unlocked. False when there is no stream area or nothing below it.
+bool FitToPageHeight(const ElementList& elements, double page_height);
