@@ -137,6 +137,9 @@ public:
 
     void PaintPicture(const QImage& picture, const QRectF& place);
 
+    // Fixes the sheet as a first mark does, for a mark that is painted later.
+    void BeginSheet() { BeginMark(); }
+
 protected:
     // The painter for the next mark, set up in millimetres; null when nothing can be drawn.
     virtual QPainter* BeginMark() = 0;

@@ -1,0 +1,78 @@
+#include "capture/box_chars.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "basics/globals.h"
+#include "platform/fonts.h"
+#include "platform/paths.h"
+#include "platform/surface.h"
+
+namespace mBoxChars {
+namespace {
+
+// The 48 box characters follow each other from this code, in the order of the two tables.
+constexpr char16_t kBoxCharacters = 176;
+constexpr std::string_view kBoxGlyphs = "$$$*1IMD@<578EA,.20/)3GK96=;:4>NJLHFB?COP-+$(%'&";
+constexpr std::string_view kBoxPlain = "---|++++++|+++++++++-++++++++-+++++++++++++-----";
+static_assert(kBoxGlyphs.size() == 48 && kBoxPlain.size() == 48);
+
+bool IsBox(QChar c) {
+    return c.unicode() >= kBoxCharacters && c.unicode() < kBoxCharacters + kBoxGlyphs.size();
+}
+
+QString Translated(QStringView text, std::string_view table) {
+    QString result = text.toString();
+    for (QChar& c : result) {
+        if (IsBox(c)) c = QLatin1Char(table[c.unicode() - kBoxCharacters]);
+    }
+    return result;
+}
+
+// Visits each stretch of one kind of character, spelled for its face and with that face selected.
+template <typename Visit>
+void ForEachRun(Surface& surface, QStringView text, Visit visit) {
+    while (!text.isEmpty()) {
+        const bool box = IsBox(text.front());
+        const auto end = std::ranges::find(text, !box, IsBox);
+        const QStringView run(text.begin(), end);
+        if (box) {
+            const QString face = surface.font().name;
+            surface.SetFontName(fonts::kBoxFace);
+            visit(Translated(run, kBoxGlyphs));
+            surface.SetFontName(face);
+        } else {
+            visit(run);
+        }
+        text = text.sliced(run.size());
+    }
+}
+
+void InstallFontFile(const QString& fileName) {
+    fonts::Install(paths::ProgramFolder() + '\\' + fileName);
+}
+
+}  // namespace
+
+void PrintBoxText(Surface& obj, QStringView text, QStringView terminator) {
+    ForEachRun(obj, text, [&](QStringView run) { obj.Print(run); });
+    if (terminator != u";") obj.EndLine();
+}
+
+QString PrintBoxText(QStringView text) { return Translated(text, kBoxPlain); }
+
+double PrintedWidth(Surface& obj, QStringView row) {
+    double width = 0;
+    ForEachRun(obj, row, [&](QStringView run) { width += obj.TextWidth(run); });
+    return width;
+}
+
+void InstallFont() {
+    mStartUp::DebugTrace("InstallFont()");
+    for (const QString& name : paths::Find(paths::ProgramFolder() + "\\*.ttf")) {
+        InstallFontFile(name);
+    }
+    mStartUp::DebugTrace("Install Font Ok");
+}
+
+}  // namespace mBoxChars

@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <string_view>
+
+#include <QScopedValueRollback>
+
+#include "basics/ansi.h"
+#include "basics/globals.h"
+#include "basics/numbers.h"
+#include "capture/capture_line.h"
+#include "capture/page.h"
+#include "capture/print_preview_interface.h"
+#include "platform/messages.h"
+
+namespace {
+
+using Params = const CaptureLine&;
+
+constexpr char kEndOfText = 0x1A;  // Ctrl-Z, with which some writers end a file
+
+// The document's font and colours outlast a change of printer or paper, on either target.
+template <typename Change>
+void ChangePaper(Page& page, Change change) {
+    const Surface::Saved saved(*page.Canvas);
+    change();
+    page.PaperChanged();
+}
+
+void SetLandscape(Page& page, bool mode) {
+    ChangePaper(page, [&] { page.host().SetLandscape(mode); });
+}
+
+void SetPrinter(Page& page, Params p) {
+    const auto integer = [&](int n) { return ToInteger(p.StrictNumber(n)); };
+    ChangePaper(page,
+                [&] { page.host().SetUserPrinter(p.Text(1), integer(2), integer(3), integer(4)); });
+}
+
+void LoadElement(Page& page, Params p) { page.host().LoadDEObject(FromAnsi(p.Word()), p.Bytes(1)); }
+
+void LoadTray(Page& page, Params p) {
+    ChangePaper(page, [&] { LoadElement(page, p); });
+}
+
+void DrawElement(Page& page, Params p) {
+    page.BeginMark();
+    LoadElement(page, p);
+}
+
+struct Command {
+    std::string_view word;
+    std::optional<char> alias;
+    void (*run)(Page&, Params);
+};
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"ENDDOC",       {},  [](Page& page, Params) { page.EndPrintJob(); }},
+    {"PORTRAIT",     {},  [](Page& page, Params) { SetLandscape(page, false); }},
+    {"LANDSCAPE",    {},  [](Page& page, Params) { SetLandscape(page, true); }},
+    {"YADJUST",      'A', [](Page& page, Params p) { page.YAdjust(ToSingle(p.StrictNumber(1))); }},
+    {"YADJUSTLINES", '2', [](Page& page, Params p) {
+        page.YAdjustLines(ToSingle(p.StrictNumber(1))); }},
+    {"PRINTER",      'B', SetPrinter},
+    {"VERSION",      {},  [](Page&, Params) {}},
+
+    {"BOXEXTENDED",          {}, DrawElement},
+    {"LINEEXTENDED",         {}, DrawElement},
+    {"IMAGEEXTENDED",        {}, DrawElement},
+    {"TEXTEXTENDED",         {}, DrawElement},
+    {"VAREXTENDED",          {}, DrawElement},
+    {"CIRCLEEXTENDED",       {}, DrawElement},
+    {"STREAMEXTENDED",       {}, DrawElement},
+    {"NOADJUSTMENTEXTENDED", {}, LoadElement},
+    {"NOPAGENUMBEREXTENDED", {}, LoadElement},
+    {"TRAYEXTENDED",         {}, LoadTray},
+    {"BAREXTENDED",          {}, DrawElement},
+
+    {"WINDOWSTATE",  'C', [](Page& page, Params p) { page.host().WindowState(p.Integer(1)); }},
+    {"LOCATEINC",    'D', [](Page& page, Params p) {
+        page.Locate_Increment(p.Single(1), p.Single(2)); }},
+    {"LOCATELC",     'E', [](Page& page, Params p) {
+        page.Locate_LineCol(p.Single(1), p.Single(2)); }},
+    {"PREVIEWSIZE",  'F', [](Page& page, Params p) {
+        ChangePaper(page, [&] { page.host().PreviewSize(p.Integer(1), true); }); }},
+    {"RIGHTJUSTIFY", 'G', [](Page& page, Params p) {
+        page.RightJustify(p.Single(1), p.Single(2), p.Text(3)); }},
+    {"SETVTAB",      'H', [](Page& page, Params p) { page.SetVTabs(p.Single(1)); }},
+    {"SETHTAB",      'I', [](Page& page, Params p) { page.SetHTabs(p.Single(1)); }},
+    {"IMAGE",        'J', [](Page& page, Params p) {
+        page.Image(p.Single(1), p.Single(2), p.Text(3)); }},
+    {"SCALEMODE",    'K', [](Page& page, Params p) { page.ScaleMode = p.Integer(1); }},
+    {"PAGENUMBERS",  'L', [](Page& page, Params p) { page.PageNumbers = p.Flag(1); }},
+    {"BOX",          'M', [](Page& page, Params p) {
+        page.Box(p.Single(1), p.Single(2), p.Single(3), p.Single(4), p.Long(5), p.Long(6)); }},
+    {"CIRCLE",       'N', [](Page& page, Params p) {
+        page.DrawCircle(p.Single(1), p.Single(2), p.Single(3), p.Long(4)); }},
+    {"FILLSTYLE",    'O', [](Page& page, Params p) { page.FillStyle(p.Integer(1)); }},
+    {"FILLCOLOR",    'P', [](Page& page, Params p) { page.FillColor(p.Long(1)); }},
+    {"LINE",         'Q', [](Page& page, Params p) {
+        page.Draw(p.Single(1), p.Single(2), p.Single(3), p.Single(4), p.Long(5), p.Integer(6),
+                  p.Text(7)); }},
+    {"NEWPAGE",      'R', [](Page& page, Params) { page.NewPage(); }},
+    {"PRINTTEXT",    'S', [](Page& page, Params p) { page.PrintText(p.Text(1), p.Text(2)); }},
+
+    {"FONTNAME",       'T', [](Page& page, Params p) { page.Canvas->SetFontName(p.Text(1)); }},
+    {"FONTSIZE",       'U', [](Page& page, Params p) { page.fontSize(p.Number(1)); }},
+    {"FONTBOLD",       'V', [](Page& page, Params p) { page.Canvas->SetFontBold(p.Flag(1)); }},
+    {"FONTITALIC",     'W', [](Page& page, Params p) { page.Canvas->SetFontItalic(p.Flag(1)); }},
+    {"FONTUNDERLINE",  'X', [](Page& page, Params p) { page.Canvas->SetFontUnderline(p.Flag(1)); }},
+    {"FONTSTRIKETHRU", 'Y', [](Page& page, Params p) {
+        page.Canvas->SetFontStrikeThru(p.Flag(1)); }},
+    {"LOCATE",         'Z', [](Page& page, Params p) { page.Locate(p.Single(1), p.Single(2)); }},
+    {"FORECOLOR",      '1', [](Page& page, Params p) { page.Canvas->SetForeColor(p.Long(1)); }},
+};
+// clang-format on
+
+void RunCommand(Page& page, const CaptureLine& line) {
+    const std::string_view word(line.Word().data(), line.Word().size());
+    const auto command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
+        return word.size() == 1 ? candidate.alias == word.front() : candidate.word == word;
+    });
+    if (command != std::end(kCommands)) {
+        command->run(page, line);
+    } else {
+        messages::Show("Unknown print capture command: " + FromAnsi(line.Word()),
+                       messages::Icon::Critical);
+    }
+}
+
+bool IsBlank(QByteArrayView line) {
+    return std::ranges::all_of(
+        line, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == kEndOfText; });
+}
+
+bool RestIsBlank(LineReader& reader) {
+    while (const std::optional<QByteArray> line = reader.ReadLine()) {
+        if (!IsBlank(*line)) return false;
+    }
+    return true;
+}
+
+// Gives the reason for stopping at this line, if there is one.
+std::optional<QString> PlayLine(Page& page, QByteArrayView text) {
+    if (page.Aborted) return "The job was stopped";
+    if (text.endsWith(kEndOfText)) text.chop(1);
+    const std::optional<CaptureLine> line = CaptureLine::Parse(text);
+    if (!line) return "Not a print capture command";
+    try {
+        RunCommand(page, *line);
+        return std::nullopt;
+    } catch (const RunError& error) {
+        return error.description();
+    }
+}
+
+std::optional<QString> PlayFile(Page& page, const QString& path) {
+    LineReader reader(path);
+    page.BeginReplay(path);
+    SetLandscape(page, false);
+    while (const std::optional<QByteArray> line = reader.ReadLine()) {
+        const int number = reader.LineNumber();
+        if (IsBlank(*line) && RestIsBlank(reader)) break;
+        if (const std::optional<QString> reason = PlayLine(page, *line)) {
+            return QString("Cut short at line %1: ").arg(number) + *reason;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile) {
+    if (IsBusy()) {
+        mStartUp::DebugPrint("Replay 1");
+        return "Another recording or replay is under way";
+    }
+    const QScopedValueRollback busy(replaying_, true);
+    try {
+        return PlayFile(*Preview_, theFile.isEmpty() ? FilePath_ : theFile);
+    } catch (const RunError& error) {
+        return error.description();
+    } catch (const std::bad_alloc&) {
+        return "Out of memory";
+    }
+}
