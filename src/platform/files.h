@@ -36,6 +36,10 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
+    bool Close();
+    // Waits for the file's advisory lock, which lasts until the descriptor is closed.
+    bool Lock() const;
+
 private:
     int fd_;
 };

@@ -39,8 +39,7 @@ public:
     double ScaleHeight() const override { return sheet_.paper.height(); }
 
 private:
-    QPainter* BeginMark() override;
-    double DotSize() const override;
+    const DrawTarget& BeginMark() override;
     void Allocate();
 
     Sheet sheet_;
@@ -48,4 +47,5 @@ private:
     bool marked_ = false;
     QImage image_;  // made on first use: a silent job never needs one
     std::unique_ptr<QPainter> painter_;
+    DrawTarget target_;
 };

@@ -51,8 +51,8 @@ public:
 
     bool IsPrinter() const override { return true; }
     // 0 when the printer is not responding.
-    double ScaleWidth() const override;
-    double ScaleHeight() const override;
+    double ScaleWidth() const override { return PrintableSize().width(); }
+    double ScaleHeight() const override { return PrintableSize().height(); }
 
     // The name of the jobs started from now on.
     void SetJobName(const QString& name) { job_name_ = name; }
@@ -72,9 +72,12 @@ public:
 private:
     class Job;
 
-    QPainter* BeginMark() override;
-    double DotSize() const override;
-    void BeginPage();
+    template <typename Value>
+    bool Set(Value PrintSettings::*setting, const Value& value, bool valid);
+    bool SetSide(bool form_width, int twips);
+    QSizeF PrintableSize() const;
+    const DrawTarget& BeginMark() override;
+    DrawTarget BeginPage();
     void SubmitJob();
 
     std::shared_ptr<PrintDevice> device_;
@@ -82,8 +85,8 @@ private:
     QString job_name_;
     std::unique_ptr<Job> job_;
     int page_ = 1;
-    int blank_pages_ = 0;  // ended before the document's first mark
-    bool page_open_ = false;
+    int blank_pages_ = 0;  // ended without a mark and not yet in a job
+    std::optional<DrawTarget> open_page_;
     std::optional<RunError> failure_;
 };
 
@@ -94,5 +97,5 @@ Printer& CurrentPrinter();
 const PrintDevices& Printers();
 
 // Forgets all that is known about the printers and the open document, as if the process were new.
-// The next question goes to the system again.
+// The next call of CurrentPrinter or Printers asks the system again.
 void ReloadPrinters();

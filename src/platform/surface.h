@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 class QPainter;
 
@@ -45,6 +46,15 @@ struct Font {
     bool strikeThru = false;
 
     bool operator==(const Font&) const = default;
+};
+
+// Where a surface's marks go.
+struct DrawTarget {
+    QPainter* painter = nullptr;  // null when nothing can be drawn
+    QTransform to_device;         // from millimetres
+    QRectF sheet;                 // millimetres
+    double dot = 0;               // millimetres in one unit of the draw width
+    bool paper = false;           // device units are the printer's dots
 };
 
 // The one drawing interface, in millimetres of paper, behind the preview and the printer.
@@ -141,14 +151,12 @@ public:
     void BeginSheet() { BeginMark(); }
 
 protected:
-    // The painter for the next mark, set up in millimetres; null when nothing can be drawn.
-    virtual QPainter* BeginMark() = 0;
-    // Millimetres in one unit of the draw width.
-    virtual double DotSize() const = 0;
+    // Called before every mark.
+    virtual const DrawTarget& BeginMark() = 0;
 
 private:
     void PrintRow(QStringView row);
-    QPainter* BeginFigure(const QRectF& bounds);
+    void Shape(const QRectF& bounds, bool round);
 
     State state_;
 };

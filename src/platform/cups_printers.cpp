@@ -1,0 +1,3 @@
+#include "platform/cups_printers.h"
+
+InstalledPrinters CupsPrinters() { return {}; }

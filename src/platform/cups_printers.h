@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/print_device.h"
+
+// The queues of the CUPS scheduler; none when it cannot be reached.
+InstalledPrinters CupsPrinters();

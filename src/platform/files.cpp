@@ -1,0 +1,195 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include "basics/run_error.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr qsizetype kBlockSize = 64 * 1024;
+
+QByteArray HostName(const QString& path) { return QFile::encodeName(paths::ToHost(path)); }
+
+[[noreturn]] void ThrowErrno() { throw RunError::FromErrno(errno); }
+
+// O_NONBLOCK keeps the open of a pipe from waiting; it means nothing to a regular file.
+Descriptor OpenRegular(const QByteArray& name, int flags) {
+    Descriptor file(open(name, flags | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!file && errno == ENOENT && (flags & O_CREAT)) throw RunError(RunError::kPathNotFound);
+    struct stat status;
+    if (!file || fstat(file.get(), &status) != 0) ThrowErrno();
+    if (!S_ISREG(status.st_mode)) throw RunError(RunError::kFileAccess);
+    return file;
+}
+
+// Empty at the end of the file.
+QByteArray ReadBlock(const Descriptor& file) {
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    const ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), block.data(), block.size()));
+    if (count < 0) ThrowErrno();
+    block.truncate(count);
+    return block;
+}
+
+void WriteAll(const Descriptor& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(file.get(), bytes.data(), bytes.size()));
+        if (count < 0) ThrowErrno();
+        bytes = bytes.sliced(count);
+    }
+}
+
+}  // namespace
+
+namespace files {
+
+QByteArray Read(const QString& path) {
+    const Descriptor file = OpenRegular(HostName(path), O_RDONLY);
+    QByteArray bytes;
+    for (QByteArray block; !(block = ReadBlock(file)).isEmpty();) bytes += block;
+    return bytes;
+}
+
+void Replace(const QString& path, QByteArrayView bytes) {
+    const QByteArray target = HostName(path);
+    if (target.isEmpty()) throw RunError(RunError::kPathNotFound);
+
+    // A rename would go through where writing the file itself is not allowed.
+    struct stat old;
+    const bool replacing = lstat(target, &old) == 0 && !S_ISLNK(old.st_mode);
+    if (replacing && !S_ISREG(old.st_mode)) throw RunError(RunError::kFileAccess);
+    if (replacing && access(target, W_OK) != 0) ThrowErrno();
+
+    const QByteArray draft = target.left(target.lastIndexOf('/') + 1) + ".draft-" +
+                             QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const Descriptor file = OpenRegular(draft, O_WRONLY | O_CREAT | O_EXCL);
+    auto discard = qScopeGuard([&] { unlink(draft); });
+    if (replacing) fchmod(file.get(), old.st_mode & 0777);
+    WriteAll(file, bytes);
+    if (fdatasync(file.get()) != 0 || std::rename(draft, target) != 0) ThrowErrno();
+    discard.dismiss();
+}
+
+bool CreateNew(const QString& path) {
+    const Descriptor file(open(HostName(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file && errno != EEXIST) ThrowErrno();
+    return bool{file};
+}
+
+bool MakeFolder(const QString& path) {
+    const QString folder = paths::ToHost(path);
+    return !folder.isEmpty() && QDir().mkpath(folder);
+}
+
+bool Remove(const QString& path) { return unlink(HostName(path)) == 0 || errno == ENOENT; }
+
+bool Rename(const QString& from, const QString& to) {
+    const QByteArray source = HostName(from);
+    const QByteArray target = HostName(to);
+    if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
+    // Some network file systems do not know the flag.
+    return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
+}
+
+}  // namespace files
+
+Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    const Descriptor old(std::exchange(fd_, std::exchange(other.fd_, -1)));
+    return *this;
+}
+
+Descriptor::~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+}
+
+bool Descriptor::Close() { return fd_ < 0 || close(std::exchange(fd_, -1)) == 0; }
+
+bool Descriptor::Lock() const { return TEMP_FAILURE_RETRY(flock(fd_, LOCK_EX)) == 0; }
+
+LineReader::LineReader(const QString& path, Origin origin)
+    : file_(OpenRegular(HostName(path), O_RDONLY)) {
+    if (origin == Program) return;
+    line_end_ = '\n';
+    while (line_end_ == '\n' && Fill()) {
+        if (buffer_.contains('\r')) line_end_ = '\r';
+    }
+    buffer_.clear();
+    if (lseek(file_.get(), 0, SEEK_SET) != 0) ThrowErrno();
+}
+
+bool LineReader::Fill() {
+    buffer_ = ReadBlock(file_);
+    at_ = 0;
+    return !buffer_.isEmpty();
+}
+
+std::optional<QByteArray> LineReader::ReadLine() {
+    const auto more = [this] { return at_ < buffer_.size() || Fill(); };
+    if (!more()) return std::nullopt;
+
+    QByteArray line;
+    qsizetype end = -1;
+    while (end < 0 && more()) {
+        end = buffer_.indexOf(line_end_, at_);
+        const qsizetype stop = end < 0 ? buffer_.size() : end;
+        line.append(buffer_.constData() + at_, stop - at_);
+        at_ = stop + 1;
+    }
+    if (line_end_ == '\r' && more() && buffer_.at(at_) == '\n') ++at_;
+    ++line_number_;
+    return line;
+}
+
+FileWriter::FileWriter(const QString& path)
+    : file_(OpenRegular(HostName(path), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW)) {}
+
+void FileWriter::Write(QByteArrayView bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBlockSize) Flush();
+}
+
+void FileWriter::WriteLine(QByteArrayView bytes) {
+    Write(bytes);
+    Write("\r\n");
+}
+
+void FileWriter::Flush() { WriteAll(file_, std::exchange(buffer_, {})); }
+
+void FileWriter::Close() {
+    Flush();
+    // A network share may report a full disk only now.
+    if (!file_.Close()) ThrowErrno();
+}
+
+std::optional<FileClaim> FileClaim::TryTake(const QString& path) {
+    const QByteArray name = HostName(path);
+    // Network file systems grant an exclusive lock only on a file that is open for writing.
+    Descriptor file = OpenRegular(name, O_RDONLY);
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EBADF && access(name, W_OK) == 0) {
+        file = OpenRegular(name, O_RDWR);
+    }
+    // Where there are no locks at all, printing matters more than the claim.
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
+    return FileClaim(std::move(file));
+}
+
+bool FileClaim::StillAt(const QString& path) const {
+    struct stat held, named;
+    return fstat(file_.get(), &held) == 0 && stat(HostName(path), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}

@@ -1,0 +1,116 @@
+#include "platform/folder_printers.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "basics/run_error.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+namespace {
+
+QByteArray Ticket(const PrintJob& job) {
+    const PrintSettings& settings = job.settings;
+    return QJsonDocument(QJsonObject{
+                             {"name", job.name},
+                             {"raw", job.raw},
+                             {"form", settings.form.name},
+                             {"width_mm", settings.form.width / 1000.0},
+                             {"height_mm", settings.form.height / 1000.0},
+                             {"bin", settings.bin},
+                             {"copies", settings.copies},
+                             {"duplex", settings.duplex},
+                             {"orientation", settings.orientation},
+                             {"quality", settings.quality},
+                         })
+        .toJson();
+}
+
+class FolderPrinter : public PrintDevice {
+public:
+    FolderPrinter(const QJsonObject& entry, const QDir& base)
+        : name_(entry["name"].toString()),
+          port_(entry["port"].toString()),
+          folder_(base.absoluteFilePath(entry["folder"].toString())),
+          margin_(std::max(0.0, entry["margin_mm"].toDouble())),
+          dpi_(std::clamp(entry["dpi"].toInt(600), 72, 4800)) {
+        for (const QJsonValue bin : entry["bins"].toArray()) {
+            bins_.push_back({bin[0].toInt(), bin[1].toString()});
+        }
+    }
+
+    QString DeviceName() const override { return name_; }
+    QString Port() const override { return port_; }
+    QString DriverName() const override { return "PDF folder"; }
+    bool IsResponding() const override { return true; }
+    std::vector<PaperBin> Bins() const override { return bins_; }
+    bool CanDuplex() const override { return true; }
+    int DotsPerInch(const PrintSettings&) const override { return dpi_; }
+    QMarginsF Margins(const PrintSettings&) const override { return QMarginsF() + margin_; }
+
+    PrintSettings Defaults() const override {
+        const bool automatic =
+            bins_.empty() || std::ranges::count(bins_, kAutomaticBin, &PaperBin::code) > 0;
+        return {.form = *paper_forms::Standard(kPaperA4),
+                .bin = automatic ? kAutomaticBin : bins_.front().code};
+    }
+
+    void Submit(const PrintJob& job) override {
+        // The lock keeps two processes from taking the same number.
+        QDir().mkpath(folder_);
+        const Descriptor folder(open(QFile::encodeName(folder_), O_DIRECTORY | O_CLOEXEC));
+        if (!folder) throw RunError::FromErrno(errno == ENOENT ? ENOTDIR : errno);
+        folder.Lock();
+
+        const QString stem = folder_ + QString::asprintf("/%06lld", LastNumber() + 1);
+        const QString document = stem + (job.raw ? ".raw" : ".pdf");
+        files::Replace(document, job.data);
+        try {
+            files::Replace(stem + ".json", Ticket(job));
+        } catch (const RunError&) {
+            files::Remove(document);
+            throw;
+        }
+    }
+
+private:
+    qint64 LastNumber() const {
+        qint64 last = 0;
+        for (QDirIterator entries(folder_, QDir::Files); entries.hasNext();) {
+            last = std::max<qint64>(last, entries.nextFileInfo().baseName().toUInt());
+        }
+        return last;
+    }
+
+    QString name_;
+    QString port_;
+    QString folder_;
+    double margin_;
+    int dpi_;
+    std::vector<PaperBin> bins_;
+};
+
+}  // namespace
+
+InstalledPrinters FolderPrinters(const QString& host_path) {
+    QFile file(host_path);
+    const QJsonDocument list =
+        QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (!list.isArray())
+        messages::ReportError(host_path + ": cannot be read as a list of printers");
+
+    InstalledPrinters printers;
+    const QDir base = QFileInfo(host_path).absoluteDir();
+    for (const QJsonValue entry : list.array()) {
+        printers.devices.push_back(std::make_shared<FolderPrinter>(entry.toObject(), base));
+    }
+    return printers;
+}

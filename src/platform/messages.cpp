@@ -1,0 +1,73 @@
+#include "platform/messages.h"
+
+#include <cstdio>
+#include <utility>
+
+#include <QMessageBox>
+
+#include "platform/application.h"
+
+namespace messages {
+namespace {
+
+Presenter* current_presenter = nullptr;
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool Present(const Message& message) {
+    if (current_presenter) return current_presenter->Present(message);
+    if (!HasDisplay()) {
+        ReportError(message.text);
+        return false;
+    }
+
+    // Without a parent, the box outlives a window that is closed from under it.
+    QMessageBox box;
+    box.setIcon(BoxIcon(message.icon));
+    box.setWindowTitle(message.title.isEmpty() ? QApplication::applicationName() : message.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString(message.text).replace("\r\n", "\n"));
+    box.setStandardButtons(message.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box.setAttribute(Qt::WA_QuitOnClose, false);
+    return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+void Show(const QString& text, Icon icon, const QString& title) { Present({text, icon, title}); }
+
+bool Ask(const QString& text, Icon icon, const QString& title) {
+    return Present({text, icon, title, true});
+}
+
+bool RunDialog(QDialog& dialog) { return HasDisplay() && dialog.exec() == QDialog::Accepted; }
+
+void ReportError(const QString& text) {
+    // The text may quote a file, whose control characters must not reach a terminal or a log.
+    QString line = QString(text).replace("\r\n", " ");
+    for (QChar& character : line) {
+        if (character.category() == QChar::Other_Control) character = u' ';
+    }
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QApplication::applicationName()),
+                 qUtf8Printable(line));
+}
+
+Presenter::Presenter() : previous_(std::exchange(current_presenter, this)) {}
+
+Presenter::~Presenter() { current_presenter = previous_; }
+
+}  // namespace messages

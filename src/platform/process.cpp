@@ -1,0 +1,43 @@
+#include "platform/process.h"
+
+#include <fcntl.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "basics/run_error.h"
+#include "platform/paths.h"
+
+namespace process {
+
+QString FindProgram(const QString& name) {
+    if (name.contains('/') || name.contains('\\')) {
+        const QFileInfo file(paths::ToHost(name));
+        return file.isFile() && file.isExecutable() ? file.filePath() : QString();
+    }
+    const QString bare = name.endsWith(".exe", Qt::CaseInsensitive) ? name.chopped(4) : name;
+    const QString beside_us =
+        QStandardPaths::findExecutable(bare, {QCoreApplication::applicationDirPath()});
+    return beside_us.isEmpty() ? QStandardPaths::findExecutable(bare) : beside_us;
+}
+
+bool Start(const QString& name, const QStringList& arguments) {
+    const QString program = FindProgram(name);
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+}
+
+bool Open(const QString& path) { return Start("xdg-open", {paths::ToHost(path)}); }
+
+}  // namespace process
+
+NamedMutex::NamedMutex(const QString& name) {
+    try {
+        const QString path = paths::ToHost(paths::TempFolder() + '\\' + name);
+        file_ = Descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        file_.Lock();
+    } catch (const RunError&) {
+        // No temporary folder, so no lock.
+    }
+}
