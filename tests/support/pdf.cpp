@@ -88,3 +88,15 @@ QRectF InkBounds(const QImage& page, const QRectF& area) {
     }
     return ink.isNull() ? QRectF() : to_pixels.inverted().mapRect(QRectF(ink));
 }
+
+testing::Matcher<QRectF> IsAt(const QRectF& expected) {
+    const auto edge = [&](const char* name, qreal (QRectF::*side)() const noexcept) {
+        return testing::Property(name, side, testing::DoubleNear((expected.*side)(), 0.3));
+    };
+    return testing::AllOf(edge("left", &QRectF::left), edge("top", &QRectF::top),
+                          edge("right", &QRectF::right), edge("bottom", &QRectF::bottom));
+}
+
+void PrintTo(const QRectF& area, std::ostream* out) {
+    *out << area.width() << " x " << area.height() << " at " << area.x() << ", " << area.y();
+}

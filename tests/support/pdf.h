@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <vector>
 
 #include <QImage>
@@ -43,3 +45,7 @@ private:
 QColor ColourAt(const QImage& page, QPointF place);
 // The bounds of all that is not near white, within an area or the whole page; null when blank.
 QRectF InkBounds(const QImage& page, const QRectF& area = {});
+
+// Matches a rectangle whose edges are all within 0.3 mm of the expected one's.
+testing::Matcher<QRectF> IsAt(const QRectF& expected);
+void PrintTo(const QRectF& area, std::ostream* out);
