@@ -1,0 +1,210 @@
+#include "winhelpers/dialog_calls.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "basics/numbers.h"
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "winhelpers/file_chooser.h"
+#include "winhelpers/font_chooser.h"
+#include "winhelpers/printer_chooser.h"
+#include "winhelpers/system_colours.h"
+
+namespace {
+
+constexpr int kMaxLessThanMin = 0x2002;
+constexpr int kLastPage = 0xffff;
+
+bool Run(QDialog& dialog, const DialogRequest& request) {
+    if (!request.DlgTitle.isEmpty()) dialog.setWindowTitle(request.DlgTitle);
+    DialogEventSink* sink = request.EventSink;
+    if (!sink) return messages::RunDialog(dialog);
+
+    QTimer::singleShot(0, &dialog, [&] { sink->InitDialog(&dialog); });
+    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+        QObject::connect(button, &QAbstractButton::pressed, &dialog,
+                         [sink, &dialog, button] { sink->WMCommand(&dialog, button); });
+    }
+    const bool confirmed = messages::RunDialog(dialog);
+    sink->DialogClose();
+    return confirmed;
+}
+
+constexpr int Bit(bool set, int bit) { return set ? bit : 0; }
+
+int FileFlags(const FileRequest& request, bool saving) {
+    if (saving) return OFN_HIDEREADONLY | Bit(request.OverWritePrompt, OFN_OVERWRITEPROMPT);
+    return Bit(request.ReadOnly, OFN_READONLY) | Bit(request.HideReadOnly, OFN_HIDEREADONLY) |
+           Bit(request.FileMustExist, OFN_FILEMUSTEXIST) |
+           Bit(request.MultiSelect, OFN_ALLOWMULTISELECT | OFN_EXPLORER);
+}
+
+int FontFlags(const FontRequest& request) {
+    const int flags = request.flags | CF_INITTOLOGFONTSTRUCT |
+                      Bit(!(request.flags & CF_PRINTERFONTS), CF_SCREENFONTS) |
+                      Bit(request.Color != 0, CF_EFFECTS) |
+                      Bit(request.MinSize != 0 || request.MaxSize != 0, CF_LIMITSIZE);
+    return flags & ~(CF_ENABLEHOOK | CF_ENABLETEMPLATE | CF_USESTYLE);
+}
+
+int PrintFlags(const PrintRequest& request) {
+    return request.flags | Bit(request.DisablePageNumbers, PD_NOPAGENUMS) |
+           Bit(request.DisablePrintToFile, PD_DISABLEPRINTTOFILE) |
+           Bit(request.DisableSelection, PD_NOSELECTION) |
+           Bit(request.PrintToFile, PD_PRINTTOFILE) |
+           Bit(!request.ShowPrintToFile, PD_HIDEPRINTTOFILE) |
+           Bit(request.PreventWarning, PD_NOWARNING) | Bit(request.Collate, PD_COLLATE) |
+           Bit(request.PrintRange == PrintRequest::kPages, PD_PAGENUMS) |
+           Bit(request.PrintRange == PrintRequest::kSelection, PD_SELECTION);
+}
+
+// Leaves the basic and the custom colours to choose from.
+void DisableMixing(QColorDialog& dialog) {
+    static const QRegularExpression mixers("QColor(Picker|LuminancePicker|Shower)$");
+    for (auto* part : dialog.findChildren<QWidget*>()) {
+        if (mixers.match(part->metaObject()->className()).hasMatch()) part->setEnabled(false);
+    }
+}
+
+QMarginsF Rounded(const QMarginsF& margins) {
+    return {RoundHalfEven(margins.left()), RoundHalfEven(margins.top()),
+            RoundHalfEven(margins.right()), RoundHalfEven(margins.bottom())};
+}
+
+}  // namespace
+
+bool GCommonDialog::Record(bool confirmed) {
+    api_return_ = confirmed ? 1 : 0;
+    extended_error_ = 0;
+    return confirmed;
+}
+
+bool GCommonDialog::DlgGetOpenFileName(FileRequest& request) { return ChooseFile(request, false); }
+bool GCommonDialog::DlgGetSaveFileName(FileRequest& request) { return ChooseFile(request, true); }
+
+bool GCommonDialog::ChooseFile(FileRequest& request, bool saving) {
+    FileChooser chooser(request, saving);
+    if (!Record(Run(chooser, request))) {
+        request.Filename = request.FileTitle = request.Filter = QString();
+        request.flags = 0;
+        return false;
+    }
+    chooser.WriteAnswer(request);
+    request.flags = FileFlags(request, saving);
+    return true;
+}
+
+QString GCommonDialog::DlgGetFileTitle(const QString& sFile) {
+    static const QRegularExpression folder(R"(^.*[\\/:])"), wildcard(R"([*?\[\]])");
+    return sFile.contains(wildcard) ? QString() : QString(sFile).remove(folder);
+}
+
+GCommonDialog::Palette& GCommonDialog::CustomColors() {
+    if (!custom_colors_) {
+        int index = 0;
+        for (Colour& colour : custom_colors_.emplace()) colour = SystemColour(index++);
+    }
+    return *custom_colors_;
+}
+
+Colour GCommonDialog::CustomColor(int index) {
+    return index >= 0 && index < std::ssize(CustomColors()) ? CustomColors()[index] : -1;
+}
+
+void GCommonDialog::SetCustomColor(int index, Colour colour) {
+    if (index >= 0 && index < std::ssize(CustomColors())) CustomColors()[index] = colour;
+}
+
+bool GCommonDialog::DlgChooseColor(ColorRequest& request) {
+    Palette& custom = CustomColors();
+    for (int i = 0; i < std::ssize(custom); ++i) {
+        QColorDialog::setCustomColor(i, ToQColor(custom[i]));
+    }
+    QColorDialog dialog(request.Owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowTitle("Colour");
+    dialog.setCurrentColor(ToQColor(request.Color < 0 ? 0 : request.Color));
+    if (request.DisableFullOpen) DisableMixing(dialog);
+
+    const bool confirmed = Record(Run(dialog, request));
+    for (int i = 0; i < std::ssize(custom); ++i) {
+        custom[i] = FromQColor(QColorDialog::customColor(i));
+    }
+    request.Color = confirmed ? FromQColor(dialog.selectedColor()) : -1;
+    return confirmed;
+}
+
+bool GCommonDialog::DlgChooseFont(FontRequest& request) {
+    request.flags = FontFlags(request);
+    if (request.MaxSize != 0 && request.MaxSize < request.MinSize) {
+        api_return_ = -1;
+        extended_error_ = kMaxLessThanMin;
+        return false;
+    }
+    FontChooser chooser(request);
+    if (!Record(Run(chooser, request))) return false;
+    request.CurFont = chooser.ChosenFont();
+    request.Color = chooser.ChosenColour();
+    return true;
+}
+
+bool GCommonDialog::DlgPrintDlg(PrintRequest& request) {
+    const int flags = PrintFlags(request);
+    if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return Record(false);
+
+    PrinterChooser chooser(request.Owner, DefaultPrinter());
+    chooser.AddJobOptions({.flags = flags, .from = request.FromPage, .to = request.ToPage},
+                          1, kLastPage);
+    chooser.SetCopies(m_PrinterCopies);
+    if (!Record(Run(chooser, request))) return false;
+
+    const JobOptions job = chooser.Job();
+    request.PrintRange = job.flags & PD_PAGENUMS    ? PrintRequest::kPages
+                         : job.flags & PD_SELECTION ? PrintRequest::kSelection
+                                                    : PrintRequest::kAll;
+    request.FromPage = job.from;
+    request.ToPage = job.to;
+    request.PrintToFile = job.flags & PD_PRINTTOFILE;
+    request.Collate = job.flags & PD_COLLATE;
+    Keep(chooser.Selection());
+    request.Copies = stored_dev_mode_.copies;
+    m_PrinterCopies = static_cast<std::int16_t>(request.Copies);
+    m_PrinterCollate = request.Collate;
+    return true;
+}
+
+bool GCommonDialog::DlgPageSetupDlg2(PageSetupRequest& request) {
+    if (!PrinterChooser::HavePrinters(true)) return Record(false);
+
+    PrinterChooser chooser(request.Owner, DefaultPrinter());
+    chooser.AddPageOptions(request);
+    if (!Record(Run(chooser, request))) return false;
+
+    Keep(chooser.Selection());
+    request.Margins = chooser.Margins();
+    request.MinMargins = chooser.MinMargins();
+    request.PaperSize = m_PrinterPaperSize;
+    request.Orientation = m_PrinterOrientation;
+    request.PrintQuality = m_PrinterPrintQuality;
+    return true;
+}
+
+bool GCommonDialog::DlgPageSetupDlg(PageSetupRequest& request) {
+    if (!DlgPageSetupDlg2(request)) return false;
+    request.Margins = Rounded(request.Margins);
+    request.MinMargins = Rounded(request.MinMargins);
+    return true;
+}
+
+void GCommonDialog::Keep(const PrinterSelection& selection) {
+    const PrintSettings& settings = stored_dev_mode_ = selection.settings;
+    m_PrinterDeviceName = selection.device->DeviceName();
+    m_PrinterPaperSize = static_cast<std::int16_t>(settings.form.code);
+    m_PrinterPaperBin = static_cast<std::int16_t>(settings.bin);
+    m_PrinterDuplex = static_cast<std::int16_t>(settings.duplex);
+    m_PrinterOrientation = static_cast<std::int16_t>(settings.orientation);
+    m_PrinterPrintQuality = static_cast<std::int16_t>(settings.quality);
+}

@@ -1,0 +1,73 @@
+#include "winhelpers/dib_section.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "basics/run_error.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr int kJpegQuality = 75;
+
+}  // namespace
+
+bool cDIBSection::Create(int lWidth, int lHeight, int lChannels) {
+    image_ = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    image_.fill(Qt::black);
+    return !image_.isNull();
+}
+
+bool cDIBSection::Load(const QString& Name) {
+    CleanUp();
+    if (paths::IsFile(Name)) {
+        QImageReader reader(paths::ToHost(Name), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        image_ = reader.read();
+    }
+    if (image_.isNull()) {
+        messages::Show("Can't load BMP image");
+        return false;
+    }
+    image_.convertTo(QImage::Format_BGR888);
+    return !image_.isNull();
+}
+
+void cDIBSection::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int lDestWidth,
+                               int lDestHeight, int lSrcLeft, int lSrcTop,
+                               QPainter::CompositionMode eRop) const {
+    // To Qt an empty area means all of the picture.
+    if (lDestWidth == 0 || lDestHeight == 0) return;
+    lhDC.save();
+    lhDC.setCompositionMode(eRop);
+    lhDC.drawImage(lDestLeft, lDestTop, image_, lSrcLeft, lSrcTop,
+                   lDestWidth < 0 ? dib_width() : lDestWidth,
+                   lDestHeight < 0 ? dib_height() : lDestHeight);
+    lhDC.restore();
+}
+
+bool mJpegHelpers::SaveJPG(const cDIBSection& dib, const QString& filename) {
+    QBuffer encoded;
+    QImageWriter writer(&encoded, "jpeg");
+    writer.setQuality(kJpegQuality);
+    if (!writer.canWrite()) {
+        ShowJpegError("Failed to initialise the JPEG library", writer.error());
+        return false;
+    }
+    try {
+        if (!writer.write(dib.hDib())) throw RunError(RunError::kInvalidPicture);
+        files::Replace(filename, encoded.data());
+        return true;
+    } catch (const RunError& error) {
+        ShowJpegError("Failed to save to JPG", error.number());
+        return false;
+    }
+}
+
+void mJpegHelpers::ShowJpegError(const QString& text, int code) {
+    messages::Show(QString("JPEG ERROR: [%1] - %2").arg(QString::number(code), text),
+                   messages::Icon::Exclamation, "JPEG Library");
+}

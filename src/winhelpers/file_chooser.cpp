@@ -1,0 +1,164 @@
+#include "winhelpers/file_chooser.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace {
+
+bool IsAbsolute(const QString& path) {
+    static const QRegularExpression root(R"(^([\\/]|[A-Za-z]:))");
+    return path.contains(root);
+}
+
+// As Qt wants them: separated by blanks, and "*" to take in the names without a dot too.
+QString QtPatterns(const QString& patterns) {
+    QStringList list;
+    for (const QString& pattern : patterns.split(u';', Qt::SkipEmptyParts)) {
+        list << (pattern.trimmed() == u"*.*" ? QString("*") : pattern.trimmed());
+    }
+    return list.join(u' ');
+}
+
+}  // namespace
+
+FileChooser::FileChooser(const FileRequest& request, bool saving)
+    : QFileDialog(request.Owner),
+      request_(request),
+      saving_(saving),
+      multiple_(request.MultiSelect && !saving) {
+    setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks);
+    setWindowTitle(saving ? "Save As" : "Open");
+    setAcceptMode(saving ? AcceptSave : AcceptOpen);
+    // Qt cannot judge whether a name in Windows form exists, so Approve does.
+    setFileMode(multiple_ ? ExistingFiles : AnyFile);
+    setSidebarUrls({QUrl::fromLocalFile(paths::ToHost(paths::ProgramFolder())),
+                    QUrl::fromLocalFile(paths::ToHost("C:\\")),
+                    QUrl::fromLocalFile(QDir::homePath())});
+    name_ = findChild<QLineEdit*>("fileNameEdit");
+    OfferTypes();
+    if (!saving && !request.HideReadOnly) OfferReadOnly();
+    GoToStart();
+    if (request.EventSink) ReportTo(request.EventSink);
+}
+
+void FileChooser::OfferTypes() {
+    static const QRegularExpression separator("[|:\\x{0}]");
+    const QStringList pieces = request_.Filter.split(separator);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < pieces.size() && !pieces[i].isEmpty(); i += 2) {
+        types_.push_back({pieces[i], pieces[i + 1]});
+        filters << QString("%1 (%2)").arg(pieces[i], QtPatterns(pieces[i + 1]));
+    }
+    if (filters.isEmpty()) return;
+    setNameFilters(filters);
+    selectNameFilter(filters.value(qsizetype{request_.FilterIndex} - 1, filters.first()));
+}
+
+void FileChooser::OfferReadOnly() {
+    read_only_ = new QCheckBox("Open as &read-only", this);
+    read_only_->setObjectName("readOnly");
+    read_only_->setChecked(request_.ReadOnly);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        grid->addWidget(read_only_, grid->rowCount(), 1);
+    }
+}
+
+// The folder of the proposed name wins over the initial folder.
+void FileChooser::GoToStart() {
+    const QString proposed = request_.Filename.section(QChar::Null, 0, 0);
+    const QString name = GCommonDialog::DlgGetFileTitle(proposed);
+    for (const QString& folder :
+         {proposed.chopped(name.size()), request_.InitDir, paths::CurrentFolder()}) {
+        if (folder.isEmpty() || !paths::IsFolder(folder)) continue;
+        setDirectory(paths::ToHost(folder));
+        break;
+    }
+    name_->setText(name);
+    name_->selectAll();
+}
+
+void FileChooser::ReportTo(DialogEventSink* sink) {
+    connect(this, &QFileDialog::currentChanged, this, [this, sink] { sink->FileChange(this); });
+    connect(this, &QFileDialog::directoryEntered, this, [this, sink] { sink->FolderChange(this); });
+    connect(this, &QFileDialog::filterSelected, this, [this, sink] { sink->TypeChange(this); });
+}
+
+QStringList FileChooser::TypedPaths() const {
+    const QString text = name_->text().trimmed();
+    const QStringList names = multiple_ && text.contains(u'"') ? text.split(u'"') : QStringList{text};
+    const QString folder = paths::FromHost(directory().absolutePath());
+    QStringList found;
+    for (const QString& name : names) {
+        if (name.trimmed().isEmpty()) continue;
+        found << paths::ToHost(IsAbsolute(name) ? name : folder + u'\\' + name);
+    }
+    return found;
+}
+
+QString FileChooser::WithExtension(const QString& host_path) const {
+    const QFileInfo file(host_path);
+    if (request_.DefaultExt.isEmpty() || file.fileName().contains(u'.')) return host_path;
+    if (!saving_ && file.exists()) return host_path;
+    const QString dot = request_.DefaultExt.startsWith(u'.') ? "" : ".";
+    return paths::ToHost(paths::FromHost(host_path) + dot + request_.DefaultExt);
+}
+
+bool FileChooser::Approve(const QString& host_path) {
+    const QFileInfo file(host_path);
+    const QString shown = paths::FromHost(host_path);
+    const auto refuse = [&](const char* reason) {
+        messages::Show(shown + u'\n' + reason, messages::Icon::Exclamation, windowTitle());
+        return false;
+    };
+    if (file.isDir()) return refuse("This is a folder, not a file.");
+    if (!file.dir().exists()) return refuse("The folder does not exist.");
+    if (!saving_) return file.exists() || !request_.FileMustExist || refuse("File not found.");
+    return !file.exists() || !request_.OverWritePrompt ||
+           messages::Ask(shown + " already exists.\nDo you want to replace it?",
+                         messages::Icon::Exclamation, windowTitle());
+}
+
+void FileChooser::accept() {
+    QStringList typed = TypedPaths();
+    if (typed.isEmpty()) typed = selectedFiles();
+    if (typed.isEmpty()) return;
+    if (typed.size() == 1 && QFileInfo(typed.first()).isDir()) {
+        setDirectory(typed.first());
+        name_->clear();
+        emit directoryEntered(typed.first());
+        return;
+    }
+    for (QString& path : typed) {
+        path = WithExtension(path);
+        if (!Approve(path)) return;
+    }
+    if (request_.EventSink && !request_.EventSink->ConfirmOK()) return;
+    chosen_ = typed;
+    QDialog::accept();
+}
+
+void FileChooser::WriteAnswer(FileRequest& request) const {
+    const QFileInfo first(chosen_.value(0));
+    request.Filename = paths::FromHost(first.filePath());
+    if (chosen_.size() > 1) {
+        QStringList list{paths::FromHost(first.path())};
+        for (const QString& path : chosen_) list << first.dir().relativeFilePath(path);
+        request.Filename = list.join(QChar::Null) + QString(2, QChar::Null);
+    }
+    if (!multiple_) request.FileTitle = first.fileName();
+    if (read_only_) request.ReadOnly = read_only_->isChecked();
+
+    request.Filter.clear();
+    const int type = findChild<QComboBox*>("fileTypeCombo")->currentIndex();
+    if (type < 0 || type >= std::ssize(types_)) return;
+    request.FilterIndex = type + 1;
+    request.Filter = types_[type].description + QChar::Null + types_[type].patterns;
+}

@@ -1,0 +1,49 @@
+#include "winhelpers/memory.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+double mMemory::FreePhysicalMemoryMB() {
+    // Unlike the free memory, the available memory takes in the caches that would be given up.
+    std::ifstream report("/proc/meminfo");
+    for (std::string word; report >> word;) {
+        double kilobytes = 0;
+        if (word == "MemAvailable:" && report >> kilobytes) return BytesToMB(kilobytes * 1024);
+    }
+    return 0;
+}
+
+double mMemory::BytesToMB(double bytes) { return std::round(bytes / 1024 / 1024 * 100) / 100; }
+
+void cMemory::SetHandle(std::unique_ptr<Block> block) {
+    UnlockMemory();
+    block_ = std::move(block);
+}
+
+std::byte* cMemory::Pointer() {
+    LockMemory();
+    return pointer_;
+}
+
+bool cMemory::AllocateMemory(int lSize) {
+    FreeMemory();
+    if (lSize < 0) return false;
+    try {
+        block_ = std::make_unique<Block>(lSize);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool cMemory::LockMemory() {
+    if (!block_ || pointer_) return false;
+    pointer_ = block_->data();
+    return pointer_ != nullptr;
+}
+
+std::unique_ptr<cMemory::Block> cMemory::ReleaseDontFreeMemory() {
+    UnlockMemory();
+    return std::move(block_);
+}

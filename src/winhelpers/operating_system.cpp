@@ -1,0 +1,100 @@
+#include "winhelpers/operating_system.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QLocale>
+
+#include "basics/numbers.h"
+#include "basics/run_error.h"
+#include "kvtools/kvtools.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace {
+
+QString ProcessFile(const QString& id, const char* name) { return "/proc/" + id + u'/' + name; }
+
+// Empty when the process has ended or belongs to someone else.
+QStringList ReadLines(const QString& id, const char* name) {
+    QFile file(ProcessFile(id, name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(file.readAll()).split(u'\n');
+}
+
+int StatusNumber(const QString& id, const QString& label) {
+    for (const QString& line : ReadLines(id, "status")) {
+        if (line.startsWith(label)) return ClampToLong(Val(line.mid(label.size()).trimmed()));
+    }
+    return 0;
+}
+
+QString Executable(const QString& id) {
+    const QString target = QFile::symLinkTarget(ProcessFile(id, "exe"));
+    return target.isEmpty() ? target : paths::FromHost(target);
+}
+
+// The executable, then every other file mapped as code.
+QStringList Modules(const QString& id) {
+    QStringList modules{Executable(id)};
+    if (modules.first().isEmpty()) return {};
+    for (const QString& line : ReadLines(id, "maps")) {
+        const qsizetype path = line.indexOf(u'/');
+        if (path > 0 && line.section(u' ', 1, 1).contains(u'x')) {
+            modules << paths::FromHost(line.mid(path));
+        }
+    }
+    modules.removeDuplicates();
+    return modules;
+}
+
+}  // namespace
+
+cOperatingSystem::cOperatingSystem()
+    : OSName(OSClass() == kOSClassNT              ? "Windows NT"
+             : qgetenv("KARVANE_WINDOWS") == "95" ? "Windows 95"
+                                                  : "Windows 98") {}
+
+QString cOperatingSystem::GetSystemPath() { return GetWindowsPath() + "\\system"; }
+QString cOperatingSystem::GetWindowsPath() { return "C:\\windows"; }
+
+void cOperatingSystem::GetTaskList() {
+    ProcessTable.clear();
+    QStringList ids = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs);
+    if (ids.isEmpty()) messages::Show("Failed to get process list.", messages::Icon::Critical);
+    std::ranges::sort(ids, {}, [](const QString& id) { return id.toInt(); });
+    for (const QString& id : ids) WindowsNT() ? AddProcessEntry(id) : AddSnapshotEntry(id);
+}
+
+void cOperatingSystem::AddSnapshotEntry(const QString& id) {
+    const QString path = Executable(id);
+    ProcessTable.push_back({id, path.mid(path.indexOf(u'\\') + 1), "???", path,
+                            QString::number(StatusNumber(id, "Threads:"))});
+}
+
+void cOperatingSystem::AddProcessEntry(const QString& id) {
+    QStringList modules = Modules(id);
+    if (modules.isEmpty()) return ProcessTable.push_back({id});
+
+    const QString count = QString::number(modules.size());
+    const QString memory = QLocale(QLocale::English).toString(StatusNumber(id, "VmRSS:")) + "KB";
+    const QString executable = modules.takeFirst();
+    ProcessTable.push_back({id, paths::FileName(executable), memory, executable, count});
+    if (ShowModules != 1) return;
+    for (const QString& module : modules) {
+        ProcessTable.push_back({QString(), paths::FileName(module), QString(), module});
+    }
+}
+
+QString cOperatingSystem::GetProcessDetail(int num, int col) const {
+    if (num < 0 || num >= GetMaxProcesses() || col < kId || col > kCount) {
+        throw RunError(RunError::kSubscriptOutOfRange);
+    }
+    return ProcessTable[num][col];
+}
+
+bool cOperatingSystem::Search(const QString& processname) const {
+    return std::ranges::any_of(ProcessTable, [&](const Row& row) {
+        return row[kName].compare(processname, Qt::CaseInsensitive) == 0;
+    });
+}

@@ -1,0 +1,19 @@
+#include "winhelpers/pick_font.h"
+
+#include "basics/run_error.h"
+#include "winhelpers/common_dialog.h"
+
+bool mDEGraphics::PickFont(Font& font, Colour& colour, QWidget* owner) {
+    cCommonDialog dialog;
+    dialog.CancelError = true;
+    dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
+    try {
+        dialog.ShowFont(owner);
+    } catch (const RunError&) {
+        return false;
+    }
+    font = dialog.Font;
+    font.size = dialog.fontSize();
+    colour = dialog.FontColor;
+    return true;
+}
