@@ -1,0 +1,71 @@
+#include "pictor/image_view.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QEvent>
+
+#include "platform/picture_loader.h"
+#include "winhelpers/icons.h"
+#include "winhelpers/window_style.h"
+
+namespace {
+
+// What the window's frame and title bar take of its stated size.
+constexpr int kFrameWidthTwips = 100;
+constexpr int kFrameHeightTwips = 400;
+
+int Scaled(int length, int numerator, int denominator) {
+    return static_cast<int>(
+        std::min<qint64>(qint64{length} * numerator / denominator, QWIDGETSIZE_MAX));
+}
+
+}  // namespace
+
+fImageView::fImageView()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Image1(new QLabel(this)) {
+    setObjectName("fImageView");
+    setWindowTitle("Karvane - ");
+    setWindowIcon(icons::Program());
+    resize(TwipsToPixels(4680 - kFrameWidthTwips, 3615 - kFrameHeightTwips));
+    Image1->setObjectName("Image1");
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    Image1->installEventFilter(this);
+}
+
+bool fImageView::ShowPicture(const QString& File) {
+    setWindowTitle(windowTitle() + File.section(u'\\', -1));
+    const QImage picture = PictureLoader().Load(File);
+    if (picture.isNull()) return false;
+
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    natural_ = picture.size().grownBy(Image1->contentsMargins());
+    RestoreNaturalSize();
+    return true;
+}
+
+void fImageView::RestoreNaturalSize() {
+    setWindowState(Qt::WindowNoState);
+    Image1->setGeometry({QPoint(), natural_});
+    resize(natural_);
+    show();
+}
+
+// A tall picture follows the window's width, any other its height.
+void fImageView::resizeEvent(QResizeEvent*) {
+    if (natural_.isEmpty()) return;
+    if (natural_.width() < natural_.height()) {
+        Image1->resize(width(), Scaled(natural_.height(), width(), natural_.width()));
+    } else {
+        Image1->resize(Scaled(natural_.width(), height(), natural_.height()), height());
+    }
+}
+
+bool fImageView::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    RestoreNaturalSize();
+    return true;
+}

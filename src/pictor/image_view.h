@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The viewer's window: one picture, scaled to follow the window.
+class fImageView : public QWidget {
+public:
+    fImageView();
+
+    // False, with the window still hidden, when the file is no picture.
+    bool ShowPicture(const QString& File);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RestoreNaturalSize();
+
+    QLabel* Image1;
+    QSize natural_;  // with the border; invalid until a picture is loaded
+};

@@ -1,0 +1,67 @@
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "support/installation.h"
+#include "winhelpers/internet_state.h"
+#include "winhelpers/memory.h"
+#include "winhelpers/operating_system.h"
+
+namespace {
+
+using namespace mInternetConnected;
+using System = Installation;
+
+TEST_F(System, OnlyAConnectionThatIsNoLanCountsAsTheInternet) {
+    QString report;
+    EXPECT_TRUE(DescribeConnection(true, kModem | kConfigured | kRasInstalled, "ppp0", report));
+    EXPECT_EQ(report,
+              "You are connected to the internet via: ppp0\r\n\r\nConnection uses a modem.\r\n"
+              "Connection is Configured.\r\nSystem has RAS installed.\r\n");
+    EXPECT_FALSE(DescribeConnection(true, kLan, "eth0", report));
+    EXPECT_EQ(report,
+              "you are Not connected to the internet: eth0\r\n\r\nConnection uses LAN.\r\n"
+              "Connection is Not Configured.\r\n");
+
+    for (const char* windows : {"98", "95"}) {
+        qputenv("KARVANE_WINDOWS", windows);
+        InternetConnectionReport(report);
+        EXPECT_EQ(report == "Unknown", windows == std::string("95"));
+    }
+}
+
+TEST_F(System, TheTaskListHoldsThisProcessAndOnRequestItsLibraries) {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    cOperatingSystem system;
+    system.GetTaskList();
+    EXPECT_TRUE(system.Search(name.toUpper()));
+    EXPECT_FALSE(system.Search("libKvTools.so"));
+    int row = 0;
+    while (system.GetProcessId(row) != getpid()) ++row;
+    EXPECT_EQ(system.GetBaseName(row), name);
+    EXPECT_THAT(system.GetMemUsage(row).toStdString(), testing::MatchesRegex("[0-9,]+,[0-9]{3}KB"));
+
+    system.ShowDlls(1);
+    system.GetTaskList();
+    EXPECT_TRUE(system.Search("libKvTools.so"));
+}
+
+TEST(Memory, IsReportedInMegabytes) {
+    EXPECT_EQ(mMemory::BytesToMB(33'554'432 + 130'000), 32.12);
+    const double installed = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    EXPECT_GT(mMemory::FreePhysicalMemoryMB(), 1);
+    EXPECT_LE(mMemory::FreePhysicalMemoryMB(), mMemory::BytesToMB(installed));
+}
+
+TEST(Memory, ABlockCanChangeOwnersWithItsContents) {
+    cMemory first, second;
+    ASSERT_TRUE(first.AllocateMemory(26));
+    first.Pointer()[25] = std::byte{7};
+    EXPECT_FALSE(first.LockMemory());
+    second.SetHandle(first.ReleaseDontFreeMemory());
+    EXPECT_EQ(first.Pointer(), nullptr);
+    EXPECT_EQ(second.Pointer()[25], std::byte{7});
+}
+
+}  // namespace
