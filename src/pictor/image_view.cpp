@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
 
 #include "platform/picture_loader.h"
 #include "winhelpers/icons.h"

@@ -261,6 +261,11 @@ const PrintDevices& Printers() {
     return installed->devices;
 }
 
+std::shared_ptr<PrintDevice> DefaultPrinter() {
+    const PrintDevices& devices = Printers();
+    return installed->default_index < devices.size() ? devices[installed->default_index] : nullptr;
+}
+
 Printer& CurrentPrinter() {
     Printers();
     return ThePrinter();

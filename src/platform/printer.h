@@ -96,6 +96,9 @@ Printer& CurrentPrinter();
 // The folder printers of $KARVANE_PRINTERS when that is set, else the queues of CUPS.
 const PrintDevices& Printers();
 
+// Null when none is installed.
+std::shared_ptr<PrintDevice> DefaultPrinter();
+
 // Forgets all that is known about the printers and the open document, as if the process were new.
 // The next call of CurrentPrinter or Printers asks the system again.
 void ReloadPrinters();

@@ -20,6 +20,14 @@ constexpr int kLastPage = 0xffff;
 
 bool Run(QDialog& dialog, const DialogRequest& request) {
     if (!request.DlgTitle.isEmpty()) dialog.setWindowTitle(request.DlgTitle);
+    if (request.Owner) {
+        // A job may close the owner meanwhile, which must not take the dialog off the stack with
+        // it.
+        QObject::connect(request.Owner, &QObject::destroyed, &dialog, [&dialog] {
+            dialog.reject();
+            dialog.setParent(nullptr);
+        });
+    }
     DialogEventSink* sink = request.EventSink;
     if (!sink) return messages::RunDialog(dialog);
 
@@ -156,8 +164,8 @@ bool GCommonDialog::DlgPrintDlg(PrintRequest& request) {
     if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return Record(false);
 
     PrinterChooser chooser(request.Owner, DefaultPrinter());
-    chooser.AddJobOptions({.flags = flags, .from = request.FromPage, .to = request.ToPage},
-                          1, kLastPage);
+    chooser.AddJobOptions({.flags = flags, .from = request.FromPage, .to = request.ToPage}, 1,
+                          kLastPage);
     chooser.SetCopies(m_PrinterCopies);
     if (!Record(Run(chooser, request))) return false;
 

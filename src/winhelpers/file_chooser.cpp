@@ -93,7 +93,8 @@ void FileChooser::ReportTo(DialogEventSink* sink) {
 
 QStringList FileChooser::TypedPaths() const {
     const QString text = name_->text().trimmed();
-    const QStringList names = multiple_ && text.contains(u'"') ? text.split(u'"') : QStringList{text};
+    const QStringList names =
+        multiple_ && text.contains(u'"') ? text.split(u'"') : QStringList{text};
     const QString folder = paths::FromHost(directory().absolutePath());
     QStringList found;
     for (const QString& name : names) {

@@ -32,11 +32,11 @@ constexpr struct {
     const char* name;
     Colour colour;
 } kColours[] = {
-    {"Black", RGB(0, 0, 0)},       {"Maroon", RGB(128, 0, 0)},     {"Green", RGB(0, 128, 0)},
-    {"Olive", RGB(128, 128, 0)},   {"Navy", RGB(0, 0, 128)},       {"Purple", RGB(128, 0, 128)},
-    {"Teal", RGB(0, 128, 128)},    {"Grey", RGB(128, 128, 128)},   {"Silver", RGB(192, 192, 192)},
-    {"Red", RGB(255, 0, 0)},       {"Lime", RGB(0, 255, 0)},       {"Yellow", RGB(255, 255, 0)},
-    {"Blue", RGB(0, 0, 255)},      {"Fuchsia", RGB(255, 0, 255)},  {"Aqua", RGB(0, 255, 255)},
+    {"Black", RGB(0, 0, 0)},       {"Maroon", RGB(128, 0, 0)},    {"Green", RGB(0, 128, 0)},
+    {"Olive", RGB(128, 128, 0)},   {"Navy", RGB(0, 0, 128)},      {"Purple", RGB(128, 0, 128)},
+    {"Teal", RGB(0, 128, 128)},    {"Grey", RGB(128, 128, 128)},  {"Silver", RGB(192, 192, 192)},
+    {"Red", RGB(255, 0, 0)},       {"Lime", RGB(0, 255, 0)},      {"Yellow", RGB(255, 255, 0)},
+    {"Blue", RGB(0, 0, 255)},      {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
     {"White", RGB(255, 255, 255)},
 };
 
@@ -180,8 +180,11 @@ Colour FontChooser::ChosenColour() const { return colours_->currentData().toInt(
 
 void FontChooser::DrawSample() {
     const Font font = ChosenFont();
-    const bool barcode = font.name == fonts::kWideBarcodeFace || font.name == fonts::kNarrowBarcodeFace;
-    const QString text = barcode ? "*AB123*" : font.name == fonts::kBoxFace ? "ABCDEFGH" : "AaBbYyZz";
+    const bool barcode =
+        font.name == fonts::kWideBarcodeFace || font.name == fonts::kNarrowBarcodeFace;
+    const QString text = barcode                        ? "*AB123*"
+                         : font.name == fonts::kBoxFace ? "ABCDEFGH"
+                                                        : "AaBbYyZz";
 
     PictureSurface sheet;
     sheet.SetSheet({.paper = QSizeF(kSampleSize) * kMmPerPixel, .density = devicePixelRatioF()});

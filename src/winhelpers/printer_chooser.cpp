@@ -84,10 +84,12 @@ PrinterChooser::PrinterChooser(QWidget* owner, const std::shared_ptr<PrintDevice
     ShowDevice();
 
     groups_->addWidget(
-        Group("Printer", {{"&Name:", printer_}, {"Type:", driver_}, {"Where:", port_}}), 0, 0, 1, 2);
+        Group("Printer", {{"&Name:", printer_}, {"Type:", driver_}, {"Where:", port_}}), 0, 0, 1,
+        2);
     groups_->addWidget(
         Group("Paper", {{"Si&ze:", paper_}, {"&Source:", bin_}, {"&Quality:", quality_}}), 1, 0);
-    groups_->addWidget(Group("Layout", {{"O&rientation:", orientation_}, {"Si&des:", duplex_}}), 1, 1);
+    groups_->addWidget(Group("Layout", {{"O&rientation:", orientation_}, {"Si&des:", duplex_}}), 1,
+                       1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* page = new QVBoxLayout(this);
     page->addLayout(groups_);
@@ -190,11 +192,11 @@ void PrinterChooser::AddPageOptions(const PageSetupRequest& request) {
         margins_[i]->setMaximum(kLargestMarginMm / mm_per_unit_);
         margins_[i]->setValue(inches ? 1 : kStartMarginMm);
     }
-    QGroupBox* margins = Group(inches ? "Margins (inches)" : "Margins (millimetres)",
-                               {{"&Left:", margins_[0]},
-                                {"R&ight:", margins_[2]},
-                                {"&Top:", margins_[1]},
-                                {"&Bottom:", margins_[3]}});
+    QGroupBox* margins =
+        Group(inches ? "Margins (inches)" : "Margins (millimetres)", {{"&Left:", margins_[0]},
+                                                                      {"R&ight:", margins_[2]},
+                                                                      {"&Top:", margins_[1]},
+                                                                      {"&Bottom:", margins_[3]}});
     groups_->addWidget(margins, 2, 0, 1, 2);
 
     margins->setDisabled(request.DisableMargins);
@@ -238,7 +240,8 @@ QMarginsF PrinterChooser::MinMargins() const {
 
 QMarginsF PrinterChooser::Margins() const {
     const QMarginsF least = MinMargins();
-    return {std::max(margins_[0]->value(), least.left()), std::max(margins_[1]->value(), least.top()),
+    return {std::max(margins_[0]->value(), least.left()),
+            std::max(margins_[1]->value(), least.top()),
             std::max(margins_[2]->value(), least.right()),
             std::max(margins_[3]->value(), least.bottom())};
 }

@@ -8,11 +8,11 @@
 Colour SystemColour(int index) {
     using enum QPalette::ColorRole;
     constexpr QPalette::ColorRole kRoles[] = {
-        Mid,    Dark,   Highlight,       Mid,        Window,
-        Base,   Shadow, WindowText,      Text,       HighlightedText,
-        Window, Window, Dark,            Highlight,  HighlightedText,
-        Button, Dark,   Mid,             ButtonText, Light,
-        Light,  Shadow, Midlight,        ToolTipText, ToolTipBase,
+        Mid,    Dark,   Highlight,  Mid,         Window,
+        Base,   Shadow, WindowText, Text,        HighlightedText,
+        Window, Window, Dark,       Highlight,   HighlightedText,
+        Button, Dark,   Mid,        ButtonText,  Light,
+        Light,  Shadow, Midlight,   ToolTipText, ToolTipBase,
     };
     if (index < 0 || index >= std::ssize(kRoles)) return -1;
     return FromQColor(QGuiApplication::palette().color(kRoles[index]));

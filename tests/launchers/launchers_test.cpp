@@ -36,7 +36,8 @@ protected:
 
 TEST_F(Launchers, PellmarkStartsThePrintManagerMinimisedWithItsArgumentsUnchanged) {
     InstallStandIn("pellrun");
-    const Outcome outcome = Run("pellmark", {"/Ua\\Job.kvq", " two  words", "", "$(x);*", "-style"});
+    const Outcome outcome =
+        Run("pellmark", {"/Ua\\Job.kvq", " two  words", "", "$(x);*", "-style"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out + outcome.err, "");
     EXPECT_EQ(SeenBy("pellrun"), "minimised\n/Ua\\Job.kvq\n two  words\n\n$(x);*\n-style\nend\n");

@@ -69,7 +69,8 @@ TEST_F(Viewer, EndsAtOnceWhenThereIsNothingToShow) {
 
     SavePicture({20, 20});
     WriteFile("C:\\notes.bmp", "BM, but no picture");
-    for (const QString& bad : {QString("C:\\none.bmp"), QString("C:\\notes.bmp"), '"' + file + '"'}) {
+    for (const QString& bad :
+         {QString("C:\\none.bmp"), QString("C:\\notes.bmp"), '"' + file + '"'}) {
         const Outcome outcome = RunProgram("pictor", {bad});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.err, HasText("Cannot load the picture " + bad.toUtf8()));

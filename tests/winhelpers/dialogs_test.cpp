@@ -97,8 +97,9 @@ TEST_F(Dialogs, ThePickerOffersTheBarcodeFaceAndLeavesTheFontAloneOnCancel) {
         form.PressOk();
     });
     EXPECT_TRUE(mDEGraphics::PickFont(font, colour, nullptr));
-    EXPECT_EQ(font,
-              (Font{.name = fonts::kWideBarcodeFace, .size = 12, .italic = true, .underline = true}));
+    EXPECT_EQ(
+        font,
+        (Font{.name = fonts::kWideBarcodeFace, .size = 12, .italic = true, .underline = true}));
     EXPECT_EQ(colour, RGB(0, 0, 128));
 }
 
@@ -130,6 +131,15 @@ TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
                 ElementsAre(1, 11, 2, -1, 3, 1));
     EXPECT_EQ(dialog.Copies, 3);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Office Laser");
+}
+
+TEST_F(Dialogs, LosingTheOwnerCountsAsACancel) {
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    dialog.hwnd = owner.get();
+    InNextDialog([&](const Form&) { owner.reset(); });
+    dialog.ShowPrinter();
+    EXPECT_EQ(dialog.mCommonDialog.m_PrinterDeviceName, "");
 }
 
 TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {

@@ -48,8 +48,9 @@ TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
         EXPECT_EQ(types.currentText(), "All Files (*.*)");
         types.setCurrentIndex(0);
         emit types.activated(0);
-        EXPECT_TRUE(
-            WaitUntil([&] { return Listed(form) == QStringList{"INVOICE.RPT", "parts.lbl"}; }));
+        EXPECT_TRUE(WaitUntil([&] {
+            return Listed(form) == QStringList{"INVOICE.RPT", "parts.lbl"};
+        }));
         Enter(form, "missing.rpt");
         Enter(form, "invoice.rpt");
     });
@@ -65,7 +66,8 @@ TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
 
 TEST_F(FileDialog, TakesTypedFoldersAndPathsInWindowsForm) {
     WriteFile("D:\\logos\\Shop.bmp", "x");
-    for (const QStringList& steps : {QStringList{"d:\\LOGOS\\shop.bmp"}, {"D:\\", "logos\\Shop.bmp"}}) {
+    for (const QStringList& steps :
+         {QStringList{"d:\\LOGOS\\shop.bmp"}, {"D:\\", "logos\\Shop.bmp"}}) {
         dialog.filename.clear();
         InNextDialog([&](const Form& form) {
             for (const QString& typed : steps) Enter(form, typed);
