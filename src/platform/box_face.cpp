@@ -118,7 +118,8 @@ public:
         const QTransform to_page(run.em, 0, 0, run.em, run.top_left.x(), run.top_left.y());
         target.painter->setWorldTransform(to_page * target.to_device);
         target.painter->setRenderHint(QPainter::Antialiasing);
-        target.painter->fillPath(path, run.colour);
+        // Smoothing would count the edge of a pixel twice where two strokes overlap.
+        target.painter->fillPath(target.paper ? path : path.simplified(), run.colour);
     }
 };
 
