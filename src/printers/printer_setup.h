@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "platform/print_device.h"
 #include "printers/address_book.h"
 
 class AddressBookPage;
@@ -10,6 +11,7 @@ class FaxPage;
 class PrinterPage;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class TrayTestPage;
 
 // The settings window, which saves whenever it is closed and then emits finished().
@@ -52,6 +54,7 @@ private:
     void ShowPrinterDetails();
     void LayoutControls();
     void Present();
+    void Load();
 
     QTabWidget* TabStrip1_;
     PrinterPage* printer_page_;
@@ -62,6 +65,11 @@ private:
     QPushButton* cmdClose_;
     QTimer* Timer2_;
 
+    struct ShownPrinter {
+        QString name;
+        PrintSettings settings;
+    };
+    ShownPrinter shown_;
     bool loaded_ = false;
     bool address_book_mode_ = false;
     Contact picked_;

@@ -1,0 +1,30 @@
+#include "printers/controls.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+#include "winhelpers/window_style.h"
+
+QPushButton* MakeButton(const QString& name, const QString& caption) {
+    auto* button = Named<QPushButton>(name, caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void MakeToolWindow(QDialog& window, const QString& name, const QString& caption) {
+    window.setObjectName(name);
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+}
+
+void FixOnScreen(QDialog& window, int width, int height) {
+    window.ensurePolished();
+    QSize size = TwipsToPixels(width, height).expandedTo(window.layout()->totalMinimumSize());
+    size.setHeight(std::max(size.height(), window.layout()->minimumHeightForWidth(size.width())));
+    window.setFixedSize(size);
+    if (!window.isVisible()) {
+        window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+
+// Asks for an installed printer in place of one that a document names.
+class fNoPrinter : public QDialog {
+public:
+    fNoPrinter();
+
+    // Modal. Empty when the user cancelled or chose nothing.
+    QString GetPrinter(const QString& requested);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Cancel();
+
+    QLabel* Label1_;
+    QListWidget* List1_;
+};

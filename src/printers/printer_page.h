@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include <QGroupBox>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// The setup window's rows of printer details, and the button that leads to the driver dialog.
+class PrinterPage : public QGroupBox {
+public:
+    PrinterPage();
+
+    QPushButton* cmdPrinter() const { return cmdPrinter_; }
+    void ClearRows();
+    void AddRow(const QString& caption, const QString& value);
+
+private:
+    struct Row {
+        QLabel* caption;
+        QLabel* value;
+    };
+
+    QGridLayout* grid_;
+    QPushButton* cmdPrinter_;
+    std::vector<Row> rows_;
+    std::size_t row_count_ = 0;
+};

@@ -1,0 +1,218 @@
+#include "printers/printer_setup.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "printers/address_book_page.h"
+#include "printers/controls.h"
+#include "printers/email_page.h"
+#include "printers/fax_page.h"
+#include "printers/installed_printers.h"
+#include "printers/printer_page.h"
+#include "printers/saved_settings.h"
+#include "printers/tray_test_page.h"
+#include "printers/value_names.h"
+#include "winhelpers/common_dialog.h"
+
+namespace {
+
+constexpr int kDriverDialogDelayMs = 500;
+
+fPrinterSetup* shared = nullptr;
+
+void ReleaseShared() {
+    fPrinterSetup::UnloadShared();
+    delete std::exchange(shared, nullptr);
+}
+
+void ApplyDriverChoice(const GCommonDialog& choice) {
+    SelectPrinter(choice.m_PrinterDeviceName, Qt::CaseInsensitive);
+    Printer& printer = CurrentPrinter();
+    printer.SetForm(choice.GetDevMode().form);
+    printer.SetPaperBin(choice.m_PrinterPaperBin);
+    printer.SetCopies(std::max<int>(choice.m_PrinterCopies, 1));
+    printer.SetDuplex(choice.m_PrinterDuplex);
+    printer.SetOrientation(choice.m_PrinterOrientation);
+    printer.SetPrintQuality(choice.m_PrinterPrintQuality);
+}
+
+}  // namespace
+
+fPrinterSetup::fPrinterSetup(QWidget* parent)
+    : QDialog(parent),
+      TabStrip1_(Named<QTabWidget>("TabStrip1")),
+      printer_page_(Named<PrinterPage>("Frame1_0")),
+      fax_page_(Named<FaxPage>("Frame1_1")),
+      email_page_(Named<EmailPage>("Frame1_2")),
+      address_page_(Named<AddressBookPage>("Frame1_3")),
+      tray_page_(Named<TrayTestPage>("Frame1_4")),
+      cmdClose_(MakeButton("cmdClose", "&Ok")),
+      Timer2_(Named<QTimer>("Timer2", this)) {
+    MakeToolWindow(*this, "fPrinterSetup", "Karvane Printer Setup");
+    const std::pair<const char*, QWidget*> pages[] = {
+        {"Printer", printer_page_},      {"Fax", fax_page_},        {"Email", email_page_},
+        {"Address Book", address_page_}, {"Tray Test", tray_page_},
+    };
+    for (const auto& [title, page] : pages) {
+        auto* margin = new QWidget;
+        (new QVBoxLayout(margin))->addWidget(page);
+        TabStrip1_->addTab(margin, title);
+    }
+    TabStrip1_->setUsesScrollButtons(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(TabStrip1_);
+    layout->addWidget(cmdClose_, 0, Qt::AlignLeft);
+
+    Timer2_->setSingleShot(true);
+    connect(Timer2_, &QTimer::timeout, this, &fPrinterSetup::PrinterDriverSetup);
+    connect(printer_page_->cmdPrinter(), &QPushButton::clicked, this,
+            [this] { Timer2_->start(kDriverDialogDelayMs); });
+    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(TabStrip1_, &QTabWidget::currentChanged, this, [this] {
+        if (TabStrip1_->currentWidget() == tray_page_->parent()) LoadTestPrinters();
+    });
+    tray_page_->on_printer_chosen = [this] { ShowPrinterDetails(); };
+    address_page_->on_double_click = [this](const Contact& contact) {
+        if (!address_book_mode_) return;
+        picked_ = contact;
+        accept();
+    };
+}
+
+fPrinterSetup& fPrinterSetup::Shared() {
+    if (!shared) {
+        shared = new fPrinterSetup;
+        qAddPostRoutine(ReleaseShared);
+    }
+    return *shared;
+}
+
+void fPrinterSetup::UnloadShared() {
+    if (shared && shared->loaded_) shared->reject();
+}
+
+void fPrinterSetup::AddName() { address_page_->AddName(); }
+
+void fPrinterSetup::SaveContacts() { address_page_->Save(); }
+
+void fPrinterSetup::LoadContacts() { address_page_->Load(); }
+
+void fPrinterSetup::DelName() { address_page_->DelName(); }
+
+void fPrinterSetup::LoadSettings() {
+    Load();
+    mDEGraphics::LoadPrinterSettings();
+    fax_page_->Load();
+    email_page_->Load();
+    LoadContacts();
+}
+
+void fPrinterSetup::SaveSettings() {
+    if (!shown_.name.isEmpty()) saved_printer::Save(shown_.name, shown_.settings);
+    email_page_->Save();
+    SaveContacts();
+}
+
+void fPrinterSetup::LoadLabel(const QString& the_caption, const QString& themsg) {
+    printer_page_->AddRow(the_caption, themsg);
+}
+
+void fPrinterSetup::ShowSMTP() {
+    if (!loaded_) Bind();
+    TabStrip1_->setCurrentWidget(email_page_->parentWidget());
+    Present();
+}
+
+void fPrinterSetup::ShowAddressBook() {
+    address_book_mode_ = true;
+    LoadContacts();
+    TabStrip1_->hide();
+    cmdClose_->hide();
+    layout()->addWidget(address_page_);
+    address_page_->show();
+    setWindowTitle("Address Book");
+    LayoutControls();
+    messages::RunDialog(*this);
+}
+
+void fPrinterSetup::GetContactInfo(QString& theName, QString& email, QString& fax) const {
+    theName = picked_.name;
+    email = picked_.email;
+    fax = picked_.fax;
+}
+
+void fPrinterSetup::LoadTestPrinters() { tray_page_->LoadTestPrinters(); }
+
+void fPrinterSetup::Bind() {
+    LoadSettings();
+    ShowPrinterDetails();
+    Present();
+}
+
+void fPrinterSetup::done(int result) {
+    Timer2_->stop();
+    if (std::exchange(loaded_, false) && !address_book_mode_) SaveSettings();
+    QDialog::done(result);
+}
+
+// The shared instance outlives its closing, and must come back as good as new.
+void fPrinterSetup::Load() {
+    if (std::exchange(loaded_, true)) return;
+    shown_ = {};
+    TabStrip1_->setCurrentIndex(0);
+    address_page_->ClearBoxes();
+    tray_page_->Clear();
+}
+
+void fPrinterSetup::Present() {
+    // Opened from a modal window, a modeless one would take no input.
+    if (!isVisible()) setModal(QApplication::activeModalWidget() != nullptr);
+    show();
+    raise();
+    activateWindow();
+}
+
+void fPrinterSetup::PrinterDriverSetup() {
+    cCommonDialog dialog;
+    dialog.DialogTitle = "Choose Printer";
+    dialog.hwnd = this;
+    dialog.flags = PD_PRINTSETUP;
+    dialog.ShowPrinter();
+    if (dialog.mCommonDialog.APIReturn() == 1) {
+        ApplyDriverChoice(dialog.mCommonDialog);
+        ShowPrinterDetails();
+    }
+    SaveSettings();
+}
+
+void fPrinterSetup::ShowPrinterDetails() {
+    using namespace mDEGraphics;
+    shown_ = {CurrentPrinter().DeviceName(), CurrentPrinter().Settings()};
+    const PrintSettings& values = shown_.settings;
+    // Without a printer only the notes remain.
+    const auto setting = [this](const QString& caption, const QString& value) {
+        if (!shown_.name.isEmpty()) LoadLabel(caption, value);
+    };
+
+    printer_page_->ClearRows();
+    setting("DeviceName: ", shown_.name);
+    setting("PaperSize: ", PaperSizeName(values.form.code));
+    setting("PaperBin: ", PaperBinName(values.bin));
+    LoadLabel("**Note: ", "Document PaperBin WILL be set by Karvane in some cases.");
+    if (values.copies != 0) setting("Copies: ", QString::number(values.copies));
+    setting("Duplex: ", DuplexName(values.duplex));
+    setting("Orientation: ", OrientationName(values.orientation));
+    LoadLabel("**Note: ", "Document orientation MAY be set by Karvane.");
+    if (values.quality != 0) setting("Print Quality: ", PrintQualityName(values.quality));
+    LoadLabel("Collate: ", "Not implemented.");
+    LayoutControls();
+}
+
+void fPrinterSetup::LayoutControls() { FixOnScreen(*this, 7485, 5460); }

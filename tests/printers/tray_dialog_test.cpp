@@ -1,0 +1,79 @@
+#include "printers/tray_dialog.h"
+
+#include <QComboBox>
+
+#include "dialog_driver.h"
+#include "platform/printer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class TrayDialog : public Installation {
+public:
+    static void Run(fTray& dialog, const std::function<void()>& act) {
+        DialogUser user([&](QDialog&) { act(); });
+        dialog.SetTray(2);
+        dialog.Show();
+    }
+
+    static QListWidget& Trays(fTray& dialog) { return Find<QListWidget>(dialog, "lstTrays"); }
+};
+
+TEST_F(TrayDialog, OnlyAClickFollowedByOkIsAChange) {
+    fTray untouched, closed, confirmed;
+    Run(untouched, [&] {
+        EXPECT_EQ(Trays(untouched).currentItem()->text(), "2: Lower");
+        Press(untouched, "cmdOk");
+    });
+    Run(closed, [&] { ClickEntry(Trays(closed), "1: Upper"); });
+    Run(confirmed, [&] {
+        ClickEntry(Trays(confirmed), "2: Lower");
+        Press(confirmed, "cmdOk");
+    });
+
+    EXPECT_FALSE(untouched.changed());
+    EXPECT_FALSE(closed.changed());
+    EXPECT_TRUE(confirmed.changed());
+    EXPECT_EQ(confirmed.TrayName(), "2: Lower");
+    EXPECT_EQ(confirmed.formName() + confirmed.m_deviceName, "");
+}
+
+TEST_F(TrayDialog, LabelPrinterIsForcedWithANewPageSize) {
+    fTray dialog;
+    Run(dialog, [&] {
+        Find<QComboBox>(dialog, "Combo2").setCurrentText("Label Printer");
+        EXPECT_THAT(Entries(Trays(dialog)), ElementsAre("1: Roll", "7: Auto"));
+        EXPECT_FALSE(dialog.changed());
+
+        DialogUser user([](QDialog& page) {
+            Type(page, "Text1", "Tyre tag");
+            Type(page, "txtWidth", "60.5");
+            Type(page, "txtHeight", "40mm");
+            Press(page, "Command1");
+        });
+        Press(dialog, "cmdAddForm_0");
+        ClickEntry(Find<QListWidget>(dialog, "lstForms"), "Tyre tag - 60.5 mm X 40 mm");
+        Press(dialog, "chkUsePrinter");
+        Press(dialog, "chkThermal");
+        Press(dialog, "cmdOk");
+    });
+
+    EXPECT_TRUE(dialog.changed());
+    EXPECT_EQ(dialog.Tray(), 1);
+    EXPECT_EQ(dialog.formName(), "Tyre tag");
+    EXPECT_EQ(dialog.m_deviceName, "Label Printer");
+    EXPECT_TRUE(dialog.m_thermal);
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
+}
+
+TEST_F(TrayDialog, WithoutAnyBinOkMeansAutomatic) {
+    SetPrinters({});
+    fTray dialog;
+    Run(dialog, [&] { Press(dialog, "cmdOk"); });
+    EXPECT_TRUE(dialog.changed());
+    EXPECT_EQ(dialog.Tray(), 0);
+    EXPECT_EQ(dialog.TrayName(), "Automatic");
+}
+
+}  // namespace
