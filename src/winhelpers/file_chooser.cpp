@@ -39,6 +39,7 @@ FileChooser::FileChooser(const FileRequest& request, bool saving)
     setAcceptMode(saving ? AcceptSave : AcceptOpen);
     // Qt cannot judge whether a name in Windows form exists, so Approve does.
     setFileMode(multiple_ ? ExistingFiles : AnyFile);
+    setViewMode(List);
     setSidebarUrls({QUrl::fromLocalFile(paths::ToHost(paths::ProgramFolder())),
                     QUrl::fromLocalFile(paths::ToHost("C:\\")),
                     QUrl::fromLocalFile(QDir::homePath())});
@@ -127,16 +128,23 @@ bool FileChooser::Approve(const QString& host_path) {
                          messages::Icon::Exclamation, windowTitle());
 }
 
+bool FileChooser::EnterFolder(const QStringList& host_paths) {
+    if (host_paths.size() != 1 || !QFileInfo(host_paths.first()).isDir()) return false;
+    setDirectory(host_paths.first());
+    emit directoryEntered(host_paths.first());
+    return true;
+}
+
 void FileChooser::accept() {
     QStringList typed = TypedPaths();
-    if (typed.isEmpty()) typed = selectedFiles();
-    if (typed.isEmpty()) return;
-    if (typed.size() == 1 && QFileInfo(typed.first()).isDir()) {
-        setDirectory(typed.first());
-        name_->clear();
-        emit directoryEntered(typed.first());
-        return;
+    if (EnterFolder(typed)) {
+        // Qt would take the empty name for the folder itself, and mark that.
+        const QSignalBlocker quiet(name_);
+        return name_->clear();
     }
+    // A folder marked in the list is opened, and the proposed name waits.
+    if (EnterFolder(selectedFiles()) || typed.isEmpty()) return;
+
     for (QString& path : typed) {
         path = WithExtension(path);
         if (!Approve(path)) return;

@@ -30,6 +30,7 @@ private:
     void ReportTo(DialogEventSink* sink);
     QStringList TypedPaths() const;
     QString WithExtension(const QString& host_path) const;
+    bool EnterFolder(const QStringList& host_paths);
     bool Approve(const QString& host_path);
 
     const FileRequest request_;

@@ -99,6 +99,21 @@ TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
     EXPECT_EQ(message_log.shown.size(), 2u);
 }
 
+TEST_F(FileDialog, AMarkedFolderIsOpenedAndTheProposedNameKept) {
+    WriteFile(kTemplates + "Archive\\old.txt", "x");
+    dialog.filename = "report1.rpt";
+    InNextDialog([](const Form& form) {
+        ASSERT_TRUE(WaitUntil([&] { return Listed(form).contains("Archive"); }));
+        auto& view = form.Get<QListView>("listView");
+        const QModelIndex first = view.model()->index(0, 0, view.rootIndex());
+        view.setCurrentIndex(view.model()->match(first, Qt::DisplayRole, "Archive").value(0));
+        form.PressOk();
+        form.PressOk();
+    });
+    dialog.ShowSave(nullptr);
+    EXPECT_EQ(dialog.filename, kTemplates + "Archive\\report1.rpt");
+}
+
 TEST_F(FileDialog, CancelEmptiesTheAnswerAndIsAnErrorOnlyOnRequest) {
     dialog.filename = "report1.rpt";
     dialog.flags = OFN_FILEMUSTEXIST;
