@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +20,6 @@ const QStringList kFields = {"Name", "Email Address", "Fax Number", "Other"};
 }  // namespace
 
 AddressBookPage::AddressBookPage() {
-    setFlat(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MakeEntryFrame());

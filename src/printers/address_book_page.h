@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include <QGroupBox>
+#include <QWidget>
 
 #include "printers/address_book.h"
 
@@ -11,7 +11,7 @@ class QLineEdit;
 class QTreeWidget;
 
 // The address book's entry boxes and list. Every change is stored at once.
-class AddressBookPage : public QGroupBox {
+class AddressBookPage : public QWidget {
 public:
     AddressBookPage();
 

@@ -21,6 +21,10 @@ void MakeToolWindow(QDialog& window, const QString& name, const QString& caption
 
 void FixOnScreen(QDialog& window, int width, int height) {
     window.ensurePolished();
+    // Layouts learn of new texts only through later events, or once they are shown.
+    for (QWidget* child : window.findChildren<QWidget*>()) child->updateGeometry();
+    for (QLayout* layout : window.findChildren<QLayout*>()) layout->invalidate();
+
     QSize size = TwipsToPixels(width, height).expandedTo(window.layout()->totalMinimumSize());
     size.setHeight(std::max(size.height(), window.layout()->minimumHeightForWidth(size.width())));
     window.setFixedSize(size);

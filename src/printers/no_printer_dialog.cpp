@@ -47,6 +47,8 @@ fNoPrinter::fNoPrinter() : Label1_(Named<QLabel>("Label1")), List1_(Named<QListW
     layout->addWidget(List1_, 1);
     layout->addLayout(buttons);
     ok->setDefault(true);
+    // The focus mark would make the first printer look chosen.
+    ok->setFocus();
 }
 
 QString fNoPrinter::GetPrinter(const QString& requested) {

@@ -3,7 +3,6 @@
 #include <QScopedValueRollback>
 
 #include "platform/application.h"
-#include "platform/messages.h"
 #include "platform/printer.h"
 #include "printers/installed_printers.h"
 #include "printers/no_printer_dialog.h"
@@ -85,13 +84,7 @@ QString PrinterChoice::AskForPrinter() {
     if (m_printerName.compare("PRINT PREVIEW", Qt::CaseInsensitive) == 0) return {};
     if (declined_.contains(m_printerName, Qt::CaseInsensitive)) return {};
 
-    QString answer;
-    if (HasDisplay()) {
-        answer = fNoPrinter().GetPrinter(m_printerName);
-    } else if (CurrentPrinter().Device()) {
-        messages::ReportError(QString(R"(The printer "%1" could not be found; using "%2".)")
-                                  .arg(m_printerName, CurrentPrinter().DeviceName()));
-    }
+    const QString answer = HasDisplay() ? fNoPrinter().GetPrinter(m_printerName) : QString();
     if (answer.isEmpty()) declined_ << m_printerName;
     return answer;
 }

@@ -94,6 +94,17 @@ TEST_F(PrinterSetup, DriverDialogChoiceIsShownAndSavedUnlessCancelled) {
     EXPECT_EQ(settings::Get(kPrinting, "PaperSize"), "11");
 }
 
+TEST_F(PrinterSetup, WindowGrowsSoThatNoDetailIsClipped) {
+    for (const QString& name : {QString("Office Laser"), QString(100, u'n')}) {
+        SetPrinters({QJsonObject{{"name", name}, {"folder", "a"}}});
+        setup.Bind();
+        QApplication::processEvents();
+        for (const QLabel* label : Find<QWidget>(setup, "Frame1_0").findChildren<QLabel*>()) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(PrinterSetup, FaxSettingsAreSavedByTheClickAlone) {
     setup.Bind();
     auto& port = Find<QComboBox>(setup, "Combo1");
