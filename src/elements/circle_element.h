@@ -12,6 +12,8 @@ public:
     void CopyIn(QByteArrayView record) override;
 
 private:
+    float Radius() const;
+
     void Draw(const Drawing& drawing) override;
     void DrawGrips(Surface& pic) override;
     Edges Body() const override;

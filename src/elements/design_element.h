@@ -136,6 +136,12 @@ protected:
         bool Holds(float x, float y) const;
     };
 
+    // The edges that a grip moves.
+    struct GripSides {
+        bool left, top, right, bottom;
+    };
+    static GripSides SidesOf(int grip);
+
     // One drawing of an element.
     struct Drawing {
         Surface& pic;

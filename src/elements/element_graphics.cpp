@@ -1,0 +1,126 @@
+#include "elements/element_graphics.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "elements/design_element.h"
+#include "platform/messages.h"
+#include "platform/printer.h"
+
+namespace mDEGraphics {
+namespace {
+
+struct GripPoint {
+    int number;
+    float x, y;
+};
+
+QPointF GapOn(const Surface& pic, const IDesignElement& element) {
+    return pic.IsPrinter() ? QPointF() : QPointF(element.LRGap(), element.TBGap());
+}
+
+// Where grips overlap, the one listed first is the one that is hit.
+void DrawGrips(IDesignElement& element, Surface& pic, std::initializer_list<GripPoint> grips) {
+    constexpr float kSide = 1;
+    const Surface::Saved saved(pic);
+    const Colour colour = element.Locked() ? RGB(128, 0, 0) : RGB(0, 0, 128);
+    pic.SetForeColor(colour);
+    pic.SetFillColor(colour);
+    pic.SetDrawStyle(DrawStyle::Solid);
+    pic.SetFillStyle(element.HotFocus() ? FillStyle::Transparent : FillStyle::Solid);
+
+    const QPointF gap = GapOn(pic, element);
+    element.ClearGrips();
+    for (const GripPoint& grip : grips) {
+        const float left = grip.x - kSide / 2;
+        const float top = grip.y - kSide / 2;
+        element.AddGrip(grip.number, left, top, left + kSide, top + kSide);
+        pic.Box(QPointF(left, top) + gap, QPointF(left + kSide, top + kSide) + gap);
+    }
+}
+
+}  // namespace
+
+void DrawBoxGrips(IDesignElement& element, Surface& pic) {
+    float left = element.MouseLeft();
+    float top = element.MouseTop();
+    float right = left + element.MouseWidth();
+    float bottom = top + element.MouseHeight();
+    NormaliseRect(left, top, right, bottom);
+    const float centre = left + (right - left) / 2;
+    const float middle = top + (bottom - top) / 2;
+    DrawGrips(element, pic,
+              {{kGripTop, centre, top},
+               {kGripBottom, centre, bottom},
+               {kGripLeft, left, middle},
+               {kGripTopLeft, left, top},
+               {kGripBottomLeft, left, bottom},
+               {kGripRight, right, middle},
+               {kGripBottomRight, right, bottom},
+               {kGripTopRight, right, top}});
+}
+
+void DrawCircleGrips(IDesignElement& element, Surface& pic) {
+    const float x = element.MouseLeft();
+    const float y = element.MouseTop();
+    const float radius = std::abs(element.MouseWidth());
+    DrawGrips(element, pic,
+              {{kGripLeft, x - radius, y},
+               {kGripRight, x + radius, y},
+               {kGripTop, x, y - radius},
+               {kGripBottom, x, y + radius}});
+}
+
+void DrawGroupLabel(const IDesignElement& element, Surface& pic, double ratio) {
+    constexpr double kScreenPoints = 8;
+    constexpr double kDistance = 1;
+    if (!gShowGroupNumbers) return;
+
+    const Surface::Saved saved(pic);
+    pic.SetFont({.size = ratio > 0 ? kScreenPoints / ratio : kScreenPoints});
+    const QString number = QString::number(element.Group());
+    const QString widest = '[' + number + ']';
+    const QSizeF size(pic.TextWidth(widest), pic.TextHeight(widest));
+    const QPointF corner(element.MouseLeft() - kDistance - size.width(), element.MouseTop());
+    const QRectF label(corner + GapOn(pic, element), size);
+
+    pic.SetDrawWidth(1);
+    pic.SetDrawStyle(DrawStyle::Solid);
+    pic.SetFillStyle(FillStyle::Solid);
+    pic.SetForeColor(0);
+    pic.SetFillColor(RGB(0, 180, 0));
+    pic.Box(label.topLeft(), label.bottomRight());
+
+    pic.MoveTo(label.left(), label.top());
+    pic.SetForeColor(RGB(0, 0, 255));
+    pic.Print(QString(' ' + number));
+}
+
+void SwapSingles(float& a, float& b) { std::swap(a, b); }
+
+void NormaliseRect(float& x1, float& y1, float& x2, float& y2) {
+    if (x2 < x1) SwapSingles(x1, x2);
+    if (y2 < y1) SwapSingles(y1, y2);
+}
+
+void ShowMessage(const QString& prompt) { messages::Show(prompt); }
+
+QString GetField(QStringView text, QStringView delimiter, int n) {
+    if (n < 1) return {};
+    if (delimiter.isEmpty()) return n == 1 ? text.toString() : QString();
+    for (const QStringView field : text.tokenize(delimiter)) {
+        if (--n == 0) return field.toString();
+    }
+    return {};
+}
+
+QString GetNulField(QStringView text, int n) { return GetField(text, QStringView(u"\0", 1), n); }
+
+void SetPrinterTransparent(int flag) {
+    if (flag == kTransparentText || flag == kOpaqueText) {
+        CurrentPrinter().SetFontTransparent(flag == kTransparentText);
+    }
+}
+
+}  // namespace mDEGraphics

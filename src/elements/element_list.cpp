@@ -1,0 +1,98 @@
+#include "elements/element_list.h"
+
+#include <algorithm>
+
+#include "elements/box_element.h"
+#include "elements/circle_element.h"
+#include "elements/image_element.h"
+#include "elements/line_element.h"
+#include "elements/marker_elements.h"
+#include "elements/stream_element.h"
+#include "elements/text_element.h"
+#include "elements/tray_element.h"
+#include "elements/variable_elements.h"
+
+namespace {
+
+struct Kind {
+    ElementType type;
+    QByteArrayView tag;
+    ElementPtr (*make)();
+};
+
+template <class Element>
+ElementPtr Make() {
+    return std::make_shared<Element>();
+}
+
+constexpr Kind kKinds[] = {
+    {ElementType::Text, "TEXTEXTENDED", Make<cDEText>},
+    {ElementType::Var, "VAREXTENDED", Make<cDEVar>},
+    {ElementType::Box, "BOXEXTENDED", Make<cDEBox>},
+    {ElementType::Line, "LINEEXTENDED", Make<cDELine>},
+    {ElementType::Circle, "CIRCLEEXTENDED", Make<cDECircle>},
+    {ElementType::Image, "IMAGEEXTENDED", Make<cDEImage>},
+    {ElementType::Stream, "STREAMEXTENDED", Make<cDEStream>},
+    {ElementType::NoAdjustment, "NOADJUSTMENTEXTENDED", Make<cDENoAdjustment>},
+    {ElementType::NoPageNumber, "NOPAGENUMBEREXTENDED", Make<cDENoPageNumber>},
+    {ElementType::Tray, "TRAYEXTENDED", Make<cDETray>},
+    {ElementType::Barcode, "BAREXTENDED", Make<cDEBarcode>},
+};
+
+const Kind* FindKind(ElementType type) {
+    const Kind* kind = std::ranges::find(kKinds, type, &Kind::type);
+    return kind == std::end(kKinds) ? nullptr : kind;
+}
+
+}  // namespace
+
+QByteArrayView TagWord(ElementType type) {
+    const Kind* kind = FindKind(type);
+    return kind ? kind->tag : QByteArrayView();
+}
+
+std::optional<ElementType> TypeOfTag(QByteArrayView word) {
+    for (const Kind& kind : kKinds) {
+        if (kind.tag == word) return kind.type;
+    }
+    return std::nullopt;
+}
+
+std::optional<ElementType> TypeOfTag(QStringView word) { return TypeOfTag(word.toLatin1()); }
+
+ElementPtr NewElement(ElementType type) {
+    const Kind* kind = FindKind(type);
+    return kind ? kind->make() : nullptr;
+}
+
+ElementPtr CopyOfElement(const IDesignElement& element) {
+    ElementPtr copy = mDEGraphics::NewDesignElement(element);
+    copy->CopyIn(element.CopyOut());
+    return copy;
+}
+
+ElementPtr mDEGraphics::NewDesignElement(const IDesignElement& element) {
+    return NewElement(element.DEType());
+}
+
+ElementList::Deleted ElementList::DeleteSelected() {
+    Deleted deleted;
+    std::erase_if(elements_, [&](const ElementPtr& element) {
+        if (!element->Selected()) return false;
+        ++deleted.count;
+        deleted.streamArea |= element->DEType() == ElementType::Stream;
+        deleted.tray |= element->DEType() == ElementType::Tray;
+        return true;
+    });
+    if (deleted.streamArea) {
+        for (const ElementPtr& element : elements_) {
+            element->SetStreamNumber(0);
+            element->SetStreamMode(StreamPart::Title);
+        }
+    }
+    return deleted;
+}
+
+bool ElementList::AnyNeedsSave() const {
+    return std::ranges::any_of(elements_, &IDesignElement::NeedsSave);
+}

@@ -1,0 +1,54 @@
+#include "elements/image_element.h"
+
+#include "elements/element_graphics.h"
+#include "elements/property_groups.h"
+#include "elements/record_bytes.h"
+#include "platform/picture_loader.h"
+
+namespace {
+
+QSizeF NaturalSize(const QImage& picture) { return QSizeF(picture.size()) * kMmPerPixel; }
+
+}  // namespace
+
+QByteArray cDEImage::CopyOut() const {
+    RecordWriter out(kGroupOffset, record_.Group);
+    return out.Header(record_).Position(record_).Fields({m_ImageFile, record_.DependantVariable});
+}
+
+void cDEImage::CopyIn(QByteArrayView record) {
+    CommonRecord read;
+    const QString texts = RecordReader(record, kGroupOffset, read).Header().Position().Rest();
+    m_ImageFile = mDEGraphics::GetNulField(texts, 1);
+    read.DependantVariable = mDEGraphics::GetNulField(texts, 2);
+    record_ = std::move(read);
+}
+
+void cDEImage::TakeSize(Surface& pic, PictureLoader& loader) {
+    if (pic.IsPrinter()) return;
+    const QSizeF size = NaturalSize(loader.Load(m_ImageFile));
+    if (size.isEmpty()) return;
+    record_.MouseWidth = static_cast<float>(size.width());
+    record_.MouseHeight = static_cast<float>(size.height());
+}
+
+void cDEImage::Draw(const Drawing& drawing) {
+    if (drawing.xorMode) {
+        DrawRectangle(drawing);
+        return;
+    }
+    TakeSize(drawing.pic, drawing.loader);
+    const QImage picture = drawing.loader.Load(m_ImageFile);
+    if (picture.isNull()) return;
+    drawing.pic.PaintPicture(picture, {PlaceIn(drawing).topLeft(), NaturalSize(picture)});
+}
+
+bool cDEImage::Edit() {
+    ElementProperties properties = OfferCommon(record_);
+    properties.m_ImageFile = m_ImageFile;
+    if (!ElementEditor::Run(EditorMode::Image, properties)) return false;
+    m_ImageFile = properties.m_ImageFile;
+    if (m_ImageFile.isEmpty()) return false;
+    TakeCommon(properties, record_);
+    return true;
+}

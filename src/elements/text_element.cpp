@@ -1,0 +1,58 @@
+#include "elements/text_element.h"
+
+#include "elements/painting.h"
+#include "elements/property_groups.h"
+#include "elements/record_bytes.h"
+#include "platform/messages.h"
+
+QByteArray cDEText::CopyOut() const {
+    RecordWriter out(kGroupOffset, record_.Group);
+    out.Header(record_).Position(record_).FontBlock(record_.font);
+    return out.Fields({record_.text, record_.font.fontName, record_.DependantVariable});
+}
+
+void cDEText::CopyIn(QByteArrayView record) {
+    TextRecord read;
+    RecordReader in(record, kGroupOffset, read);
+    const QStringList fields = in.Header().Position().FontBlock(read.font).Fields();
+    read.text = fields.value(0);
+    read.font.fontName = fields.value(1);
+    read.DependantVariable = fields.value(2);
+    record_ = std::move(read);
+}
+
+void cDEText::FontGlobal(const ElementFont& font) {
+    record_.font = font;
+    MarkChanged();
+}
+
+void cDEText::TakeSize(Surface& pic, PictureLoader&) {
+    UseFont(pic, record_.font);
+    FitToText(record_, pic, record_.text);
+}
+
+void cDEText::Draw(const Drawing& drawing) {
+    if (drawing.xorMode) {
+        DrawRectangle(drawing);
+        return;
+    }
+    UseFont(drawing.pic, record_.font);
+    FitToText(record_, drawing.pic, record_.text);
+    PrintRows(drawing.pic, PlaceIn(drawing).topLeft(), record_.text);
+}
+
+bool cDEText::Edit() {
+    ElementProperties properties = OfferCommon(record_);
+    OfferFont(record_.font, properties);
+    properties.m_text = record_.text;
+    if (!ElementEditor::Run(EditorMode::Text, properties)) return false;
+    if (record_.text.isEmpty() && properties.m_text.isEmpty()) {
+        messages::Show("No text was entered!  This Text Element will not be added/changed.",
+                       messages::Icon::Information);
+        return false;
+    }
+    TakeCommon(properties, record_);
+    record_.font = FontOf(properties);
+    record_.text = properties.m_text;
+    return true;
+}
