@@ -1,0 +1,81 @@
+#include "platform/cups_request.h"
+
+#include <cups/cups.h>
+#include <sys/mman.h>
+
+#include <cerrno>
+
+#include <QFile>
+#include <QUrl>
+
+#include "basics/run_error.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int kConnectMilliseconds = 10'000;
+constexpr double kAnswerSeconds = 120;
+
+using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
+
+Connection Connect() {
+    // The library would otherwise ask for a password on the terminal, which nobody is watching.
+    cupsSetPasswordCB2([](auto...) -> const char* { return nullptr; }, nullptr);
+    Connection connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                       cupsEncryption(), 1, kConnectMilliseconds, nullptr),
+                          httpClose);
+    if (connection) httpSetTimeout(connection.get(), kAnswerSeconds, nullptr, nullptr);
+    return connection;
+}
+
+// From a file the library can send a document again when the scheduler asks who we are.
+Descriptor InMemoryFile(QByteArrayView bytes) {
+    Descriptor descriptor(memfd_create("document", MFD_CLOEXEC));
+    QFile file;
+    if (!descriptor || !file.open(descriptor.get(), QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size() || !file.seek(0)) {
+        throw RunError::FromErrno(errno);
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+CupsRequest::CupsRequest(ipp_op_t operation, const QString& queue)
+    : request_(ippNewRequest(operation)) {
+    if (!queue.isEmpty()) {
+        resource_ = "/printers/" + queue.toUtf8();
+        const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(queue);
+        ippAddString(get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    }
+    ippAddString(get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+}
+
+void CupsRequest::AskFor(std::initializer_list<const char*> attributes) {
+    ippAddStrings(get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(attributes.size()), nullptr, attributes.begin());
+}
+
+IppMessage CupsRequest::Send(QByteArrayView document) {
+    const Connection connection = Connect();
+    if (!connection) throw RunError(RunError::kPrinterError, "The print service is not running");
+
+    const Descriptor file = document.isEmpty() ? Descriptor() : InMemoryFile(document);
+    IppMessage answer(
+        cupsDoIORequest(connection.get(), request_.release(), resource_, file.get(), -1));
+    if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) {
+        throw RunError(RunError::kPrinterError, QString::fromUtf8(cupsLastErrorString()));
+    }
+    return answer;
+}
+
+QString CupsDefaultQueue() {
+    const Connection connection = Connect();
+    cups_dest_t* queue =
+        connection ? cupsGetNamedDest(connection.get(), nullptr, nullptr) : nullptr;
+    if (!queue) return {};
+    const QString name = QString::fromUtf8(queue->name);
+    cupsFreeDests(1, queue);
+    return name;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cups/ipp.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include <QByteArray>
+#include <QString>
+
+struct IppDeleter {
+    void operator()(ipp_t* message) const { ippDelete(message); }
+};
+// A request, an answer or a collection.
+using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
+
+// One request to the scheduler, on a connection of its own: the scheduler may have been restarted
+// since the last one.
+class CupsRequest {
+public:
+    explicit CupsRequest(ipp_op_t operation, const QString& queue = {});
+
+    ipp_t* get() const { return request_.get(); }
+    void AskFor(std::initializer_list<const char*> attributes);
+
+    // Throws RunError, with the scheduler's reason, unless the request succeeded.
+    IppMessage Send(QByteArrayView document = {});
+
+private:
+    IppMessage request_;
+    QByteArray resource_ = "/";
+};
+
+// The user's default queue, else the system's; empty when there is none.
+QString CupsDefaultQueue();
