@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 // The report dictionary: the merge variables that the business system can supply.
@@ -12,6 +13,9 @@ struct DictEntry {
 
     bool operator==(const DictEntry&) const = default;
 };
+
+// The file of a fresh installation.
+QByteArray DefaultDictionary();
 
 namespace mDEGraphics {
 

@@ -59,8 +59,10 @@ public:
     // an empty template; one that loads only in part is reported to the user.
     void LoadRTemplate(QString fname);
     void NewRTemplate(bool Landscape);
-    // Asks for the name. The file always goes into the template folder.
+    // Asks for a path and saves as that.
     void SaveRTemplate();
+    // Takes only the path's name: the file always goes into the template folder.
+    void SaveAs(const QString& chosen);
     // Offers to save a changed template. Never holds its caller back.
     void DENeedsSave();
 
@@ -75,7 +77,8 @@ public:
 private:
     void SetGaps(IDesignElement& element) const;
     void Draw(IDesignElement& element);
-    bool MayReplace(const QString& chosen, const QString& target) const;
+    bool IsChanged() const;
+    void StartEmpty(const QString& name);
     void ReadIntoList(const QString& path);
 
     Page& page_;

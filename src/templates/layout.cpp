@@ -1,0 +1,26 @@
+#include "templates/layout.h"
+
+#include "elements/variable_elements.h"
+
+void Layout::CountPage() {
+    ++page_count_;
+    for (const ElementPtr& element : form_.statics) {
+        if (auto* variable = dynamic_cast<cDEVar*>(element.get())) {
+            variable->SetPageNumber(page_count_);
+        }
+    }
+}
+
+void Layout::WriteStatics(const std::function<void(IDesignElement&)>& write) {
+    if (form_.landscape) out_.Landscape();
+    for (const int layer : {0, 1}) {
+        for (const ElementPtr& element : form_.statics) {
+            if (element->ZIndex() == layer) write(*element);
+        }
+    }
+}
+
+bool Layout::IsOnThisPage(const IDesignElement& element) const {
+    return element.PageMethod() == PageRule::AllPages ||
+           (element.PageMethod() == PageRule::FirstPageOnly && page_count_ == 1);
+}

@@ -1,0 +1,274 @@
+#include "templates/merge_engine.h"
+
+#include <QCoreApplication>
+
+#include "basics/globals.h"
+#include "basics/numbers.h"
+#include "capture/page.h"
+#include "elements/element_graphics.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "printers/printer_choice.h"
+#include "printers/printer_setup.h"
+#include "printers/raw_printing.h"
+#include "printers/saved_settings.h"
+#include "templates/label_layout.h"
+#include "templates/merge_file.h"
+#include "templates/stream_layout.h"
+#include "templates/template_file.h"
+#include "templates/template_store.h"
+#include "templates/vertical_adjustment.h"
+
+namespace {
+
+constexpr int kStepsPerTurn = 200;
+constexpr char kSpinner[] = "\\|/-";
+
+constexpr char kTemplateErrorText[] =
+    "Error in template!.\r\n"
+    "\r\n"
+    "Part of this template you have designed\r\n"
+    "has its properties set as title, when in fact\r\n"
+    "it is not..\r\n"
+    "\r\n"
+    "Its possible that you have copied title objects and used them elsewhere\r\n"
+    "Or you have invisible title objects that are affecting the height of this title.\r\n"
+    "\r\n"
+    "Right click on your design and choose select all,\r\n"
+    "this will show you any invisible objects you may have (delete the ones you dont want.)\r\n"
+    "Also check the text objects to make sure they have no Stream index when they are not part of "
+    "a title.";
+
+// Thrown to end a run of which the user has been told.
+struct Stop {
+    MergeResult::Ending ending;
+    QString reason;
+};
+
+void ShowError(const RunError& error) {
+    const QString source =
+        error.source().isEmpty() ? QCoreApplication::applicationName() : error.source();
+    messages::Show(error.description() + ' ' + source);
+}
+
+Stop Fatal(const QString& path, int open_mode, const RunError& error) {
+    ShowError(error);
+    const QString text = path + QStringLiteral(" not found. (open mode %1)").arg(open_mode);
+    messages::Show(text + "\r\n" + error.description(), messages::Icon::Critical);
+    return {MergeResult::kFatal, path + " could not be opened: " + error.description()};
+}
+
+}  // namespace
+
+// One call of PrintMerge.
+class MergeEngine::Run {
+public:
+    Run(MergeEngine& engine, int mode)
+        : engine_(engine), store_(engine.store_), host_(engine.host_), mode_(mode) {}
+
+    // Returns why the output is not whole, if it is not. Throws Stop or RunError when there is
+    // none.
+    std::optional<QString> Execute();
+
+private:
+    bool OnPaper() const { return mode_ != kScreenOutput; }
+    bool TrayWanted(const MergeTemplate& form) const {
+        return form.has_tray || !data_.last_copy_tray.isEmpty();
+    }
+    QString TemplatePath() const { return store_.TemplateDir + store_.TemplateName; }
+
+    void ReadMergeFile();
+    LineReader OpenOverrideTemplate();
+    LineReader OpenNamedTemplate();
+    void UseNamedTemplate();
+    MergeTemplate ReadTemplate();
+    void Prepare(MergeTemplate& form);
+    void FitToPaper(MergeTemplate& form);
+    void LayOut(MergeTemplate& form, MergedFile& out);
+    void Step();
+    std::optional<QString> PrintCopies(MergeTemplate& form, MergedFile& out);
+
+    MergeEngine& engine_;
+    TemplateStore& store_;
+    MergeHost& host_;
+    const int mode_;
+    MergeData data_;
+    QString template_drive_;
+    qint64 steps_ = 0;
+};
+
+MergeResult MergeEngine::PrintMerge(const QString& mergeFile, int mode) {
+    MergeFile = CompleteMergePath(mergeFile);
+    MergeResult result;
+    try {
+        result.failure = Run(*this, mode).Execute();
+    } catch (const Stop& stop) {
+        result = {stop.ending, stop.reason};
+    } catch (const RunError& error) {
+        ShowError(error);
+        result = {MergeResult::kGivenUp,
+                  "the document could not be merged: " + error.description()};
+    }
+    if (result.ending == MergeResult::kFinished || result.ending == MergeResult::kTemplateError) {
+        fPrinterSetup::UnloadShared();
+    }
+    return result;
+}
+
+std::optional<QString> MergeEngine::Run::Execute() {
+    host_.MergeStarted();
+    mDEGraphics::LoadPrinterSettings();
+    store_.DesignElements.Clear();
+    store_.InMergeMode = true;
+    store_.MergeHasStream = false;
+
+    ReadMergeFile();
+    engine_.printer_.m_printerName = data_.printer;
+    if (!data_.printer.isEmpty()) engine_.printer_.SetInvoicePrinter(data_.printer);
+
+    MergeTemplate form = ReadTemplate();
+    Prepare(form);
+    MergedFile out;
+    LayOut(form, out);
+
+    if (OnPaper()) return PrintCopies(form, out);
+    mDEGraphics::gShowGroupNumbers = false;
+    return host_.ReplayMerged(out.Path(), mode_);
+}
+
+void MergeEngine::Run::ReadMergeFile() {
+    try {
+        data_ = MergeData::Read(engine_.MergeFile);
+    } catch (const RunError& error) {
+        throw Fatal(engine_.MergeFile, 0, error);
+    }
+}
+
+LineReader MergeEngine::Run::OpenOverrideTemplate() {
+    const QString path = store_.TemplateOverridePath;
+    store_.TemplateDir = paths::Folder(path);
+    store_.TemplateName = paths::FileName(path);
+    try {
+        return LineReader(path);
+    } catch (const RunError& error) {
+        throw Fatal(path, 1, error);
+    }
+}
+
+void MergeEngine::Run::UseNamedTemplate() {
+    store_.TemplateName = paths::FileName(data_.template_name);
+    if (const QString folder = paths::Folder(data_.template_name); !folder.isEmpty()) {
+        store_.TemplateDir = folder;
+        if (folder.mid(1, 1) == ":") template_drive_ = folder.left(2);
+    }
+    if (!store_.TemplateName.contains("default.rpt", Qt::CaseInsensitive)) return;
+    if (engine_.TemplateOverride) {
+        store_.TemplateName = *engine_.TemplateOverride;
+    } else if (mStartUp::gTemplateOverride) {
+        store_.TemplateName = mStartUp::gTemplateOverrideFile;
+    }
+}
+
+// In place of a template that will not open comes the one picked last time, and then whichever the
+// user picks now.
+LineReader MergeEngine::Run::OpenNamedTemplate() {
+    UseNamedTemplate();
+    const QString folder = store_.TemplateDir;
+    QString& chosen = engine_.ChosenTemplatePath_;
+    QString reason;
+    for (bool first_try = true;; first_try = false) {
+        try {
+            return LineReader(TemplatePath());
+        } catch (const RunError& error) {
+            ShowError(error);
+            if (first_try) {
+                reason =
+                    "template " + TemplatePath() + " could not be opened: " + error.description();
+            }
+        }
+        if (!first_try || chosen.isEmpty()) {
+            chosen = AskForTemplate("(File not found.) Choose an report template to use.", folder,
+                                    host_.hwnd());
+            if (chosen.isEmpty()) throw Stop{MergeResult::kGivenUp, reason};
+        }
+        store_.TemplateDir.clear();
+        store_.TemplateName = chosen;
+    }
+}
+
+MergeTemplate MergeEngine::Run::ReadTemplate() {
+    LineReader file =
+        store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
+    try {
+        return MergeTemplate(file, engine_.page_);
+    } catch (const RunError& error) {
+        const QString reason =
+            QStringLiteral("template %1 could be read only up to line %2: %3")
+                .arg(TemplatePath(), QString::number(file.LineNumber()), error.description());
+        throw Stop{MergeResult::kGivenUp, reason};
+    }
+}
+
+void MergeEngine::Run::Prepare(MergeTemplate& form) {
+    // Nothing would come out, and the job would pass for printed.
+    if (form.IsEmpty() && data_.raw_files.isEmpty()) {
+        const QString reason = "template " + TemplatePath() + " holds no elements";
+        messages::Show("The " + reason + '.', messages::Icon::Exclamation);
+        throw Stop{MergeResult::kTemplateError, reason};
+    }
+    if (!form.page_numbers) engine_.page_.PageNumbers = false;
+    if (OnPaper()) FitToPaper(form);
+    if (!template_drive_.isEmpty()) form.MovePicturesTo(template_drive_);
+    form.Fill(data_.static_pairs);
+    store_.MergeHasStream = form.HasStream();
+}
+
+// The paper must be the one that the replay will print on, whatever the saved settings say.
+void MergeEngine::Run::FitToPaper(MergeTemplate& form) {
+    host_.SetLandscape(form.landscape);
+    if (!form.adjustable) return;
+    Printer& printer = CurrentPrinter();
+    if (TrayWanted(form)) {
+        form.tray.Render(printer, engine_.page_.picLoadPicture, IDesignElement::kApplyOnly, false);
+    }
+    // A printer that does not respond is no fault of the template's; the replay reports it.
+    if (printer.ScaleHeight() > 0) FitToPageHeight(form.elements, printer.ScaleHeight());
+}
+
+void MergeEngine::Run::LayOut(MergeTemplate& form, MergedFile& out) {
+    if (TrayWanted(form)) out.Write(form.tray);
+    const auto step = [this] { Step(); };
+    if (!form.HasStream()) {
+        LabelLayout(form, out, step).Write(data_.stream_lines);
+    } else if (!StreamLayout(form, out, step).Write(data_.stream_lines)) {
+        messages::Show(kTemplateErrorText, messages::Icon::Information);
+        throw Stop{MergeResult::kTemplateError,
+                   "the rows do not fit the stream area of template " + TemplatePath()};
+    }
+    out.Close();
+}
+
+void MergeEngine::Run::Step() {
+    if (++steps_ % kStepsPerTurn != 0) return;
+    const qint64 turn = (steps_ / kStepsPerTurn - 1) % qstrlen(kSpinner);
+    host_.ShowProcessing(QStringLiteral("Processing [%1]").arg(QLatin1Char(kSpinner[turn])));
+}
+
+// A copy that fails ends the run, since the next would fail alike. A raw file that fails does not.
+std::optional<QString> MergeEngine::Run::PrintCopies(MergeTemplate& form, MergedFile& out) {
+    const std::optional<std::int16_t> last_bin = ParseInteger(data_.last_copy_tray);
+    std::optional<QString> failure;
+    for (int copy = 1; copy <= data_.copies; ++copy) {
+        if (copy == data_.copies && copy > 1 && last_bin) out.ChangeBin(form.tray, *last_bin);
+        if (auto not_whole = host_.ReplayMerged(out.Path(), mode_)) return not_whole;
+        for (const QString& path : std::as_const(data_.raw_files)) {
+            try {
+                PrintRawFile(path);
+            } catch (const RunError& error) {
+                if (!failure) failure = error.description();
+            }
+        }
+    }
+    return failure;
+}

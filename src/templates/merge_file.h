@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the business system asks for: a template, how to print it, and the data to fill it with.
+// A pair is a line "name~value".
+struct MergeData {
+    // Throws RunError when the file cannot be read.
+    static MergeData Read(const QString& path);
+
+    QString template_name = QStringLiteral("default.rpt");  // or a path
+    QString printer;
+    int copies = 1;
+    QStringList raw_files;
+    QString last_copy_tray;
+
+    QStringList static_pairs;
+    QStringList stream_lines;  // pairs, and the break lines between records
+};
+
+inline bool IsBreakLine(QStringView line) { return line == u"*BREAK*"; }
+QStringView PairName(QStringView pair);
+bool HasBlankValue(QStringView pair);
+
+// A path that names no file is looked for from the root of the start-up drive.
+QString CompleteMergePath(const QString& path);

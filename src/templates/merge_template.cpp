@@ -1,0 +1,94 @@
+#include "templates/merge_template.h"
+
+#include <algorithm>
+
+#include "capture/capture_line.h"
+#include "capture/page.h"
+#include "elements/box_element.h"
+#include "elements/image_element.h"
+#include "elements/line_element.h"
+#include "platform/files.h"
+#include "templates/merge_file.h"
+#include "templates/vertical_adjustment.h"
+
+namespace {
+
+bool RepeatsDownTheStream(const IDesignElement& element) {
+    if (const auto* box = dynamic_cast<const cDEBox*>(&element)) return box->streamRepeat();
+    if (const auto* line = dynamic_cast<const cDELine*>(&element)) return line->streamRepeat();
+    return false;
+}
+
+bool IsHidden(const IDesignElement& element, const QSet<QString>& blank_names) {
+    const QStringList rule = element.DependantVariable().split('\t', Qt::SkipEmptyParts);
+    return !RepeatsDownTheStream(element) && std::ranges::any_of(rule, [&](const QString& name) {
+        return blank_names.contains(name);
+    });
+}
+
+ElementPtr FrameOf(const IDesignElement& stream_area) {
+    auto box = std::make_shared<cDEBox>();
+    box->CopyIn(stream_area.CopyOut());
+    return box;
+}
+
+}  // namespace
+
+MergeTemplate::MergeTemplate(LineReader& file, Page& page) {
+    while (const std::optional<QByteArray> text = file.ReadLine()) {
+        const std::optional<CaptureLine> line = CaptureLine::Parse(*text);
+        if (!line) continue;
+        if (line->Word() == QByteArrayView("LANDSCAPE")) landscape = true;
+        if (const auto type = TypeOfTag(line->Word())) Take(*type, line->Bytes(1), page);
+    }
+}
+
+void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page) {
+    switch (type) {
+        case ElementType::NoAdjustment:
+            adjustable = false;
+            break;
+        case ElementType::NoPageNumber:
+            page_numbers = false;
+            break;
+        case ElementType::Tray:
+            tray.CopyIn(record);
+            has_tray = true;
+            adjustable = false;
+            break;
+        default:
+            ElementPtr element = NewElement(type);
+            element->CopyIn(record);
+            // Always on the same surface, so that paper breaks its rows as the preview does.
+            element->Measure(page.picCanvas, page.picLoadPicture);
+            elements.Append(std::move(element));
+    }
+}
+
+void MergeTemplate::MovePicturesTo(const QString& drive) {
+    for (const ElementPtr& element : elements) {
+        if (auto* image = dynamic_cast<cDEImage*>(element.get())) {
+            image->m_ImageFile.replace(0, 2, drive);
+        }
+    }
+}
+
+void MergeTemplate::Fill(const QStringList& static_pairs) {
+    QSet<QString> blank_names;
+    for (const QString& pair : static_pairs) {
+        if (HasBlankValue(pair)) blank_names.insert(PairName(pair).toString());
+        for (const ElementPtr& element : elements) {
+            if (element->DoReplace(pair)) took_static_value.insert(element.get());
+        }
+    }
+    area = FindStreamArea(elements);
+    for (const ElementPtr& element : elements) {
+        if (element->DEType() == ElementType::Stream) {
+            statics.push_back(FrameOf(*element));
+        } else if (element->StreamNumber() != 0) {
+            stream.push_back(element);
+        } else if (!IsHidden(*element, blank_names)) {
+            statics.push_back(element);
+        }
+    }
+}

@@ -1,0 +1,163 @@
+#include "templates/stream_layout.h"
+
+#include <algorithm>
+
+#include <QVarLengthArray>
+
+#include "elements/line_element.h"
+#include "platform/printer.h"
+#include "templates/element_sort.h"
+#include "templates/merge_file.h"
+
+namespace {
+
+constexpr int kMostTries = 4;
+constexpr float kLowestTitleTop = 999;
+// Far more than any sheet holds; only a damaged template gets here.
+constexpr int kMostRules = 2000;
+
+cDELine* AsRule(IDesignElement& element) {
+    auto* line = dynamic_cast<cDELine*>(&element);
+    return line && line->streamRepeat() ? line : nullptr;
+}
+
+float RowPitch(const cDELine& rule) {
+    Printer& printer = CurrentPrinter();
+    const Surface::Saved saved(printer);
+    printer.SetFont(rule.record().rows.ToFont());
+    return static_cast<float>(printer.TextHeight(u"Z"));
+}
+
+}  // namespace
+
+bool StreamLayout::Write(const QStringList& stream_lines) {
+    if (!form_.area) return false;
+    top_ = form_.area->MouseTop();
+    bottom_ = top_ + form_.area->MouseHeight();
+    PrepareTitles();
+
+    StartPage();
+    if (form_.tray.Thermal()) SortByTop(form_.statics);
+    for (const QString& line : stream_lines) {
+        if (IsBreakLine(line)) {
+            EndRecord();
+        } else if (!TakePair(line)) {
+            return false;
+        }
+    }
+    EndLastPage();
+    return true;
+}
+
+void StreamLayout::PrepareTitles() {
+    for (const ElementPtr& element : form_.stream) {
+        element->SetLocked(false);
+        element->SetDiffY(0);
+        if (element->StreamMode() == StreamPart::Title) {
+            titles_[element->StreamNumber()].elements.push_back(element.get());
+        }
+    }
+    for (auto& [number, title] : titles_) {
+        float top = kLowestTitleTop;
+        for (const IDesignElement* element : title.elements)
+            top = std::min(top, element->MouseTop());
+        for (IDesignElement* element : title.elements) {
+            element->SetDiffY(element->MouseTop() - top);
+            title.height = std::max(title.height, element->DiffY() + element->MouseHeight());
+        }
+    }
+    for (const ElementPtr& element : form_.stream) element->SaveVars();
+}
+
+void StreamLayout::StartPage() {
+    CountPage();
+    WriteStatics([this](IDesignElement& element) {
+        if (cDELine* rule = AsRule(element)) {
+            WriteRules(*rule);
+        } else if (IsOnThisPage(element)) {
+            out_.Write(element);
+        }
+    });
+    cursor_ = top_;
+    record_height_ = 0;
+    row_ = 0;
+    titled_line_ = 0;
+}
+
+void StreamLayout::WriteRules(cDELine& line) {
+    if (row_pitch_ == 0) row_pitch_ = RowPitch(line);
+    line.SetLocked(false);
+    float y = top_ + row_pitch_;
+    for (int count = 0; y < bottom_ && count < kMostRules; ++count, y += row_pitch_) {
+        line.SetMouseTop(y);
+        out_.Write(line);
+    }
+}
+
+void StreamLayout::EndLastPage() {
+    WriteStatics([this](IDesignElement& element) {
+        if (element.PageMethod() == PageRule::LastPageOnly && !AsRule(element)) out_.Write(element);
+    });
+}
+
+// True when what is needed did not fit and a new page was started.
+bool StreamLayout::BreakPageFor(float from, float need) {
+    if (!(from + need >= bottom_)) return false;
+    out_.NewPage();
+    StartPage();
+    return true;
+}
+
+void StreamLayout::EndRecord() {
+    if (BreakPageFor(cursor_, record_height_)) return;
+    cursor_ += record_height_;
+    record_height_ = 0;
+    ++row_;
+}
+
+bool StreamLayout::TakePair(const QString& pair) {
+    QVarLengthArray<IDesignElement*> filled;
+    for (const ElementPtr& element : form_.stream) {
+        if (!element->DoReplace(pair)) continue;
+        if (!Place(*element)) return false;
+        filled.append(element.get());
+    }
+    for (IDesignElement* element : filled) element->ReInit();
+    return true;
+}
+
+bool StreamLayout::Place(IDesignElement& element) {
+    const float height = element.MouseHeight();
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        if (element.StreamNumber() != titled_line_) WriteTitle(element.StreamNumber(), height);
+        if (BreakPageFor(LowestPlace(), height)) continue;
+        element.SetMouseTop(RowTop());
+        out_.Write(element);
+        record_height_ = std::max(record_height_, height);
+        return true;
+    }
+    return false;
+}
+
+// A title is never left alone at the foot of a page: its first row must fit too.
+void StreamLayout::WriteTitle(int stream_line, float row_height) {
+    step_();
+    const Title& title = titles_[stream_line];
+    BreakPageFor(LowestPlace(), row_height + title.height);
+    titled_line_ = stream_line;
+
+    const bool ruled = row_pitch_ != 0;
+    for (IDesignElement* element : title.elements) {
+        element->SetMouseTop(ruled ? RowTop() : cursor_ + element->DiffY());
+        out_.Write(*element);
+    }
+    if (!title.elements.empty()) ++row_;
+    cursor_ = ruled ? RowTop() : cursor_ + title.height;
+}
+
+float StreamLayout::RowTop() const {
+    return row_pitch_ != 0 ? static_cast<float>(row_) * row_pitch_ + top_ : cursor_;
+}
+
+// Rules set wider than the text, and empty records, take the rows down faster than the cursor.
+float StreamLayout::LowestPlace() const { return std::max(cursor_, RowTop()); }

@@ -1,0 +1,57 @@
+#include "templates/template_file.h"
+
+#include "basics/run_error.h"
+#include "platform/paths.h"
+#include "winhelpers/common_dialog.h"
+#include "winhelpers/dialog_flags.h"
+
+namespace {
+
+// Relative paths of the running job must not follow the user around the dialog.
+QString RunDialog(cCommonDialog& dialog, void (cCommonDialog::*show)(QWidget*), QWidget* owner) {
+    const QString working_folder = paths::CurrentFolder();
+    try {
+        (dialog.*show)(owner);
+    } catch (const RunError&) {
+        dialog.filename.clear();
+    }
+    paths::SetCurrentFolder(working_folder);
+    return dialog.filename;
+}
+
+}  // namespace
+
+QByteArray TemplateText(const QByteArrayList& element_lines, bool landscape) {
+    QByteArray text = "VERSION:,1.01\r\n";
+    if (landscape) text.append(kLandscapeLine).append("\r\n");
+    for (const QByteArray& line : element_lines) text.append(line).append("\r\n");
+    return text;
+}
+
+QString AskForTemplate(const QString& title, const QString& folder, QWidget* owner) {
+    cCommonDialog dialog;
+    dialog.flags = OFN_FILEMUSTEXIST;
+    dialog.DialogTitle = title;
+    dialog.InitDir = folder;
+    dialog.Filter = "Report Template Files (*.rpt,*.lbl)|*.rpt;*.lbl";
+    return RunDialog(dialog, &cCommonDialog::ShowOpen, owner);
+}
+
+QString AskForSaveName(const QString& name, const QString& folder, QWidget* owner) {
+    cCommonDialog dialog;
+    dialog.flags = OFN_NOCHANGEDIR;
+    dialog.DialogTitle = "Save this report template as.";
+    dialog.InitDir = folder;
+    dialog.filename = name;
+    dialog.Filter = "Report Template Files (*.rpt)|*.rpt|Label Template Files (*.lbl)|*.lbl|";
+    const QString chosen = RunDialog(dialog, &cCommonDialog::ShowSave, owner);
+    return chosen.isEmpty() ? chosen : WithTemplateExtension(chosen);
+}
+
+QString WithTemplateExtension(const QString& path) {
+    if (path.endsWith(".rpt", Qt::CaseInsensitive) || path.endsWith(".lbl", Qt::CaseInsensitive)) {
+        return path;
+    }
+    const qsizetype dot = path.lastIndexOf('.');
+    return (dot > path.lastIndexOf('\\') ? path.left(dot) : path) + ".rpt";
+}

@@ -1,0 +1,193 @@
+#include "templates/template_store.h"
+
+#include <algorithm>
+
+#include <QScopedValueRollback>
+
+#include "basics/numbers.h"
+#include "basics/run_error.h"
+#include "capture/page.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "templates/template_file.h"
+#include "templates/vertical_adjustment.h"
+
+namespace {
+
+bool IsWholePath(const QString& name) { return name.startsWith('\\') || name.mid(1, 1) == ":"; }
+
+QString NextReportName(const QString& folder) {
+    const QString stem = "report";
+    qint64 highest = 0;
+    for (const QString& name : paths::Find(folder + "*.rpt")) {
+        if (!name.startsWith(stem, Qt::CaseInsensitive)) continue;
+        highest = std::max<qint64>(highest, ClampToLong(Val(name.mid(stem.size()))));
+    }
+    QString name;
+    do {
+        name = stem + QString::number(++highest) + ".rpt";
+    } while (paths::Exists(folder + name));
+    return name;
+}
+
+// Tray elements come first: they must set up the printer before anything is drawn.
+QByteArrayList LinesOf(const ElementList& elements) {
+    QByteArrayList lines;
+    for (const bool trays : {true, false}) {
+        for (const ElementPtr& element : elements) {
+            if ((element->DEType() == ElementType::Tray) == trays)
+                lines.append(element->WriteOutput());
+        }
+    }
+    return lines;
+}
+
+void ShowFailure(const RunError& error) {
+    messages::Show(error.description(), messages::Icon::Exclamation);
+}
+
+}  // namespace
+
+void TemplateStore::SetDictRTemplatePath(const QString& dictPath, const QString& templatePath) {
+    DictPath = dictPath;
+    TemplateDir = templatePath;
+}
+
+QString TemplateStore::ShortFileName(const QString& p) { return paths::FileName(p); }
+
+void TemplateStore::ShowRTemplateName() { host_.ShowTemplateName(ShortFileName(TemplateName)); }
+
+void TemplateStore::LoadRTemplate(QString fname) {
+    DENeedsSave();
+    if (fname.isEmpty()) {
+        files::MakeFolder(TemplateDir);
+        fname = AskForTemplate("Choose an report template to load.", TemplateDir, host_.hwnd());
+        if (fname.isEmpty()) return;
+        if (InMergeMode) TemplateOverridePath = fname;
+    }
+    if (IsWholePath(fname)) {
+        TemplateDir = paths::Folder(fname);
+        fname = ShortFileName(fname);
+    }
+    host_.HideClientArea();
+    StartEmpty(fname);
+    host_.SetLandscape(false);
+    host_.SetScale();
+    ReadIntoList(TemplateDir + fname);
+    host_.KillTempFiles();
+    ShowRTemplateName();
+}
+
+void TemplateStore::StartEmpty(const QString& name) {
+    TemplateName = name;
+    DesignElements.Clear();
+    TemplateNeedsSave = false;
+}
+
+void TemplateStore::ReadIntoList(const QString& path) {
+    std::optional<QString> cut_short;
+    {
+        const QScopedValueRollback loading(LoadingTemplate, true);
+        cut_short = host_.ReplayTemplate(path, kScreenOutput);
+    }
+    if (cut_short && paths::Exists(path)) {
+        messages::Show("The template " + path + " was loaded only in part.\r\n" + *cut_short,
+                       messages::Icon::Exclamation);
+    }
+}
+
+void TemplateStore::NewRTemplate(bool Landscape) {
+    DENeedsSave();
+    StartEmpty(NextReportName(TemplateDir));
+    const QString path = TemplateDir + TemplateName;
+    try {
+        if (Landscape) files::Replace(path, QByteArray(kLandscapeLine) + "\r\n");
+    } catch (const RunError& error) {
+        ShowFailure(error);
+    }
+    host_.ReplayTemplate(path, kNewTemplateOutput);
+    host_.SetLandscape(Landscape);
+    ShowRTemplateName();
+    host_.RedrawDesign();
+}
+
+void TemplateStore::SaveRTemplate() {
+    files::MakeFolder(TemplateDir);
+    const QString chosen = AskForSaveName(ShortFileName(TemplateName), TemplateDir, host_.hwnd());
+    if (!chosen.isEmpty()) SaveAs(chosen);
+}
+
+void TemplateStore::SaveAs(const QString& chosen) {
+    const QString target = TemplateDir + ShortFileName(chosen);
+    // From another folder the user could not see that the name is taken.
+    if (paths::Exists(target) && !paths::SameFile(chosen, target) &&
+        !messages::Ask("Templates are saved in the template folder, and " + target +
+                           " already exists.\r\n\r\nReplace it?",
+                       messages::Icon::Exclamation)) {
+        return;
+    }
+    TemplateName = ShortFileName(chosen);
+    // The elements forget their changes as they write their lines, whether or not those get to
+    // disk.
+    TemplateNeedsSave = IsChanged();
+    try {
+        files::Replace(target, TemplateText(LinesOf(DesignElements), host_.LandscapeMode()));
+    } catch (const RunError& error) {
+        ShowFailure(error);
+        return;
+    }
+    TemplateNeedsSave = false;
+    if (InMergeMode) TemplateOverridePath = target;
+    ShowRTemplateName();
+}
+
+bool TemplateStore::IsChanged() const { return TemplateNeedsSave || DesignElements.AnyNeedsSave(); }
+
+void TemplateStore::DENeedsSave() {
+    if (InMergeMode && !host_.InDesignMode()) return;
+    if (IsChanged() &&
+        messages::Ask("The Current Report Template Needs Saving.\r\n\r\nSave it now?")) {
+        SaveRTemplate();
+    }
+}
+
+void TemplateStore::LoadDEObject(const QString& detype, const QByteArray& var) {
+    const std::optional<ElementType> type = TypeOfTag(detype);
+    if (!type) throw RunError(RunError::kInvalidCall);
+    ElementPtr element = NewElement(*type);
+    element->CopyIn(var);
+    if (!host_.InDesignMode()) Draw(*element);
+    if (LoadingTemplate) AddDE(std::move(element));
+}
+
+void TemplateStore::Draw(IDesignElement& element) {
+    SetGaps(element);
+    const bool on_paper = page_.Canvas->IsPrinter();
+    const bool tray = element.DEType() == ElementType::Tray;
+    if (tray && !on_paper && !MergeHasStream) host_.SetScale();
+
+    double ratio = on_paper ? 1 : page_.picCanvas.sheet().ratio;
+    if (tray && InMergeMode) ratio = IDesignElement::kApplyOnly;
+    element.Render(*page_.Canvas, page_.picLoadPicture, ratio, false);
+}
+
+void TemplateStore::AddDE(ElementPtr element) {
+    SetGaps(*element);
+    DesignElements.Append(std::move(element));
+}
+
+void TemplateStore::SetGaps(IDesignElement& element) const {
+    element.SetLRGap(static_cast<float>(page_.LeftGap));
+    element.SetTBGap(static_cast<float>(page_.TopGap));
+}
+
+void TemplateStore::VerticalAdjust(bool quiet) {
+    if (!quiet && !messages::Ask("This will adjust any design element that renders PAST the end of "
+                                 "page,\r\nto vertically fit the page, and will adjust the stream "
+                                 "object accordingly.\r\n\r\nContinue?")) {
+        return;
+    }
+    if (FitToPageHeight(DesignElements, CurrentPrinter().ScaleHeight())) host_.RedrawDesign();
+}
