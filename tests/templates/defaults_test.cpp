@@ -105,7 +105,8 @@ TEST_F(Defaults, MissingDictionaryIsWrittenWhereItsFolderExists) {
 
 TEST_F(Defaults, DictionaryKeepsItsEntriesAsTheyStand) {
     gDictEntries = {{"earlier", "read"}};
-    WriteFile("C:\\rdict.bin", "  'A~~~~~~comment\r\nB~1~2~3~4~short\r\n C~~~~~~kept ~more\r\n~~~~~~");
+    WriteFile("C:\\rdict.bin",
+              "  'A~~~~~~comment\r\nB~1~2~3~4~short\r\n C~~~~~~kept ~more\r\n~~~~~~");
 
     EXPECT_TRUE(ReadDictionary("C:\\rdict.bin"));
     EXPECT_THAT(gDictEntries, ElementsAre(DictEntry{" C", "kept "}, DictEntry{"", ""}));

@@ -41,8 +41,9 @@ TEST_F(Streams, TitlesFollowTheStreamLineAndRepeatOnEachPage) {
 }
 
 TEST_F(Streams, TitleKeepsItsShapeAndItsHeight) {
-    WriteTemplate("default.rpt", {StreamArea({0, 100, 50, 50}), Box({0, 40, 50, 9}, kShade).Title(1),
-                                  Caption("title", 42).Title(1), Field("P").Data(1)});
+    WriteTemplate("default.rpt",
+                  {StreamArea({0, 100, 50, 50}), Box({0, 40, 50, 9}, kShade).Title(1),
+                   Caption("title", 42).Title(1), Field("P").Data(1)});
     Merge(RecordsOf({"P~1"}));
 
     EXPECT_FLOAT_EQ(TopOf("title"), 102);
@@ -50,9 +51,9 @@ TEST_F(Streams, TitleKeepsItsShapeAndItsHeight) {
 }
 
 TEST_F(Streams, OnlyAValueGivenAsBlankHidesAnElement) {
-    WriteTemplate("default.rpt",
-                  {Caption("given").OnlyWith("A"), Caption("unknown").OnlyWith("Z"),
-                   Caption("blank").OnlyWith("A\tB"), Caption("bare").OnlyWith("C"), Caption("always")});
+    WriteTemplate("default.rpt", {Caption("given").OnlyWith("A"), Caption("unknown").OnlyWith("Z"),
+                                  Caption("blank").OnlyWith("A\tB"), Caption("bare").OnlyWith("C"),
+                                  Caption("always")});
     Merge(MergeFile().Static({"A~x", "B~ ~x", "C", ""}));
 
     EXPECT_THAT(Texts().join(' ').split(' '),
@@ -61,8 +62,9 @@ TEST_F(Streams, OnlyAValueGivenAsBlankHidesAnElement) {
 
 TEST_F(Streams, RuledPageThatBreaksAtATitleStartsAtItsTop) {
     const double pitch = RowHeight(Arial(10));
-    WriteTemplate("default.rpt", {StreamArea({0, 100, 50, 4.5 * pitch}), Rule({}, Arial(10)),
-                                  Field("W").Data(2), Caption("parts").Title(1), Field("P").Data(1)});
+    WriteTemplate("default.rpt",
+                  {StreamArea({0, 100, 50, 4.5 * pitch}), Rule({}, Arial(10)), Field("W").Data(2),
+                   Caption("parts").Title(1), Field("P").Data(1)});
     Merge(RecordsOf({"W~a", "W~b", "W~c", "P~1"}));
 
     EXPECT_THAT(Texts(), ElementsAre("a b c", "parts 1"));
@@ -81,8 +83,8 @@ TEST_F(Streams, RowsOnWideRulesStayInsideTheArea) {
 TEST_F(Streams, AreaOfAnySizeEndsInPagesOrTheTemplateError) {
     const double infinity = std::numeric_limits<double>::infinity();
     for (const double height : {1e30, infinity, infinity - infinity, -5.0, 0.0}) {
-        WriteTemplate("default.rpt",
-                      {StreamArea({0, 0, 50, height}), Rule({}, Arial(0.001F)), Field("P").Data(1)});
+        WriteTemplate("default.rpt", {StreamArea({0, 0, 50, height}), Rule({}, Arial(0.001F)),
+                                      Field("P").Data(1)});
         EXPECT_EQ(Merge(RecordsOf({"P~1"})).ending,
                   height <= 0 ? MergeResult::kTemplateError : MergeResult::kFinished);
     }
@@ -120,8 +122,8 @@ TEST_F(Labels, ElementWithTwoNamesLosesNoValueBetweenSheets) {
 }
 
 TEST_F(Labels, CompanyNameDoesNotCostTheLastSheetItsLabels) {
-    WriteTemplate("default.rpt", {Field("N").Group(1), Field("COMP").Group(1).Front(),
-                                  Field("COMP N").Group(2)});
+    WriteTemplate("default.rpt",
+                  {Field("N").Group(1), Field("COMP").Group(1).Front(), Field("COMP N").Group(2)});
     Merge(RecordsOf({"N~a"}).Static({"COMP~Motors"}));
 
     EXPECT_THAT(Texts(), ElementsAre("a Motors"));

@@ -16,7 +16,8 @@ protected:
 };
 
 TEST_F(MergeFiles, ReportLinesCountByPositionWithoutTheComments) {
-    const MergeData data = Read("  land.rpt |' who prints|| 2 copies|a.pcl\tb.pcl|7|more|[STATIC]|A~1");
+    const MergeData data =
+        Read("  land.rpt |' who prints|| 2 copies|a.pcl\tb.pcl|7|more|[STATIC]|A~1");
 
     EXPECT_EQ(data.template_name, "land.rpt");
     EXPECT_EQ(data.printer, "");
@@ -36,8 +37,8 @@ TEST_F(MergeFiles, CopiesThatMakeNoSenseAreOne) {
 }
 
 TEST_F(MergeFiles, SectionIsItsFirstBlockWithDataUpToAnyBracket) {
-    const MergeData data =
-        Read("[STREAM]|[STATIC]|A~1|[static]|B~2|[STREAM]|C~\xE9| *BREAK* |[STATIC]|D~4|[STREAM]|E~5");
+    const MergeData data = Read(
+        "[STREAM]|[STATIC]|A~1|[static]|B~2|[STREAM]|C~\xE9| *BREAK* |[STATIC]|D~4|[STREAM]|E~5");
 
     EXPECT_THAT(data.static_pairs, ElementsAre("A~1"));
     EXPECT_THAT(data.stream_lines, ElementsAre(u"C~\u00E9", u"*BREAK*"));
