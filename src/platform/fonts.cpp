@@ -78,6 +78,8 @@ bool fonts::Install(const QString& path) {
 
 QStringList fonts::Families() {
     QStringList names = QFontDatabase::families();
+    // A family that comes from two makers is listed twice, with the maker in brackets.
+    for (QString& name : names) name = name.section(" [", 0, 0);
     names << kBoxFace << kWideBarcodeFace << kNarrowBarcodeFace;
     names += {"Arial", "Courier New", "Times New Roman"};
     names.removeDuplicates();
