@@ -1,0 +1,197 @@
+#include <limits>
+
+#include "elements/element_graphics.h"
+#include "platform/paths.h"
+#include "platform/picture_loader.h"
+#include "platform/picture_surface.h"
+#include "platform/printer.h"
+#include "samples.h"
+#include "support/pdf.h"
+
+namespace {
+
+// The office printer's unprintable edge.
+constexpr float kGap = 5;
+constexpr double kRatio = 1.5;
+
+class Drawing : public Installation {
+protected:
+    Drawing() { page.SetSheet({.ratio = kRatio, .density = 2}); }
+
+    void OnScreen(IDesignElement& element, bool xorMode = false) {
+        element.SetLRGap(kGap);
+        element.SetTBGap(kGap);
+        element.Render(page, loader, kRatio, xorMode);
+    }
+
+    void OnBoth(IDesignElement&& element) {
+        OnScreen(element);
+        element.Render(CurrentPrinter(), loader, 1, false);
+    }
+
+    Pdf Printed() {
+        CurrentPrinter().EndDoc();
+        return Pdf(office.Jobs().at(0).path);
+    }
+
+    // Red, two inches by one.
+    static void WriteLogo(const QString& path) {
+        QImage logo(192, 96, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        WriteFile(path, {});
+        ASSERT_TRUE(logo.save(paths::ToHost(path), "BMP"));
+    }
+
+    PictureSurface page;
+    PictureLoader loader;
+};
+
+TEST_F(Drawing, FiguresLandOnTheSamePlaceOnScreenAndPaper) {
+    auto box = At<BoxRecord>(10, 10, 40, 20);
+    box.style.fillColor = RGB(0, 0, 255);
+    OnBoth(cDEBox(box));
+    box.MouseLeft = 30;
+    box.style.fillStyle = FillStyle::Transparent;
+    OnBoth(cDEBox(box));
+    OnBoth(cDELine(At<LineRecord>(60, 50, -40, 20)));
+    OnBoth(cDECircle(At<ShapeRecord>(40, 110, 15, 3)));
+    OnBoth(cDEStream(At<StreamRecord>(10, 140, 100, 30)));
+    WriteLogo("C:\\logo.bmp");
+    cDEImage image(At<CommonRecord>(20, 200, 1, 1));
+    image.m_ImageFile = "C:\\LOGO.BMP";
+    OnBoth(std::move(image));
+
+    for (const QImage& sheet : {page.Image(), Printed().Raster()}) {
+        EXPECT_THAT(InkBounds(sheet, {0, 0, 200, 45}), IsAt(QRectF(15, 15, 60, 20)));
+        EXPECT_EQ(ColourAt(sheet, {45, 25}), Qt::blue);
+        EXPECT_EQ(ColourAt(sheet, {65, 25}), Qt::white);
+        EXPECT_THAT(InkBounds(sheet, {0, 45, 200, 45}), IsAt(QRectF(25, 55, 40, 20)));
+        EXPECT_THAT(InkBounds(sheet, {0, 90, 200, 45}), IsAt(QRectF(30, 100, 30, 30)));
+        EXPECT_THAT(InkBounds(sheet, {0, 135, 200, 45}), IsAt(QRectF(15, 145, 100, 30)));
+        EXPECT_THAT(InkBounds(sheet, {0, 180, 200, 90}), IsAt(QRectF(25, 205, 50.8, 25.4)));
+    }
+}
+
+TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
+    auto text = At<TextRecord>(10, 20);
+    text.text = "One\r\nTwo\r\nThree";
+    OnBoth(cDEText(text));
+    auto variable = At<VarRecord>(60, 20);
+    variable.VarText = "Name\r\n  \r\nTown";
+    OnBoth(cDEVar(variable));
+    variable.MouseLeft = 110;
+    variable.VarText = "Make\r\n  \r\nModel";
+    variable.ignoreWhitespace = 1;
+    OnBoth(cDEVar(variable));
+
+    const Pdf pdf = Printed();
+    EXPECT_NEAR(pdf.Find("Three").left(), 15, 0.1);
+    EXPECT_NEAR(pdf.Find("One").top(), 25, 0.6);
+    EXPECT_NEAR(pdf.Find("Three").top() - pdf.Find("One").top(), 2 * page.TextHeight(u"Z"), 0.1);
+    EXPECT_NEAR(pdf.Find("Town").top(), pdf.Find("Three").top(), 0.1);
+    EXPECT_NEAR(pdf.Find("Model").top(), pdf.Find("Two").top(), 0.1);
+    EXPECT_THAT(InkBounds(page.Image()), IsAt(InkBounds(pdf.Raster())));
+}
+
+TEST_F(Drawing, PageNumberComesFromThePrinterOnPaperAndFromTheMergeOnScreen) {
+    auto record = At<VarRecord>(10, 20);
+    record.VarText = "PageNumber";
+    cDEVar number(record);
+    ASSERT_TRUE(number.SetPageNumber(123));
+    OnScreen(number);
+    EXPECT_FLOAT_EQ(number.MouseWidth(), page.TextWidth(u"123"));
+
+    number.Render(CurrentPrinter(), loader, 1, false);
+    CurrentPrinter().NewPage();
+    number.Render(CurrentPrinter(), loader, 1, false);
+    EXPECT_EQ(Printed().Text(2), "2");
+}
+
+TEST_F(Drawing, FilledBarcodeScans) {
+    auto record = At<BarcodeRecord>(20, 20);
+    record.VarText = "SERIAL";
+    cDEBarcode barcode(record);
+    barcode.DoReplace(u"SERIAL~AB-12345");
+    barcode.Render(CurrentPrinter(), loader, 1, false);
+    EXPECT_THAT(Printed().Barcodes(), testing::ElementsAre("AB-12345"));
+    EXPECT_NEAR(barcode.MouseWidth(), 8 * 0.48 * 24 * 25.4 / 72, 0.5);
+}
+
+TEST_F(Drawing, DesignAidsNeverReachPaper) {
+    mDEGraphics::gShowGroupNumbers = true;
+    for (const ElementType type : {ElementType::Tray, ElementType::NoAdjustment,
+                                   ElementType::NoPageNumber, ElementType::Image}) {
+        const ElementPtr element = SampleOf(type).Element();
+        element->SetFocus(true);
+        element->Render(CurrentPrinter(), loader, 1, false);
+    }
+    CurrentPrinter().EndDoc();
+    EXPECT_THAT(office.Jobs(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, EveryGroupedKindShowsItsNumberOnRequest) {
+    for (const Sample& sample : Samples()) {
+        for (const bool shown : {false, true}) {
+            mDEGraphics::gShowGroupNumbers = shown;
+            page.Clear();
+            OnScreen(*sample.Element());
+            EXPECT_EQ(ColourAt(page.Image(), {10.2, 26}) == QColor(0, 180, 0), shown)
+                << sample.tag.toStdString();
+        }
+    }
+}
+
+TEST_F(Drawing, OutlineDrawnTwiceLeavesThePageAsItWas) {
+    const QImage blank = page.Image().copy();
+    for (const Sample& sample : Samples()) {
+        SCOPED_TRACE(sample.tag.toStdString());
+        const ElementPtr element = sample.Element();
+        element->SetFocus(true);
+        element->SetGroup(0);
+        OnScreen(*element, true);
+        EXPECT_FALSE(page.Image() == blank);
+        OnScreen(*element, true);
+        ASSERT_TRUE(page.Image() == blank);
+    }
+}
+
+TEST_F(Drawing, MeasuringGivesTheDrawnSizeWithoutAMark) {
+    WriteLogo("C:\\logo.bmp");
+    for (const Sample& sample : Samples()) {
+        SCOPED_TRACE(sample.tag.toStdString());
+        const ElementPtr measured = sample.Element();
+        const ElementPtr drawn = sample.Element();
+        page.Clear();
+        measured->Measure(page, loader);
+        EXPECT_TRUE(InkBounds(page.Image()).isNull());
+        OnScreen(*drawn);
+        EXPECT_EQ(PlaceOf(*measured), PlaceOf(*drawn));
+        EXPECT_FALSE(drawn->NeedsSave());
+        EXPECT_EQ(page.font(), Font());
+    }
+}
+
+TEST_F(Drawing, BoxCanBeAWholeNumberOfRowsHigh) {
+    auto record = At<BoxRecord>(10, 10, 40, 99);
+    record.rows = {
+        .heightMultiple = true, .heightMultipleText = "2.6", .fontName = "Arial", .fontSize = 20};
+    cDEBox box(record);
+    OnScreen(box);
+    EXPECT_NEAR(box.MouseHeight(), 6 * page.TextHeight(u"Z"), 0.05);
+}
+
+TEST_F(Drawing, AbsurdPlacesDrawNothing) {
+    for (const Sample& sample : Samples()) {
+        if (sample.type == ElementType::Tray) continue;
+        for (const float left : {-3e38f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+            const ElementPtr element = sample.Element();
+            element->SetLocked(false);
+            element->SetMouseLeft(left);
+            element->SetFocus(true);
+            OnScreen(*element);
+        }
+    }
+    EXPECT_TRUE(InkBounds(page.Image()).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "basics/run_error.h"
+#include "platform/picture_loader.h"
+#include "platform/picture_surface.h"
+#include "samples.h"
+
+namespace {
+
+VarRecord Variable(const QString& text, const QString& replacements = {}) {
+    auto record = At<VarRecord>(100, 20, 30, 4);
+    record.VarText = text;
+    record.replacements = replacements;
+    return record;
+}
+
+using Filling = Installation;
+
+TEST_F(Filling, PairsFillWholeWords) {
+    const struct {
+        const char *text, *replacements, *pair, *filled;
+    } kCases[] = {
+        {"A  B\r\n\r\nB AB", "", "B~x y", "A  x y\r\n\r\nx y AB"},
+        {"QUAN", "", "quan~1", "QUAN"},
+        {"QUANTITY", "", "QUAN~1", "QUANTITY"},
+        {"A", "", "A~1~2", "1"},
+        {"A B", "", "A", " B"},
+        {"A", "", "A~A", "A"},
+        {"", "", "~x", ""},
+        {"PageNumber", "", "PageNumber~1", "PageNumber"},
+        {"Page PageNumber", "", "PageNumber~1", "Page 1"},
+        {"A", R"("C" = "Cash"þ"Cash" = "Coins"þ"C" = "Card")", "A~C", "Cash"},
+        {"A", R"("b" = "c")", "A~a b", "a b"},
+        {"a b c", R"("b" = "")", "OTHER~1", "a  c"},
+        {"a  b", R"(aþ"bþþ"b" = "c")", "OTHER~1", "a  c"},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(std::string(test.text) + " <- " + test.pair);
+        cDEVar variable(Variable(test.text, test.replacements));
+        EXPECT_EQ(variable.DoReplace(QString(test.pair)), QString(test.text) != test.filled);
+        EXPECT_EQ(variable.record().VarText, test.filled);
+        EXPECT_EQ(variable.MouseLeft(), 100);
+    }
+}
+
+TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilReInit) {
+    VarRecord record = Variable("AMOUNT");
+    record.font.fontName = "Courier New";
+    record.rightJustify = 1;
+    record.Locked = true;
+    cDEVar variable(record);
+    variable.SaveVars();
+
+    ASSERT_TRUE(variable.DoReplace(u"AMOUNT~12.50"));
+    EXPECT_NEAR(variable.MouseWidth(), 5 * 25.4 / 12, 0.05);
+    PictureSurface page;
+    PictureLoader loader;
+    variable.Measure(page, loader);
+    EXPECT_FLOAT_EQ(variable.MouseLeft() + variable.MouseWidth(), 130);
+    EXPECT_FALSE(variable.NeedsSave());
+
+    variable.SetPageNumber(2);
+    variable.ReInit();
+    EXPECT_EQ(variable.record(), record);
+}
+
+TEST_F(Filling, ReplacementThatFeedsOnItselfEndsInAnError) {
+    cDEVar variable(Variable("A", R"("A" = "A A A A A A A A")"));
+    const auto offer_pairs = [&] {
+        for (int pair = 0; pair < 8; ++pair) variable.DoReplace(u"OTHER~1");
+    };
+    EXPECT_THROW(offer_pairs(), RunError);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/picture_loader.h"
+#include "platform/picture_surface.h"
+#include "platform/printer.h"
+#include "platform/settings.h"
+#include "samples.h"
+#include "support/pdf.h"
+
+namespace {
+
+class Tray : public Installation {
+protected:
+    void Apply(const TrayRecord& record) {
+        cDETray(record).Render(page, loader, IDesignElement::kApplyOnly, false);
+    }
+
+    PictureSurface page;
+    PictureLoader loader;
+};
+
+TEST_F(Tray, ChoosesPrinterThenFormThenBin) {
+    TrayRecord record;
+    record.DeviceName = "Label Printer";
+    record.formName = "A5";
+    record.Tray = 1;
+    Apply(record);
+    EXPECT_TRUE(InkBounds(page.Image()).isNull());
+
+    CurrentPrinter().Print(u"Label");
+    CurrentPrinter().EndDoc();
+    ASSERT_THAT(labels.Bins(), testing::ElementsAre(1));
+    EXPECT_EQ(labels.Jobs()[0].ticket["form"].toString(), "A5");
+}
+
+TEST_F(Tray, WithoutChoicesAppliesOnlyTheSavedPaper) {
+    settings::Save(settings::kPrinting, "PaperSize", "11");
+    CurrentPrinter().SetPaperBin(2);
+    TrayRecord record;
+    record.DeviceName = "label printer";
+    Apply(record);
+
+    CurrentPrinter().Print(u"Invoice");
+    CurrentPrinter().EndDoc();
+    ASSERT_THAT(office.Bins(), testing::ElementsAre(2));
+    EXPECT_EQ(office.Jobs()[0].ticket["form"].toString(), "A5");
+}
+
+TEST_F(Tray, LabelBeyondThePageComesBackEvenWhenLocked) {
+    auto record = At<TrayRecord>(500, 30);
+    record.Locked = true;
+    cDETray tray(record);
+    tray.Render(page, loader, 1, false);
+    EXPECT_TRUE(tray.NeedsSave());
+    EXPECT_EQ(tray.HitTest(1, 31), kHitBody);
+}
+
+TEST_F(Tray, ConfirmedDialogChangesTheTemplate) {
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        dialog->findChild<QListWidget*>("lstTrays")->setCurrentRow(1);
+        dialog->findChild<QPushButton*>("cmdOk")->click();
+    });
+    user.start();
+
+    cDETray tray;
+    EXPECT_FALSE(tray.PropertyBox());
+    EXPECT_EQ(tray.Tray(), 2);
+    EXPECT_EQ(tray.record().TrayName, "2: Lower");
+    EXPECT_TRUE(tray.NeedsSave());
+}
+
+}  // namespace
