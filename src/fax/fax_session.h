@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include <QEventLoop>
 #include <QString>
 
 class FaxControl;
@@ -55,9 +57,10 @@ private:
     void SetProgressText(const QString& text);
     void CloseProgress();
     void ShowDotted(const QString& text);
-    bool Cancelling() const;
+    void AwaitAction(const std::function<QString()>& text, QEventLoop::ProcessEventsFlags flags);
     bool ProbePort(std::int16_t port);
-    void FollowSend(const QString& pnumber);
+    QString SendProgress(const QString& pnumber) const;
+    void StartCountingPages();
 
     std::unique_ptr<FaxControl> Fax1;
     std::unique_ptr<fNotify> m_Notify;

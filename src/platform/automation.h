@@ -11,7 +11,8 @@ class QProcess;
 class QSocketNotifier;
 
 // Objects that live in another of our programs. Every object gets a server process of its own,
-// which is handed one end of a socket pair as its standard input: nobody else can reach either side.
+// which is handed one end of a socket pair as its standard input: nobody else can reach either
+// side.
 namespace automation {
 
 struct ServerClass {

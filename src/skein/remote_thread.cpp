@@ -60,7 +60,8 @@ private:
         if (request.member == "ThreadPulse") {
             manager_->ThreadPulse(given.value(0), given.value(1).toInt());
         } else if (request.member == "CleanupThread") {
-            manager_->CleanupThread(given.value(0).toInt(), given.value(1).toBool(), given.value(2));
+            manager_->CleanupThread(given.value(0).toInt(), given.value(1).toBool(),
+                                    given.value(2));
         } else {
             throw RunError(RunError::kInvalidCall);
         }

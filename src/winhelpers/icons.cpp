@@ -104,4 +104,18 @@ void PaintPrinter(QPainter& painter) {
 
 QIcon Program() { return Make(PaintPrinter); }
 
+QIcon AddressBook() {
+    return Make([](QPainter& painter) {
+        painter.setPen(Pen(kInk, 1));
+        painter.setBrush(kBlue);
+        painter.drawRoundedRect(QRectF(4.5, 2.5, 16, 19), 2, 2);
+        painter.setPen(Pen());
+        for (const double y : {7, 12, 17}) painter.drawLine(QLineF(2.5, y, 6, y));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kPaper);
+        painter.drawEllipse(QPointF(13, 9), 2.75, 2.75);
+        painter.drawChord(QRectF(8, 13, 10, 9), 0, 180 * 16);
+    });
+}
+
 }  // namespace icons

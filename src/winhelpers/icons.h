@@ -39,5 +39,7 @@ void PaintPrinter(QPainter& painter);
 
 // The program's window icon.
 QIcon Program();
+// For the buttons that open the address book.
+QIcon AddressBook();
 
 }  // namespace icons

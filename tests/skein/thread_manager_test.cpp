@@ -47,10 +47,10 @@ public:
                          [this](bool success, QVariant custom, QString id) {
                              log << (success ? "done " : "failed ") + id + ' ' + custom.toString();
                          });
-        QObject::connect(&*manager, &ThreadManager::Error,
-                         [this](const RunError& error, QVariant, QString id) {
-                             log << QString("%1 %2 %3").arg(error.source()).arg(error.number()).arg(id);
-                         });
+        QObject::connect(
+            &*manager, &ThreadManager::Error, [this](const RunError& error, QVariant, QString id) {
+                log << QString("%1 %2 %3").arg(error.source()).arg(error.number()).arg(id);
+            });
     }
 
     QStringList TakeLog() { return std::exchange(log, {}); }
@@ -66,9 +66,10 @@ TEST_F(JobManager, ReportsReachTheirOwnJobAndAFreedSlotGetsAFreshObject) {
     manager->ThreadPulse("busy", 2);
     manager->CleanupThread(1, true, "ok");
     manager->Execute("Job", "z", "C");
-    EXPECT_THAT(TakeLog(), ElementsAre("job 1 later x", "started A in 0", "job 2 later y",
-                                       "started B in 1", "pulse B busy", "job 1 released",
-                                       "done A ok", "job 1 gone", "job 3 later z", "started C in 0"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("job 1 later x", "started A in 0", "job 2 later y", "started B in 1",
+                            "pulse B busy", "job 1 released", "done A ok", "job 1 gone",
+                            "job 3 later z", "started C in 0"));
     EXPECT_EQ(manager->Count(), 2);
 
     manager.reset();
@@ -85,9 +86,10 @@ TEST_F(JobManager, AFailureBecomesOneErrorAndTouchesNoOtherJob) {
     manager->CleanupThread(99, true, "ok");
     EXPECT_THROW(manager->ThreadPulse("?", 99), RunError);
     manager->CleanupThread(1, false, "no");
-    EXPECT_THAT(log, ElementsAre("ThreadManager.CreateManagedThread 429 B",
-                                 "ThreadManager.Execute 429 C", "ThreadManager.Execute 13 D",
-                                 "ThreadManager.CleanupThread 9 ", "job 1 released", "failed A no"));
+    EXPECT_THAT(
+        log, ElementsAre("ThreadManager.CreateManagedThread 429 B", "ThreadManager.Execute 429 C",
+                         "ThreadManager.Execute 13 D", "ThreadManager.CleanupThread 9 ",
+                         "job 1 released", "failed A no"));
 }
 
 TEST_F(JobManager, StoppingAsksEveryBusyJobEvenIfOneRefuses) {

@@ -14,7 +14,9 @@ QByteArray OutputOf(const QString& program, const QStringList& arguments) {
     return outcome.out;
 }
 
-double PixelsPerMm(const QImage& page) { return page.dotsPerMeterX() / 1000.0; }
+QTransform MmToPixels(const QImage& page) {
+    return QTransform::fromScale(page.dotsPerMeterX() / 1000.0, page.dotsPerMeterY() / 1000.0);
+}
 
 }  // namespace
 
@@ -68,12 +70,12 @@ QStringList Pdf::Barcodes(int page, int dpi) const {
 }
 
 QColor ColourAt(const QImage& page, QPointF place) {
-    const QPointF pixel = place * PixelsPerMm(page);
+    const QPointF pixel = MmToPixels(page).map(place);
     return page.pixelColor(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
 }
 
 QRectF InkBounds(const QImage& page, const QRectF& area) {
-    const QTransform to_pixels = QTransform::fromScale(PixelsPerMm(page), PixelsPerMm(page));
+    const QTransform to_pixels = MmToPixels(page);
     const QRect searched =
         area.isNull() ? page.rect() : to_pixels.mapRect(area).toRect() & page.rect();
     const QImage pixels = page.convertToFormat(QImage::Format_RGB32);

@@ -1,0 +1,50 @@
+#include "fax/confirmation_page.h"
+
+#include "fax/fax_session.h"
+#include "platform/files.h"
+#include "platform/picture_loader.h"
+#include "platform/printer.h"
+#include "printers/printer_setup.h"
+
+namespace {
+
+QImage FirstPage(const QString& faxFile) {
+    files::Remove(fFax::kExportFile);
+    return fFax().ExportPage(faxFile) == 0 ? PictureLoader().Load(fFax::kExportFile) : QImage();
+}
+
+void PrintLine(Printer& printer, const QString& text) {
+    printer.Print(text);
+    printer.EndLine();
+}
+
+// At its own size where there is room. A whole sheet is shrunk, or its totals would be cut off.
+void PrintCopy(Printer& printer, const QImage& page) {
+    QSizeF size(page.width() * 1000.0 / page.dotsPerMeterX(),
+                page.height() * 1000.0 / page.dotsPerMeterY());
+    const QSizeF room(printer.ScaleWidth(), printer.ScaleHeight() - printer.CurrentY());
+    if (size.boundedTo(room) != size) size.scale(room, Qt::KeepAspectRatio);
+    printer.PaintPicture(page, {QPointF(0, printer.CurrentY()), size});
+}
+
+}  // namespace
+
+void PrintFaxConfirmation(const QString& faxFile, const QString& phone, const QString& time) {
+    const QImage first_page = FirstPage(faxFile);
+    fPrinterSetup().LoadSettings();
+
+    Printer& printer = CurrentPrinter();
+    printer.ResetState();
+    printer.SetJobName("Fax confirmation");
+    printer.SetFont({.name = "Arial", .size = 14, .underline = true});
+    printer.Print(u"Karvane Print Manager ");
+    printer.SetFontBold(true);
+    PrintLine(printer, "Fax Completion notification.");
+    printer.SetFont({.name = "Arial", .size = 10});
+    PrintLine(printer, "a successful Fax was sent to " + phone + " at " + time);
+    if (!first_page.isNull()) {
+        PrintLine(printer, "a copy of Page 1 follows:");
+        PrintCopy(printer, first_page);
+    }
+    printer.EndDoc();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+
+#include "fax/efax.h"
+#include "fax/fax_file.h"
+#include "platform/serial_port.h"
+
+enum FaxAction : std::int16_t {
+    FAX_ACTION_IDLE = 0,
+    FAX_ACTION_INIT = 1,
+    FAX_ACTION_SEND = 3,
+    FAX_ACTION_SHUTDOWN = 4,  // also cancels the action under way
+    FAX_ACTION_ADDPAGE = 6,
+    FAX_ACTION_EXPORT = 7,
+};
+
+enum FaxErrorCode : std::int16_t {
+    kNotAFaxModem = 32000,
+    kFaxTimedOut = 32001,
+    kNoPhoneNumber = 32002,
+    kInvalidFaxFile = 32003,
+    kFaxAborted = 32004,
+    kFaxCancelPending = 32005,
+    kTooManyFaxControls = 32006,
+    kFaxNotConnected = 32007,
+    kFaxImageError = 32008,
+    kPhoneBusy = 32009,
+    kFaxIncomplete = 32012,
+};
+
+// The fax control: set the properties, start an action, and handle events until Action() is idle
+// again. FaxError then tells the outcome. Every action ends by itself.
+class FaxControl {
+public:
+    static constexpr std::int16_t MaxFaxSpeed = 14400;
+
+    std::int16_t FaxError = 0;
+    std::int16_t CommPort = 0;
+    std::int16_t FaxSpeed = MaxFaxSpeed;
+    // While another control has the port, initialising waits in place of failing.
+    bool WaitForPort = false;
+    QString FaxClass;  // of the modem, once initialised
+
+    QString FaxFileName;
+    QString PicFileName;
+    bool OverWrite = false;   // an export may replace an existing picture
+    bool ScaleWidth = false;  // a wide page is fitted, not cropped
+
+    QString LocalID;
+    QString PageHeaderCenter;
+    bool PageHeaders = false;
+    bool ToneDial = true;
+    QString PhoneNumber;
+    // The page to export, or the one being sent: 0 until the far end answers.
+    std::int16_t PageNumber = 0;
+
+    FaxControl();
+
+    FaxAction Action() const { return action_; }
+    // Only a shut-down is taken while an action is under way.
+    void SetAction(FaxAction action);
+
+    bool PortOpen() const { return port_ && port_->IsOpen(); }
+    void SetPortOpen(bool open);
+
+    // The rows of the page being sent, and an estimate of how many have gone.
+    std::int16_t PelsHigh() const;
+    std::int16_t PelRow() const;
+
+private:
+    void Initialise();
+    void Send();
+    void Abort(FaxErrorCode reason);
+    void AddPage();
+    void Export();
+    void End(std::int16_t error);
+
+    QByteArray HeaderLine() const;
+    const fax_file::PageInfo* PageBeingSent() const;
+    void OnMessage(const QString& message);
+    void OnPageStarted();
+    void OnEnded(Efax::Status status);
+
+    FaxAction action_ = FAX_ACTION_IDLE;
+    std::int16_t abort_reason_ = 0;
+    std::optional<SerialPort> port_;
+    QTimer port_retry_;
+    QTimer watchdog_;
+    Efax efax_;
+
+    std::vector<fax_file::PageInfo> pages_;
+    int pages_confirmed_ = 0;
+    int attempts_ = 0;  // at the page being sent
+    QElapsedTimer page_time_;
+};
+
+// What the modem is to dial: digits and "+*#,W", with "-.()/" dropped. Nothing when the number
+// holds anything else, which could be a command to the modem, or no digit.
+std::optional<QByteArray> DialString(const QString& number);

@@ -1,0 +1,217 @@
+#include "fax/fax_queue.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+
+#include "basics/numbers.h"
+#include "fax/confirmation_page.h"
+#include "fax/event_wait.h"
+#include "fax/fax_job.h"
+#include "fax/fax_session.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
+#include "skein/thread_manager.h"
+#include "winhelpers/internet_state.h"
+
+namespace {
+
+using messages::Icon;
+using namespace std::chrono_literals;
+
+constexpr auto kStartDelay = 100ms;
+constexpr auto kPatienceAtExit = 20s;
+
+std::unique_ptr<fFaxManager> the_queue;
+
+void Tell(const QStringList& fields) { mGlobals::SendFaxManagerMessage(StatusMessage(fields)); }
+
+// The modem cannot fax while it holds an internet connection.
+QString ConnectionNote() {
+    QString report;
+    if (!mInternetConnected::InternetConnectionReport(report)) return {};
+    return " --- \"" + report.section('\r', 0, 0) + '"';
+}
+
+void Confirm(const QStringList& fields, const QString& time) {
+    if (Val(settings::Get(settings::kPrinting, "FaxPrintConfirmation")) == 0) return;
+    try {
+        PrintFaxConfirmation(fields[fax_job::kFile], fields[fax_job::kPhone], time);
+    } catch (const RunError& error) {
+        messages::ReportError("the fax confirmation was not printed: " + error.description());
+    }
+}
+
+}  // namespace
+
+fFaxManager& fFaxManager::Instance() {
+    if (!the_queue) {
+        the_queue = std::make_unique<fFaxManager>();
+        qAddPostRoutine([] { the_queue.reset(); });
+    }
+    return *the_queue;
+}
+
+bool fFaxManager::Unload() {
+    if (the_queue && !the_queue->QueryUnload()) return false;
+    the_queue.reset();
+    return true;
+}
+
+fFaxManager::fFaxManager() : m_ThreadManager(std::make_unique<ThreadManager>()) {
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(kStartDelay);
+    connect(&Timer1, &QTimer::timeout, this, &fFaxManager::StartNextJob);
+
+    const ThreadManager* manager = m_ThreadManager.get();
+    connect(manager, &ThreadManager::started, this, [this](const QVariant&, const QString& job) {
+        AmendJobLine(job, "Started... Faxing now...", JobStatus::InProgress);
+    });
+    connect(manager, &ThreadManager::Pulse, this, [this](const QVariant& data, const QString& job) {
+        AmendJobLine(job, data.toString(), JobStatus::Failed);
+    });
+    connect(manager, &ThreadManager::Completed, this,
+            [this](bool sent, const QVariant&, const QString& job) { OnCompleted(sent, job); });
+    connect(manager, &ThreadManager::Error, this,
+            [this](const RunError& error, const QVariant&, const QString& job) {
+                OnError(error, job);
+            });
+}
+
+fFaxManager::~fFaxManager() {
+    Timer1.disconnect();
+    m_ThreadManager->StopAllThreads(false);
+    const QDeadlineTimer deadline(kPatienceAtExit);
+    HandleEventsUntil([&] { return m_Sending.isEmpty() || deadline.hasExpired(); });
+    m_ThreadManager->disconnect();
+}
+
+void fFaxManager::AddFaxToQueue(QString& faxData) {
+    QStringList fields = fax_job::Split(faxData);
+    fields.resize(fax_job::kListIndex);
+    // Before the job gets its line and its entry: a probe handles events, which may change both.
+    const QPointer<fFaxManager> alive(this);
+    const std::int16_t port = fFax().DeterminePort();
+    if (!alive) return;
+
+    if (Val(fields[fax_job::kVisible]) != 0) Tell({"SETFAXVISIBLE"});
+    const int line = static_cast<int>(FaxList.Lines.size());
+    AddFaxListLine(fields[fax_job::kPhone], "Queued awaiting modem..");
+
+    Entry* entry = EntryOfJob({});
+    if (!entry) entry = &m_FaxQueue.emplace_back();
+    fields << QString::number(line) << QString::number(entry - m_FaxQueue.data())
+           << QString::number(port);
+    faxData = fax_job::Join(fields);
+    *entry = {faxData, line};
+    if (m_Sending.isEmpty()) Timer1.start();
+}
+
+void fFaxManager::mnuCancel_Click(std::int16_t Index) {
+    if (Index == kDeleteThisFax) DeleteSelectedFax();
+    if (Index == kClearCompletedFaxes) ClearCompletedFaxes();
+}
+
+bool fFaxManager::QueryUnload() const {
+    const auto waiting =
+        std::ranges::count_if(m_FaxQueue, [](const Entry& entry) { return !entry.job.isEmpty(); });
+    return waiting == 0 || messages::Ask(QString("You have %1 Faxes waiting to send!!\n"
+                                                 "if you exit now they will not be sent.\n\n"
+                                                 "are you sure you wish to exit?")
+                                             .arg(waiting));
+}
+
+void fFaxManager::AddFaxListLine(const QString& phone, const QString& details) {
+    FaxList.Lines << phone + ' ' + details;
+    Tell({"ADDFAXMESSAGE2", StatusTime(), StatusField(JobStatus::New), phone, details});
+}
+
+void fFaxManager::AmendFaxListLine(int index, const QString& details, JobStatus icon) {
+    FaxList.Lines[index] = details;
+    Tell({"AMENDLISTVIEW1", StatusTime(), StatusField(icon), details + ConnectionNote(),
+          QString::number(index + 1)});
+}
+
+fFaxManager::Entry* fFaxManager::EntryOfJob(const QString& job) {
+    const auto found = std::ranges::find(m_FaxQueue, job, &Entry::job);
+    return found == m_FaxQueue.end() ? nullptr : &*found;
+}
+
+fFaxManager::Entry* fFaxManager::EntryOfLine(int line) {
+    const auto found = std::ranges::find(m_FaxQueue, line, &Entry::line);
+    return found == m_FaxQueue.end() ? nullptr : &*found;
+}
+
+void fFaxManager::StartNextJob() {
+    const auto next =
+        std::ranges::find_if(m_FaxQueue, [](const Entry& entry) { return !entry.job.isEmpty(); });
+    if (next != m_FaxQueue.end()) StartFaxJob(QString(next->job));
+}
+
+void fFaxManager::StartFaxJob(const QString& job) {
+    m_Sending = job;
+    m_ThreadManager->Execute("KVFax.FaxThread", fax_job::Split(job), job);
+}
+
+void fFaxManager::AmendJobLine(const QString& job, const QString& details, JobStatus icon) {
+    const Entry* entry = EntryOfJob(job);
+    if (entry && entry->line >= 0) AmendFaxListLine(entry->line, details, icon);
+}
+
+void fFaxManager::OnCompleted(bool success, const QString& job) {
+    if (job.isEmpty() || job != m_Sending) return;
+    const QString time = StatusTime();
+    if (success) {
+        AmendJobLine(job, "Sent Successfully", JobStatus::Done);
+    } else {
+        AmendJobLine(job, "Sent Failed, check your modem.", JobStatus::Failed);
+    }
+    *EntryOfJob(job) = {};
+
+    const QStringList fields = fax_job::Split(job);
+    if (success) Confirm(fields, time);
+    files::Remove(fields[fax_job::kFile]);
+    m_Sending.clear();
+    Timer1.start();
+}
+
+// The job keeps its entry and is tried again when the next fax is queued.
+void fFaxManager::OnError(const RunError& error, const QString& job) {
+    m_Sending.clear();
+    messages::Show(error.description() + '\n' + job + "\nFax thread failed!", Icon::Information);
+}
+
+void fFaxManager::DeleteSelectedFax() {
+    const int line = FaxList.ListIndex;
+    if (line < 0 || line >= FaxList.Lines.size()) {
+        return messages::Show("You must select a fax first!", Icon::Information);
+    }
+    Entry* entry = EntryOfLine(line);
+    if (!entry) return;  // it has ended, and keeps its outcome
+    if (entry->job == m_Sending) {
+        AmendFaxListLine(line, "Cancelling... ", JobStatus::Failed);
+        m_ThreadManager->StopAllThreads(false);
+    } else {
+        *entry = {};
+        AmendFaxListLine(line, "Aborted by user.", JobStatus::Failed);
+    }
+}
+
+void fFaxManager::ClearCompletedFaxes() {
+    for (int line = 0; line < FaxList.Lines.size();) {
+        if (EntryOfLine(line)) {
+            ++line;
+            continue;
+        }
+        FaxList.Lines.removeAt(line);
+        for (Entry& entry : m_FaxQueue) {
+            if (entry.line > line) --entry.line;
+        }
+        if (FaxList.ListIndex == line) FaxList.ListIndex = -1;
+        if (FaxList.ListIndex > line) --FaxList.ListIndex;
+        Tell({"FAXREMOVE", QString::number(line + 1)});
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class fFax;
+class QLabel;
+class QPushButton;
+
+// The small window, above all others, in which a fax session says what it is doing. The user cannot
+// close it.
+class fNotify : public QWidget {
+public:
+    fNotify();
+
+    // Makes room for the Cancel button and shows it.
+    void FaxMode();
+    // The session that Cancel acts on.
+    void SetFaxModule(fFax* fax) { m_FaxModule = fax; }
+    void SetText(const QString& text);
+
+private:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    QLabel* Label1;
+    QPushButton* Command1;
+    fFax* m_FaxModule = nullptr;
+};

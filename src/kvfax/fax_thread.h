@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "fax/fax_session.h"
+#include "skein/managed_thread.h"
+
+// One fax job. Its data is the list of the fields of a complete fax job string.
+class FaxThread : public IManagedThread, public std::enable_shared_from_this<FaxThread> {
+public:
+    static constexpr QUuid kClassId{0x2B6A1EA1, 0x0943, 0x11D5, 0x86, 0x87, 0x00,
+                                    0x60,       0x97,   0xDB,   0xB2, 0xB1};
+
+    std::int32_t ThreadID() override;
+    void SetThreadManager(IThreadManager* ThreadManager) override { m_Manager = ThreadManager; }
+    void ReleaseThreadManager() override { m_Manager = nullptr; }
+    void StopThread(bool silent = false) override;
+    // Without Async the job runs on the data of the last call with it.
+    void Execute(bool Async, const QVariant& Custom) override;
+
+private:
+    void RunFax();
+    void ReportEnd(bool sent, const QString& text);
+
+    IThreadManager* m_Manager = nullptr;
+    QVariant m_Custom;
+    // Another print manager's fax may be on the line.
+    fFax m_Fax{fFax::BusyPort::Wait};
+};

@@ -1,0 +1,34 @@
+#include "kvfax/timer.h"
+
+#include <deque>
+#include <utility>
+
+#include <QTimer>
+
+#include "skein/managed_thread.h"
+
+namespace mTimer {
+namespace {
+
+std::deque<std::shared_ptr<IManagedThread>> m_PendingJobs;
+// From the arming of the timer until its last job has ended: a running job handles events, and the
+// next one must not start inside it.
+bool timer_pending = false;
+
+}  // namespace
+
+void StartAsync(std::shared_ptr<IManagedThread> job) {
+    m_PendingJobs.push_back(std::move(job));
+    if (!std::exchange(timer_pending, true)) QTimer::singleShot(1, TimerProc);
+}
+
+void TimerProc() {
+    while (!m_PendingJobs.empty()) {
+        const auto job = std::move(m_PendingJobs.front());
+        m_PendingJobs.pop_front();
+        job->Execute(false, "");
+    }
+    timer_pending = false;
+}
+
+}  // namespace mTimer

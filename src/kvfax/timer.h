@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+class IManagedThread;
+
+// Runs jobs from the event loop, so that the call which starts one can return first.
+namespace mTimer {
+
+// The job is kept alive until it has run.
+void StartAsync(std::shared_ptr<IManagedThread> job);
+// Runs the waiting jobs, oldest first.
+void TimerProc();
+
+}  // namespace mTimer
