@@ -1,0 +1,130 @@
+#include "preview/page_display.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "platform/surface.h"
+#include "preview/page_files.h"
+#include "preview/page_view.h"
+
+namespace {
+
+// Between the pages and around them, in logical pixels.
+constexpr double kSpacing = 500 / kTwipsPerPixel;
+
+// The desk on which the pages lie.
+class Desk : public QWidget {
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x86, 0x8c, 0x94));
+        for (const QWidget* page : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (page->isHidden()) continue;
+            painter.fillRect(page->geometry().translated(3, 3), QColor(0, 0, 0, 60));
+            painter.fillRect(page->geometry().adjusted(-1, -1, 1, 1), QColor(0x45, 0x49, 0x4f));
+        }
+    }
+};
+
+}  // namespace
+
+PageDisplay::PageDisplay(QWidget* parent)
+    : QWidget(parent),
+      picInnerClientArea(new Desk),
+      HScroll1(MakeScrollBar(Qt::Horizontal, "HScroll1")),
+      VScroll1(MakeScrollBar(Qt::Vertical, "VScroll1")) {
+    setObjectName("picClientArea");
+    picInnerClientArea->setObjectName("picInnerClientArea");
+    for (PageView*& view : picPagePreview) {
+        view = new PageView(picInnerClientArea);
+        connect(view, &PageView::ZoomStep, this, &PageDisplay::ZoomStep);
+    }
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->setSpacing(0);
+    grid->addWidget(picInnerClientArea, 0, 0);
+    grid->addWidget(VScroll1, 0, 1);
+    grid->addWidget(HScroll1, 1, 0);
+}
+
+int PageDisplay::ShowPages(const PageFiles& pages, int first) {
+    HidePages();
+    int index = first;
+    for (PageView* view : picPagePreview) {
+        if (index >= pages.Count()) break;
+        view->resize(pages.PageSize(index));
+        view->SetPicture(pages.Load(index));
+        view->setToolTip(QString("Page: %1/%2").arg(++index).arg(pages.Count()));
+        shown_.append(view);
+    }
+    PlacePages();
+    return index - first;
+}
+
+void PageDisplay::ShowDesignPage(QWidget& page) {
+    if (shown_ == QList{&page}) return;
+    HidePages();
+    if (design_page_ != &page) {
+        design_page_ = &page;
+        page.setParent(picInnerClientArea);
+        page.installEventFilter(this);
+    }
+    shown_.append(&page);
+    PlacePages();
+}
+
+void PageDisplay::HidePages() {
+    for (QWidget* page : std::exchange(shown_, {})) page->hide();
+    picInnerClientArea->update();
+}
+
+void PageDisplay::ScrollHome() {
+    HScroll1->setValue(0);
+    VScroll1->setValue(0);
+}
+
+bool PageDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == design_page_ && event->type() == QEvent::Resize) PlacePages();
+    return false;
+}
+
+void PageDisplay::wheelEvent(QWheelEvent* event) {
+    const bool sideways = event->modifiers() & Qt::ShiftModifier;
+    wheel_turn_ += sideways ? event->angleDelta().transposed() : event->angleDelta();
+    const auto scroll = [](QScrollBar* bar, int& turn) {
+        const int angle = QWheelEvent::DefaultDeltasPerStep / bar->singleStep();
+        bar->setValue(bar->value() - turn / angle);
+        turn %= angle;
+    };
+    scroll(HScroll1, wheel_turn_.rx());
+    scroll(VScroll1, wheel_turn_.ry());
+}
+
+// A scroll bar's value is the percentage of the pages' extent that has left the view.
+QScrollBar* PageDisplay::MakeScrollBar(Qt::Orientation orientation, const char* name) {
+    auto* bar = new QScrollBar(orientation);
+    bar->setObjectName(name);
+    bar->setRange(-1, 100);
+    bar->setSingleStep(5);
+    bar->setPageStep(10);
+    bar->setValue(bar->minimum());
+    connect(bar, &QScrollBar::valueChanged, this, &PageDisplay::PlacePages);
+    return bar;
+}
+
+void PageDisplay::PlacePages() {
+    // The two pages may differ in size and orientation; the larger sets the extent.
+    QSize largest(0, 0);
+    for (const QWidget* page : shown_) largest = largest.expandedTo(page->size());
+
+    double left = -((largest.width() + kSpacing) * 2 + kSpacing) * HScroll1->value() / 100;
+    const double top = -(largest.height() + 2 * kSpacing) * VScroll1->value() / 100;
+    for (QWidget* page : shown_) {
+        page->move(qRound(left), qRound(top));
+        page->show();
+        left += page->width() + kSpacing;
+    }
+    picInnerClientArea->update();
+}

@@ -1,0 +1,92 @@
+#include "preview/preview_tool_bar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+
+#include "platform/painted_icon.h"
+#include "preview/tool_icons.h"
+#include "preview/zoom.h"
+
+namespace {
+
+struct ButtonKind {
+    Tool tool;
+    const char* key;
+    const char* tip;
+    void (*icon)(QPainter&);
+    bool starts_group = false;
+};
+
+constexpr ButtonKind kButtons[] = {
+    {Tool::Print, "Print", "Print Now!", tool_icons::Print},
+    {Tool::PrinterSetup, "PrinterSetup", "Printer Settings", tool_icons::PrinterSetup},
+    {Tool::Prev, "Prev", "Previous Page(s)", tool_icons::Previous, true},
+    {Tool::Next, "Next", "Next Page(s)", tool_icons::Next},
+    {Tool::File, "File", "Save to Text File.", tool_icons::TextFile, true},
+    {Tool::Redo, "Redo", "Refresh Preview Screen.", tool_icons::Refresh},
+    {Tool::Design, "Design", "Invoice Design Mode.", tool_icons::Design},
+    {Tool::Fax, "Fax", "Fax", tool_icons::Fax, true},
+    {Tool::Email, "Email", "Send This Document as an Email.", tool_icons::Email},
+    {Tool::Help, "Help", "Help!", tool_icons::Help, true},
+};
+
+}  // namespace
+
+PreviewToolBar::PreviewToolBar(QWidget* parent) : QWidget(parent), lblPageInfo(new QLabel) {
+    lblPageInfo->setObjectName("lblPageInfo");
+    lblPageInfo->setAlignment(Qt::AlignCenter);
+    // In a narrow window the text takes a second line in place of being clipped.
+    lblPageInfo->setWordWrap(true);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 6, 0);
+    row->addWidget(MakeButtons());
+    row->addWidget(lblPageInfo, 1);
+    row->addWidget(MakeZoom());
+}
+
+void PreviewToolBar::ShowPageInfo(const QString& text) { lblPageInfo->setText(text); }
+
+void PreviewToolBar::ShowZoom(int index) {
+    const QSignalBlocker filling(cmbSize);
+    cmbSize->setCurrentIndex(index);
+}
+
+QWidget* PreviewToolBar::MakeButtons() {
+    auto* bar = new QToolBar;
+    bar->setObjectName("Toolbar1");
+    bar->setIconSize({24, 24});
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (const ButtonKind& kind : kButtons) {
+        if (kind.starts_group) bar->addSeparator();
+        QAction* button = bar->addAction(PaintedIcon::From(kind.icon), kind.key);
+        button->setObjectName(kind.key);
+        button->setToolTip(kind.tip);
+        connect(button, &QAction::triggered, this, [this, &kind] { emit ButtonClick(kind.tool); });
+        buttons_[kind.tool] = button;
+    }
+    return bar;
+}
+
+QWidget* PreviewToolBar::MakeZoom() {
+    cmbSize = new QComboBox;
+    cmbSize->setObjectName("cmbSize");
+    cmbSize->setMaxVisibleItems(Zoom::kEntries);
+    for (int index = 0; index < Zoom::kEntries; ++index) {
+        cmbSize->addItem(QString::number(Zoom::PercentAt(index)) + '%');
+    }
+    connect(cmbSize, &QComboBox::currentIndexChanged, this, &PreviewToolBar::ZoomChosen);
+
+    auto* lblSize = new QLabel("Zoom:");
+    lblSize->setObjectName("lblSize");
+
+    auto* picZoom = new QWidget;
+    picZoom->setObjectName("picZoom");
+    auto* row = new QHBoxLayout(picZoom);
+    row->setContentsMargins({});
+    row->addWidget(lblSize);
+    row->addWidget(cmbSize);
+    return picZoom;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+
+enum class Tool { Print, PrinterSetup, Prev, Next, File, Redo, Design, Fax, Email, Help };
+
+// The row of buttons with the page count and the zoom list. It only reports what the user chose.
+class PreviewToolBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PreviewToolBar(QWidget* parent = nullptr);
+
+    QAction& Button(Tool tool) const { return *buttons_.at(tool); }
+    void ShowPageInfo(const QString& text);
+    void ShowZoom(int index);
+
+signals:
+    void ButtonClick(Tool tool);
+    void ZoomChosen(int index);
+
+private:
+    QWidget* MakeButtons();
+    QWidget* MakeZoom();
+
+    std::map<Tool, QAction*> buttons_;
+    QLabel* lblPageInfo;
+    QComboBox* cmbSize = nullptr;
+};

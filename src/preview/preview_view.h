@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "preview/page_display.h"
+#include "preview/preview_tool_bar.h"
+
+class QFrame;
+class QLabel;
+
+// The control's widget: the tool bars above the page area, and the message panel in front of it.
+class PreviewView : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewView();
+
+    PreviewToolBar& ToolBar() const { return *tool_bar_; }
+    PageDisplay& Display() const { return *display_; }
+    // Puts the design tool bar below the preview's own; it shows and hides itself.
+    void AddToolBarRow(QWidget& row);
+
+    void EnableControls(bool mode);
+    void ShowMessage(const QString& text);
+    void HideMessage();
+    // The merge's sign of life, painted at once. An empty text hides it.
+    void ShowProcessing(const QString& text);
+
+    // The child window or top-level window that holds the control.
+    QWidget& Holder();
+
+    QSize sizeHint() const override { return {800, 560}; }
+
+private:
+    QFrame* MakeMessagePanel();
+
+    QWidget* picToolbar;
+    PreviewToolBar* tool_bar_;
+    PageDisplay* display_;
+    QLabel* lblPleaseWait;
+    QLabel* lblProcessing;
+    QFrame* picMessage;
+};
