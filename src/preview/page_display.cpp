@@ -18,7 +18,7 @@ constexpr double kSpacing = 500 / kTwipsPerPixel;
 class Desk : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x86, 0x8c, 0x94));
+        painter.fillRect(rect(), PageDisplay::kDeskColour);
         for (const QWidget* page : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (page->isHidden()) continue;
             painter.fillRect(page->geometry().translated(3, 3), QColor(0, 0, 0, 60));

@@ -14,6 +14,8 @@ class PageDisplay : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr QColor kDeskColour{0x86, 0x8c, 0x94};
+
     explicit PageDisplay(QWidget* parent = nullptr);
 
     // Loads the pages from `first` on, as many as there are views and pages; gives their number.

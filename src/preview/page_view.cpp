@@ -3,12 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/painted_icon.h"
+#include "winhelpers/icons.h"
 
 namespace {
 
 QCursor Magnifier(double density) {
-    const QIcon icon = PaintedIcon::From([](QPainter& painter) {
+    const QIcon icon = icons::Make([](QPainter& painter) {
         for (const QPen& pen : {QPen(Qt::white, 4), QPen(Qt::black, 2)}) {
             painter.setPen(pen);
             painter.drawEllipse(QPointF(9, 9), 6.5, 6.5);

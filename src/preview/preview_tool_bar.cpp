@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QToolBar>
 
-#include "platform/painted_icon.h"
 #include "preview/tool_icons.h"
 #include "preview/zoom.h"
+#include "winhelpers/icons.h"
 
 namespace {
 
@@ -47,7 +47,13 @@ PreviewToolBar::PreviewToolBar(QWidget* parent) : QWidget(parent), lblPageInfo(n
     row->addWidget(MakeZoom());
 }
 
-void PreviewToolBar::ShowPageInfo(const QString& text) { lblPageInfo->setText(text); }
+void PreviewToolBar::ShowPageInfo(int count, int first_shown, int last_shown) {
+    if (count == 0) return lblPageInfo->clear();
+    lblPageInfo->setText(QString("Pages in document: %1,   Pages Displayed: %2 To %3.")
+                             .arg(count)
+                             .arg(first_shown)
+                             .arg(last_shown));
+}
 
 void PreviewToolBar::ShowZoom(int index) {
     const QSignalBlocker filling(cmbSize);
@@ -61,7 +67,7 @@ QWidget* PreviewToolBar::MakeButtons() {
     bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (const ButtonKind& kind : kButtons) {
         if (kind.starts_group) bar->addSeparator();
-        QAction* button = bar->addAction(PaintedIcon::From(kind.icon), kind.key);
+        QAction* button = bar->addAction(icons::Make(kind.icon), kind.key);
         button->setObjectName(kind.key);
         button->setToolTip(kind.tip);
         connect(button, &QAction::triggered, this, [this, &kind] { emit ButtonClick(kind.tool); });

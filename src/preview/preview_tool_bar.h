@@ -17,7 +17,8 @@ public:
     explicit PreviewToolBar(QWidget* parent = nullptr);
 
     QAction& Button(Tool tool) const { return *buttons_.at(tool); }
-    void ShowPageInfo(const QString& text);
+    // Pages count from 1. With none the label is empty.
+    void ShowPageInfo(int count, int first_shown, int last_shown);
     void ShowZoom(int index);
 
 signals:

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPainter>
 
 namespace {
 
@@ -48,30 +49,26 @@ PreviewView::PreviewView()
 void PreviewView::AddToolBarRow(QWidget& row) { picToolbar->layout()->addWidget(&row); }
 
 void PreviewView::EnableControls(bool mode) {
-    if (mode) {
-        HideMessage();
-    } else {
-        ShowMessage("Rendering Please Wait...");
-    }
+    if (!mode && picToolbar->isEnabled()) had_focus_ = focusWidget();
     picToolbar->setEnabled(mode);
     display_->setEnabled(mode);
+    if (!mode) return ShowMessage("Rendering Please Wait...");
+
+    picMessage->hide();
+    if (had_focus_ && !window()->focusWidget()) had_focus_->setFocus();
 }
 
 void PreviewView::ShowMessage(const QString& text) {
     lblPleaseWait->setText(text);
-    picMessage->show();
-}
-
-void PreviewView::HideMessage() {
-    picMessage->hide();
     lblProcessing->hide();
+    picMessage->show();
 }
 
 void PreviewView::ShowProcessing(const QString& text) {
     lblProcessing->setText(text);
-    lblProcessing->setVisible(!text.isEmpty());
+    lblProcessing->show();
     layout()->activate();
-    picMessage->repaint();
+    repaint();
 }
 
 QWidget& PreviewView::Holder() {
@@ -80,6 +77,12 @@ QWidget& PreviewView::Holder() {
         holder = holder->parentWidget();
     }
     return *holder;
+}
+
+// The desk stays while the page area is hidden, so that a render does not flash.
+void PreviewView::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect().adjusted(0, picToolbar->height(), 0, 0),
+                            PageDisplay::kDeskColour);
 }
 
 QFrame* PreviewView::MakeMessagePanel() {

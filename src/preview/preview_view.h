@@ -22,8 +22,7 @@ public:
 
     void EnableControls(bool mode);
     void ShowMessage(const QString& text);
-    void HideMessage();
-    // The merge's sign of life, painted at once. An empty text hides it.
+    // The merge's sign of life, painted at once.
     void ShowProcessing(const QString& text);
 
     // The child window or top-level window that holds the control.
@@ -32,6 +31,7 @@ public:
     QSize sizeHint() const override { return {800, 560}; }
 
 private:
+    void paintEvent(QPaintEvent* event) override;
     QFrame* MakeMessagePanel();
 
     QWidget* picToolbar;
@@ -40,4 +40,5 @@ private:
     QLabel* lblPleaseWait;
     QLabel* lblProcessing;
     QFrame* picMessage;
+    QPointer<QWidget> had_focus_;  // when the controls were disabled
 };

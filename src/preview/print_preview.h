@@ -31,6 +31,8 @@ public:
     // A render lets events run, so its window may be asked to close in the middle of one. While
     // this is true the control must not be destroyed: terminate() it and wait for Idle().
     bool Busy() const;
+    // Of all controls. They share the current printer, so no job may start while this is true.
+    static bool AnyBusy();
 
     // The template of this control's merges, in place of the process-wide override.
     void SetTemplateOverride(const QString& file);
@@ -99,7 +101,7 @@ public:
     void TraceIn(const QString& s);
     void TraceOut();
     void VerticalAdjust(bool quiet = false);
-    // Ends a running screen render at its next page and refuses all later ones.
+    // Ends a running render and refuses all later ones.
     void terminate();
     void SetLandscape(bool mode);
     void SetScale();

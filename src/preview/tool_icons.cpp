@@ -3,23 +3,20 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "winhelpers/icons.h"
+
 namespace tool_icons {
 namespace {
 
-constexpr QColor kInk(0x37, 0x41, 0x51);
-constexpr QColor kPaper(0xff, 0xff, 0xff);
-constexpr QColor kCasing(0xb8, 0xc2, 0xcf);
-constexpr QColor kBlue(0x25, 0x6f, 0xd1);
-constexpr QColor kGreen(0x23, 0x93, 0x4f);
-constexpr QColor kAmber(0xf5, 0xb8, 0x3d);
+using namespace icons;
 
 void Fill(QPainter& painter, QColor inside) {
-    painter.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(Pen(kInk, 1));
     painter.setBrush(inside);
 }
 
 void Stroke(QPainter& painter, QColor colour, double width) {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(Pen(colour, width));
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -62,7 +59,7 @@ void Gear(QPainter& painter, QPointF centre) {
 void Print(QPainter& painter) {
     Fill(painter, kPaper);
     painter.drawRect(QRectF(6.5, 2.5, 11, 7));
-    Fill(painter, kCasing);
+    Fill(painter, kGrey);
     painter.drawRoundedRect(QRectF(1.5, 8.5, 21, 9), 2, 2);
     Fill(painter, kPaper);
     painter.drawRect(QRectF(6.5, 13.5, 11, 8));
@@ -74,7 +71,7 @@ void Print(QPainter& painter) {
 void PrinterSetup(QPainter& painter) {
     Fill(painter, kPaper);
     painter.drawRect(QRectF(4.5, 1.5, 10, 6));
-    Fill(painter, kCasing);
+    Fill(painter, kGrey);
     painter.drawRoundedRect(QRectF(0.5, 6.5, 18, 8), 2, 2);
     Fill(painter, kPaper);
     painter.drawRect(QRectF(4.5, 11.5, 10, 7));
@@ -112,7 +109,7 @@ void Refresh(QPainter& painter) {
 }
 
 void Design(QPainter& painter) {
-    Fill(painter, QColor(0xbf, 0xdb, 0xfe));
+    Fill(painter, kLightBlue);
     QPainterPath square;
     square.addPolygon(QPolygonF({{2.5, 3.5}, {20.5, 21.5}, {2.5, 21.5}, {2.5, 3.5}}));
     square.addPolygon(QPolygonF({{5.5, 12}, {12, 18.5}, {5.5, 18.5}, {5.5, 12}}));
@@ -130,7 +127,7 @@ void Fax(QPainter& painter) {
     Fill(painter, kPaper);
     painter.drawRect(QRectF(10.5, 2.5, 10, 8));
     TextLines(painter, {13, 5.5}, 5, 2, 2);
-    Fill(painter, kCasing);
+    Fill(painter, kGrey);
     painter.drawRoundedRect(QRectF(4.5, 10.5, 18, 11), 1.5, 1.5);
     Fill(painter, kBlue);
     painter.drawRoundedRect(QRectF(1.5, 6.5, 6, 16), 2.5, 2.5);

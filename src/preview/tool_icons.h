@@ -2,7 +2,7 @@
 
 class QPainter;
 
-// The pictures of the preview tool bar, as drawings for PaintedIcon.
+// The pictures of the preview tool bar, as paintings for icons::Make.
 namespace tool_icons {
 
 void Print(QPainter& painter);

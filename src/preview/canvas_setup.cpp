@@ -1,0 +1,73 @@
+#include "preview/canvas_setup.h"
+
+#include <algorithm>
+
+#include "capture/page.h"
+#include "platform/printer.h"
+#include "printers/form_type.h"
+#include "printers/printer_choice.h"
+
+void CanvasSetup::SetCanvas(int mode) {
+    page_.OutputMode = mode;
+    printer_.ApplyKeptPrinter();
+    if (mode == kScreenOutput) page_.Canvas = &page_.picCanvas;
+    if (mode == kPrinterOutput) page_.Canvas = &CurrentPrinter();
+    SetLandscape(CurrentPrinter().Settings().orientation == kLandscape);
+}
+
+void CanvasSetup::SetScale() {
+    if (!page_.Canvas->IsPrinter()) page_.Canvas = &page_.picCanvas;
+    FitCanvasToPrinterPage();
+}
+
+void CanvasSetup::SetLandscape(bool mode) {
+    landscape_ = mode;
+    CurrentPrinter().SetOrientation(mode ? kLandscape : kPortrait);
+    FitCanvasToPrinterPage();
+}
+
+void CanvasSetup::CheckPrinterWidth() {
+    if (CurrentPrinter().Width() == 0 && !page_.Canvas->IsPrinter())
+        cFormType().SelectPrintForm({});
+}
+
+void CanvasSetup::PrinterChanged() {
+    SetCanvas(page_.OutputMode);
+    page_.PrintY = 0;
+    page_.PageHeight = CurrentPrinter().ScaleHeight();
+}
+
+double CanvasSetup::PreviewRatio() const {
+    if (page_.NoPrinters) return 0;
+    return page_.Canvas->IsPrinter() ? 1 : zoom.Ratio();
+}
+
+void CanvasSetup::SetResolution(double screen_density, double pixels_per_inch) {
+    screen_density_ = screen_density;
+    pixels_per_inch_ = pixels_per_inch;
+}
+
+void CanvasSetup::DrawMarginFrame() {
+    Surface& sheet = page_.picCanvas;
+    const Surface::Saved saved(sheet);
+    sheet.SetDrawWidth(1);
+    sheet.SetDrawStyle(DrawStyle::Dot);
+    sheet.SetForeColor(RGB(100, 100, 100));
+    const double width = sheet.ScaleWidth(), height = sheet.ScaleHeight();
+    for (const double x : {page_.LeftGap, width - page_.LeftGap}) sheet.Line({x, 0}, {x, height});
+    for (const double y : {page_.TopGap, height - page_.TopGap}) sheet.Line({0, y}, {width, y});
+}
+
+void CanvasSetup::FitCanvasToPrinterPage() {
+    if (page_.NoPrinters) return;
+    CheckPrinterWidth();
+    const Printer& printer = CurrentPrinter();
+    if (printer.PaperSize().isEmpty()) return;
+
+    page_.LeftGap = printer.Margins().left();
+    page_.TopGap = printer.Margins().top();
+    const double ratio = zoom.Ratio();
+    const double density =
+        std::max(screen_density_, PictureSurface::DensityFor(pixels_per_inch_, ratio));
+    page_.picCanvas.SetSheet({printer.PaperSize(), ratio, density});
+}

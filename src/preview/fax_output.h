@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "preview/activity.h"
+
+class fFax;
+
+// Turns the pages of one screen render into a fax file.
+class FaxOutput {
+public:
+    FaxOutput();
+    ~FaxOutput();
+
+    // For a fax job, which its window queues.
+    void FaxInit(const QString& headerFile, bool ShowFaxProgress, const QString& faxFileName);
+    // For the tool bar's fax, which is queued here. False when no modem is known.
+    bool StartToolbarFax(const QString& phoneNum);
+
+    bool Faxing() const { return session_ != nullptr; }
+    bool ToolbarFax() const { return Faxing() && toolbar_phone_; }
+    void AddPage(const QString& bitmap);
+    // Says why the file does not hold every page; the user then knows and the file is gone.
+    Shortfall Finish();
+    void Discard();
+
+    // Of the fax started by FaxInit.
+    bool JobFaxComplete() const { return job_fax_complete_; }
+
+private:
+    std::unique_ptr<fFax> session_;
+    QString FaxFile_;
+    std::optional<QString> toolbar_phone_;
+    bool job_fax_complete_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "preview/activity.h"
+
+// What became of the job's document over all its renders; it decides the fate of the job's file.
+class JobOutcome {
+public:
+    const Shortfall& Failure() const { return failure_; }
+
+    void Printed(const Shortfall& shortfall);
+    // `interrupted`: the user closed the window meanwhile.
+    void Shown(const Shortfall& shortfall, bool interrupted);
+    // The fax or e-mail that the job was started for could not be made.
+    void NotDelivered(const QString& reason);
+
+    // Every Print that fails is reported, but a document that fails on the screen only once,
+    // however often it is zoomed.
+    void Tell(const QString& reason, bool printing);
+
+private:
+    Shortfall failure_;
+    bool printed_whole_ = false;
+    bool shown_whole_ = false;
+    QString told_;
+};

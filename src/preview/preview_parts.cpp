@@ -1,0 +1,81 @@
+#include "preview/preview_parts.h"
+
+#include "basics/numbers.h"
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "preview/preview_view.h"
+#include "preview/print_preview.h"
+
+namespace {
+
+void AnnounceIdle(PrintPreview& control) {
+    QMetaObject::invokeMethod(
+        &control,
+        [&control] {
+            if (!control.Busy()) emit control.Idle();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+PreviewParts::PreviewParts(PrintPreview& owner)
+    : control(owner), activity([&owner] { AnnounceIdle(owner); }) {
+    CaptureInterface.SetPreviewControl(page);
+    printer.on_tool_tip = [this](const QString& tip) { screen.SetPrintTip(tip); };
+    printer.on_printer_set = [this] { canvas.PrinterChanged(); };
+    screen.on_view_made = [this](PreviewView& view) { commands.Connect(view); };
+    screen.design_page = [this] { return design.DesignPage(); };
+
+    page.NoPrinters = Printers().empty();
+    if (page.NoPrinters) {
+        messages::Show(
+            "Warning, no printers are set up.\r\ntherefore, any type of printing will not work.",
+            messages::Icon::Critical);
+    }
+    canvas.SetScale();
+}
+
+QWidget* PreviewParts::hwnd() { return screen.View(); }
+
+void PreviewParts::SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
+                                  int prnToFile) {
+    std::int16_t tray = ToInteger(prnPaperTray);
+    printer.SetUserPrinter(prnName, ToInteger(prnPaperSize), tray, ToInteger(prnToFile));
+    renderer.CheckPrinter();
+}
+
+void PreviewParts::LoadDEObject(const QString& detype, const QByteArray& record) {
+    store.LoadDEObject(detype, record);
+    if (detype != u"TRAYEXTENDED") return;
+    // It may have chosen another printer or paper.
+    canvas.SetScale();
+    renderer.CheckPrinter();
+}
+
+void PreviewParts::DocumentStarted() {
+    if (!InDesignMode()) store.DesignElements.Clear();
+}
+
+void PreviewParts::StorePage(int index) {
+    if (page.NoPrinters || InDesignMode()) return page.picCanvas.Clear();
+    output.StorePage(index);
+}
+
+void PreviewParts::PagesFinished(int count) {
+    // An owner that draws with the control's members has no render under way to tell of.
+    if (!renderer.Rendering()) return;
+    screen.ShowMessage(QString("Rendering Page %1 Please Wait...").arg(count));
+}
+
+void PreviewParts::PrintCoda() {
+    activity.Run([this] { renderer.PrintCoda(); });
+}
+
+void PreviewParts::EndDoc() { emit control.EndDocEvent(); }
+
+void PreviewParts::MergeStarted() {
+    screen.KeepClientAreaVisible();
+    screen.EnableButton(Tool::File, false);
+    screen.ShowMessage("Merging, Please Wait...");
+}

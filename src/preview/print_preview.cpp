@@ -1,0 +1,165 @@
+#include "preview/print_preview.h"
+
+#include "preview/preview_parts.h"
+#include "preview/preview_tool_bar.h"
+
+PrintPreview::PrintPreview(QObject* parent)
+    : QObject(parent), parts_(std::make_unique<PreviewParts>(*this)) {}
+PrintPreview::~PrintPreview() = default;
+
+// The job.
+
+std::optional<QString> PrintPreview::Failure() const { return parts_->outcome.Failure(); }
+bool PrintPreview::Busy() const { return parts_->activity.Busy(); }
+bool PrintPreview::AnyBusy() { return Activity::AnyBusy(); }
+void PrintPreview::terminate() { parts_->page.Aborted = true; }
+void PrintPreview::notVisible() { parts_->page.Silent = true; }
+
+// Rendering.
+
+void PrintPreview::Replay(const QString& theFile, int mode) {
+    parts_->activity.Run([&] { parts_->renderer.Replay(theFile, mode); });
+}
+void PrintPreview::PrintMerge(const QString& mergeFile, int mode) {
+    parts_->activity.Run([&] { parts_->renderer.PrintMerge(mergeFile, mode); });
+}
+void PrintPreview::Refresh(int mode) {
+    parts_->activity.Run([&] { parts_->renderer.Refresh(mode); });
+}
+void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
+void PrintPreview::EndDoc() { parts_->EndDoc(); }
+void PrintPreview::KillTempFiles() { parts_->KillTempFiles(); }
+cPrintPreviewInterface* PrintPreview::GetInterface() {
+    return parts_->page.NoPrinters ? nullptr : &parts_->CaptureInterface;
+}
+
+// Fax and e-mail.
+
+void PrintPreview::FaxInit(const QString& /*phoneNum*/, const QString& headerFile,
+                           bool ShowFaxProgress, const QString& faxFileName) {
+    parts_->activity.Run(
+        [&] { parts_->output.fax.FaxInit(headerFile, ShowFaxProgress, faxFileName); });
+}
+bool PrintPreview::FaxComplete() const { return parts_->output.fax.JobFaxComplete(); }
+void PrintPreview::DoEmail(const QString& emailAddr, const QString& subject) {
+    parts_->output.email.DoEmail(emailAddr, subject);
+}
+
+// Canvas and printer.
+
+Surface* PrintPreview::Canvas() const { return parts_->page.Canvas; }
+void PrintPreview::SetCanvas(Surface& canvas) { parts_->page.Canvas = &canvas; }
+void PrintPreview::SetCanvas(int mode) { parts_->renderer.SetCanvas(mode); }
+void PrintPreview::SetScale() { parts_->canvas.SetScale(); }
+void PrintPreview::SetLandscape(bool mode) { parts_->canvas.SetLandscape(mode); }
+void PrintPreview::CheckPrinterWidth() { parts_->canvas.CheckPrinterWidth(); }
+double PrintPreview::GetRatio() const { return parts_->canvas.PreviewRatio(); }
+void PrintPreview::SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
+                                  int prnToFile) {
+    parts_->SetUserPrinter(prnName, prnPaperSize, prnPaperTray, prnToFile);
+}
+
+// The widget.
+
+QWidget* PrintPreview::hwnd() { return parts_->hwnd(); }
+void PrintPreview::EnableControls(bool mode) {
+    parts_->activity.Run([&] { parts_->screen.EnableControls(mode); });
+}
+void PrintPreview::PreviewSize(int perc, bool Refresh) {
+    parts_->activity.Run([&] { parts_->commands.PreviewSize(perc, Refresh); });
+}
+void PrintPreview::SetGlobalPercentage(int percentage) {
+    parts_->commands.SetGlobalPercentage(percentage);
+}
+void PrintPreview::WindowState(int STATE) { parts_->screen.WindowState(STATE); }
+void PrintPreview::DisableFaxButton() { parts_->screen.EnableButton(Tool::Fax, false); }
+void PrintPreview::DisableDesignButton() { parts_->design.DisableDesignButton(); }
+void PrintPreview::MakeClientAreaVisible() { parts_->screen.ShowClientArea(true); }
+
+// Templates.
+
+void PrintPreview::SetTemplateOverride(const QString& file) {
+    parts_->merge.TemplateOverride = file;
+}
+void PrintPreview::SetDictRTemplatePath(const QString& dictPath, const QString& templatePath) {
+    parts_->store.SetDictRTemplatePath(dictPath, templatePath);
+}
+void PrintPreview::ShowRTemplateName() { parts_->store.ShowRTemplateName(); }
+QString PrintPreview::ShortFileName(const QString& p) const {
+    return TemplateStore::ShortFileName(p);
+}
+void PrintPreview::LoadRTemplate(const QString& fname) {
+    parts_->activity.Run([&] { parts_->store.LoadRTemplate(fname); });
+}
+void PrintPreview::NewRTemplate(bool Landscape) {
+    parts_->activity.Run([&] { parts_->store.NewRTemplate(Landscape); });
+}
+void PrintPreview::LoadDEObject(const QString& detype, const QByteArray& var) {
+    parts_->LoadDEObject(detype, var);
+}
+void PrintPreview::DoDesignMode() {
+    parts_->activity.Run([&] { parts_->design.DoDesignMode(); });
+}
+bool PrintPreview::DENeedsSave() {
+    parts_->activity.Run([&] { parts_->store.DENeedsSave(); });
+    return false;
+}
+void PrintPreview::VerticalAdjust(bool quiet) {
+    parts_->activity.Run([&] { parts_->store.VerticalAdjust(quiet); });
+}
+
+// Pages.
+
+void PrintPreview::StartDoc() { parts_->page.StartDoc(); }
+void PrintPreview::NewPage() { parts_->page.NewPage(); }
+void PrintPreview::ShowPageNumber() { parts_->page.ShowPageNumber(); }
+bool PrintPreview::CheckPageDepth() { return parts_->page.CheckPageDepth(); }
+int PrintPreview::CurrentPage() const { return parts_->page.CurrentPage(); }
+bool PrintPreview::PageNumbers() const { return parts_->page.PageNumbers; }
+void PrintPreview::PageNumbers(bool vNewValue) { parts_->page.PageNumbers = vNewValue; }
+void PrintPreview::TraceIn(const QString& s) { parts_->page.TraceIn(s); }
+void PrintPreview::TraceOut() { parts_->page.TraceOut(); }
+
+// Text.
+
+void PrintPreview::PrintText(const QString& str, const QString& codastr) {
+    parts_->page.PrintText(str, codastr);
+}
+void PrintPreview::RightJustify(float x, float y, const QString& theStr) {
+    parts_->page.RightJustify(x, y, theStr);
+}
+QString PrintPreview::PPTab(int n) const { return Page::PPTab(n); }
+QString PrintPreview::VTab(int n) const { return Page::VTab(n); }
+QString PrintPreview::HTab(int n) const { return Page::HTab(n); }
+void PrintPreview::SetVTabs(float tabMeasure) { parts_->page.SetVTabs(tabMeasure); }
+void PrintPreview::SetHTabs(float tabMeasure) { parts_->page.SetHTabs(tabMeasure); }
+double PrintPreview::fontSize() const { return parts_->page.fontSize(); }
+void PrintPreview::fontSize(double vNewValue) { parts_->page.fontSize(vNewValue); }
+void PrintPreview::Locate(float Col, float Row) { parts_->page.Locate(Col, Row); }
+void PrintPreview::Locate_LineCol(float Col, float line) { parts_->page.Locate_LineCol(Col, line); }
+void PrintPreview::Locate_Increment(float Col, float Row) {
+    parts_->page.Locate_Increment(Col, Row);
+}
+void PrintPreview::YAdjust(float y) { parts_->page.YAdjust(y); }
+void PrintPreview::YAdjustLines(float y) { parts_->page.YAdjustLines(y); }
+
+// Graphics.
+
+int PrintPreview::ScaleMode() const { return parts_->page.ScaleMode; }
+void PrintPreview::ScaleMode(int vNewValue) { parts_->page.ScaleMode = vNewValue; }
+float PrintPreview::ScaleConvert(float x) const { return parts_->page.ScaleConvert(x); }
+void PrintPreview::FillStyle(int style) { parts_->page.FillStyle(style); }
+void PrintPreview::FillColor(Colour Color) { parts_->page.FillColor(Color); }
+void PrintPreview::Box(float l, float t, float w, float h, Colour shade, Colour bordershade) {
+    parts_->page.Box(l, t, w, h, shade, bordershade);
+}
+void PrintPreview::Draw(float l, float t, float w, float h, Colour Color, int thickness,
+                        const QString& bf) {
+    parts_->page.Draw(l, t, w, h, Color, thickness, bf);
+}
+void PrintPreview::DrawCircle(float cx, float cy, float radius, Colour Color) {
+    parts_->page.DrawCircle(cx, cy, radius, Color);
+}
+void PrintPreview::Image(float x, float y, const QString& imageFile) {
+    parts_->page.Image(x, y, imageFile);
+}

@@ -1,0 +1,186 @@
+#include "preview/renderer.h"
+
+#include <QScopedValueRollback>
+
+#include "platform/messages.h"
+#include "platform/printer.h"
+#include "preview/preview_parts.h"
+#include "preview/print_preview.h"
+
+namespace {
+
+const QString kNoPrinter = QStringLiteral("no printer is installed");
+const QString kNotResponding = QStringLiteral("the printer is not responding");
+const QString kClosed = QStringLiteral("its window was closed before the document was complete");
+
+}  // namespace
+
+void Renderer::Replay(const QString& theFile, int mode) {
+    if (rendering_) return;
+    SetSource(theFile, mode);
+    RenderJob(mode);
+}
+
+void Renderer::PrintMerge(const QString& mergeFile, int mode) {
+    if (rendering_) return;
+    if (mode != kScreenOutput) mode = kPrinterOutput;
+
+    MergeResult merged{MergeResult::kGivenUp, {}};
+    const Result result = Exclusively([&]() -> Result {
+        merged = parts_.merge.PrintMerge(mergeFile, mode);
+        const bool finished = merged.ending == MergeResult::kFinished;
+        return {merged.failure, finished, !finished};
+    });
+    Conclude(mode, result);
+
+    switch (merged.ending) {
+        case MergeResult::kFinished:
+            emit parts_.control.PrintFinished();
+            break;
+        case MergeResult::kFatal:
+            emit parts_.control.FatalError();
+            break;
+        case MergeResult::kTemplateError:
+            if (!parts_.screen.View() || parts_.page.Aborted) break;
+            parts_.screen.ScrollHome();
+            parts_.design.ToggleDesignMode(false);
+            break;
+        case MergeResult::kGivenUp:
+            break;
+    }
+}
+
+void Renderer::Refresh(int mode) {
+    if (rendering_) return;
+    if (parts_.design.InDesignMode()) {
+        Exclusively([&] { return Render(mode); });
+        return;
+    }
+    // Neither another window's choice of printer nor an old refusal may decide where this goes.
+    ReloadPrinters();
+    if (parts_.store.InMergeMode) {
+        PrintMerge(QString(parts_.merge.MergeFile), mode);
+    } else {
+        RenderJob(mode);
+    }
+}
+
+void Renderer::PrintCoda() {
+    if (parts_.page.NoPrinters) return;
+    const int mode = parts_.page.OutputMode;
+    Conclude(mode, {EndDocument({})});
+    if (mode == kPrinterOutput) emit parts_.control.PrintFinished();
+}
+
+Shortfall Renderer::ReplayTemplate(const QString& file, int mode) {
+    if (rendering_) return "another document is being rendered";
+    SetSource(file, mode);
+    return Exclusively([&] { return Render(mode); }).shortfall;
+}
+
+Shortfall Renderer::ReplayMerged(const QString& file, int mode) {
+    CaptureFile_ = file;
+    return Render(mode).shortfall;
+}
+
+void Renderer::SetCanvas(int mode) {
+    parts_.canvas.SetResolution(parts_.screen.Density(), parts_.output.PixelsPerInch());
+    parts_.canvas.SetCanvas(mode);
+    CheckPrinter();
+}
+
+void Renderer::CheckPrinter() {
+    if (parts_.page.OutputMode != kPrinterOutput || CurrentPrinter().ScaleHeight() != 0) return;
+    if (std::exchange(printer_lost_, true)) return;
+    messages::Show("The Printer is not responding!", messages::Icon::Critical, "Print Preview");
+}
+
+void Renderer::SetSource(const QString& file, int mode) {
+    CaptureFile_ = file;
+    // A plain capture file has no template to design.
+    if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
+    if (mode == kScreenOutput && parts_.design.InDesignMode()) {
+        parts_.store.TemplateName = file;
+        parts_.store.ShowRTemplateName();
+    }
+}
+
+void Renderer::RenderJob(int mode) {
+    const Result result = Exclusively([&] { return Render(mode); });
+    Conclude(mode, result);
+    if (mode == kPrinterOutput && result.ended) emit parts_.control.PrintFinished();
+}
+
+// However the render ends, the control is usable afterwards and nothing is left half made.
+Renderer::Result Renderer::Exclusively(const std::function<Result()>& render) {
+    Result result{kNoPrinter, false, true};
+    if (!parts_.page.NoPrinters) {
+        const QScopedValueRollback rendering(rendering_, true);
+        printer_lost_ = false;
+        parts_.screen.BeginRender();
+        if (parts_.page.Aborted) {
+            result = {kClosed, false};
+        } else if (const Shortfall error = Attempt([&] { result = render(); })) {
+            CurrentPrinter().KillDoc();
+            result = {error, false};
+        }
+        result.told |= printer_lost_;
+        if (!result.ended) parts_.screen.EndRender();
+    }
+    parts_.output.Discard();
+    return result;
+}
+
+Renderer::Result Renderer::Render(int mode) {
+    SetCanvas(mode);
+    if (CurrentPrinter().ScaleHeight() == 0) return {kNotResponding, false};
+
+    parts_.page.StartDoc();
+    return {EndDocument(Draw())};
+}
+
+Shortfall Renderer::Draw() {
+    if (!CaptureFile_) {
+        emit parts_.control.RepaintReport();
+        return {};
+    }
+    const Shortfall cut_short = parts_.CaptureInterface.Replay(*CaptureFile_);
+    if (printer_lost_) return kNotResponding;
+    return cut_short && parts_.page.Aborted ? kClosed : cut_short;
+}
+
+// What was drawn is printed or shown even when the rest is missing.
+Shortfall Renderer::EndDocument(Shortfall shortfall) {
+    DocumentOutput& output = parts_.output;
+    const bool printing = parts_.page.OutputMode == kPrinterOutput;
+    const Shortfall last_page = printing ? output.EndPrinterDocument() : output.EndScreenDocument();
+    if (!shortfall) shortfall = last_page;
+    if (printing) return shortfall;
+
+    if (parts_.page.Aborted && output.Sending()) shortfall = kClosed;
+    parts_.screen.EndRender();
+    const bool toolbar_fax = output.fax.ToolbarFax();
+    output.HandOver(!shortfall);
+    if (!toolbar_fax) emit parts_.control.PrintFinished();
+    return shortfall;
+}
+
+void Renderer::Conclude(int mode, const Result& result) {
+    Page& page = parts_.page;
+    const bool printing = mode == kPrinterOutput;
+    if (printing) {
+        parts_.outcome.Printed(result.shortfall);
+    } else {
+        parts_.outcome.Shown(result.shortfall, page.Aborted);
+    }
+    if (page.Silent || page.Aborted || page.NoPrinters) return;
+
+    // Printing has taken the page bitmaps away.
+    page.Canvas = &page.picCanvas;
+    if (printing && result.ended && parts_.screen.IsVisible()) {
+        Refresh(kScreenOutput);
+    } else if (printing || parts_.screen.pages.Count() == 0) {
+        parts_.screen.EndRender();
+    }
+    if (result.shortfall && !result.told) parts_.outcome.Tell(*result.shortfall, printing);
+}

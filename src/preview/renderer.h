@@ -1,0 +1,48 @@
+#pragma once
+
+#include "preview/activity.h"
+
+struct PreviewParts;
+
+// The render driver. Every document of the control runs from its start to its end inside one of
+// these calls; a request that arrives while one is running is ignored.
+class Renderer {
+public:
+    explicit Renderer(PreviewParts& parts) : parts_(parts) {}
+
+    void Replay(const QString& theFile, int mode);
+    void PrintMerge(const QString& mergeFile, int mode);
+    // The last document again.
+    void Refresh(int mode);
+    // Ends a document that the control's owner has drawn itself.
+    void PrintCoda();
+
+    // Their outcome is the business of the template store and of the merge.
+    Shortfall ReplayTemplate(const QString& file, int mode);
+    Shortfall ReplayMerged(const QString& file, int mode);
+
+    void SetCanvas(int mode);
+    bool Rendering() const { return rendering_; }
+    // The document has moved to a printer that may not be responding.
+    void CheckPrinter();
+
+private:
+    struct Result {
+        Shortfall shortfall;
+        bool ended = true;  // false when the document could not even start
+        bool told = false;  // the user knows of the shortfall
+    };
+
+    void SetSource(const QString& file, int mode);
+    void RenderJob(int mode);
+    Result Exclusively(const std::function<Result()>& render);
+    Result Render(int mode);
+    Shortfall Draw();
+    Shortfall EndDocument(Shortfall shortfall);
+    void Conclude(int mode, const Result& result);
+
+    PreviewParts& parts_;
+    std::optional<QString> CaptureFile_;  // with none, the owner is asked to draw
+    bool rendering_ = false;
+    bool printer_lost_ = false;
+};

@@ -1,0 +1,132 @@
+#include "preview/tool_commands.h"
+
+#include <QScopeGuard>
+
+#include "fax/fax_number_prompt.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "preview/preview_parts.h"
+#include "preview/preview_view.h"
+#include "preview/print_preview.h"
+#include "printers/printer_setup.h"
+#include "winhelpers/common_dialog.h"
+#include "winhelpers/dialog_flags.h"
+#include "winhelpers/help.h"
+
+ToolCommands::ToolCommands(PreviewParts& parts) : parts_(parts) {}
+
+ToolCommands::~ToolCommands() = default;
+
+void ToolCommands::Connect(PreviewView& view) {
+    connected_ = true;
+    view.ToolBar().ShowZoom(parts_.canvas.zoom.Index());
+
+    const auto on_input = [this](const std::function<void()>& command) {
+        if (!parts_.renderer.Rendering() && !parts_.page.NoPrinters) parts_.activity.Run(command);
+    };
+    QObject* const control = &parts_.control;
+    QObject::connect(&view.ToolBar(), &PreviewToolBar::ButtonClick, control,
+                     [=, this](Tool tool) { on_input([&] { ButtonClick(tool); }); });
+    QObject::connect(&view.ToolBar(), &PreviewToolBar::ZoomChosen, control,
+                     [=, this](int index) { on_input([&] { SelectZoom(index, true); }); });
+    QObject::connect(&view.Display(), &PageDisplay::ZoomStep, control, [=, this](int step) {
+        on_input([&] { SelectZoom(parts_.canvas.zoom.Index() + step, true); });
+    });
+}
+
+void ToolCommands::PreviewSize(int perc, bool refresh) {
+    if (!std::exchange(size_previewed_, true)) SelectZoom(Zoom::IndexOf(perc), refresh);
+}
+
+void ToolCommands::SetGlobalPercentage(int percentage) {
+    if (!connected_ && parts_.canvas.zoom.Select(Zoom::IndexOf(percentage))) {
+        parts_.canvas.SetScale();
+    }
+}
+
+void ToolCommands::ButtonClick(Tool tool) {
+    switch (tool) {
+        case Tool::Print:
+            parts_.printer.AskAgain();
+            return parts_.renderer.Refresh(kPrinterOutput);
+        case Tool::PrinterSetup:
+            return fPrinterSetup::Shared().Bind();
+        case Tool::Prev:
+            return parts_.screen.Turn(-1);
+        case Tool::Next:
+            return parts_.screen.Turn(1);
+        case Tool::File:
+            return SaveText();
+        case Tool::Redo:
+            if (parts_.design.InDesignMode()) return parts_.design.RedrawDesign();
+            return parts_.renderer.Refresh(kScreenOutput);
+        case Tool::Design:
+            return parts_.design.DesignButtonClick();
+        case Tool::Fax:
+            return Fax();
+        case Tool::Email:
+            return Email();
+        case Tool::Help:
+            return Help();
+    }
+}
+
+void ToolCommands::SelectZoom(int index, bool refresh) {
+    if (!parts_.canvas.zoom.Select(index)) return;
+    parts_.screen.ShowZoom(index);
+    parts_.canvas.SetScale();
+    if (!refresh || parts_.renderer.Rendering()) return;
+    if (parts_.screen.IsVisible()) parts_.renderer.Refresh(kScreenOutput);
+    parts_.design.RedrawDesign();
+}
+
+void ToolCommands::SaveText() {
+    parts_.page.TextFile = ChooseTextFile();
+    parts_.renderer.Refresh(kScreenOutput);
+}
+
+QString ToolCommands::ChooseTextFile() {
+    const QScopeGuard go_back(
+        [folder = paths::CurrentFolder()] { paths::SetCurrentFolder(folder); });
+    cCommonDialog dialog;
+    dialog.DialogTitle = "Choose Text FIle";
+    dialog.CancelError = true;
+    dialog.hwnd = parts_.hwnd();
+    dialog.flags = OFN_OVERWRITEPROMPT;
+    dialog.InitDir = paths::ProgramFolder();
+    dialog.Filter = "Text files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+    dialog.filename = dialog.InitDir + "\\Report.txt";
+    try {
+        dialog.ShowSave(dialog.hwnd);
+        return dialog.filename;
+    } catch (const RunError& error) {
+        if (error.number() != cCommonDialog::kCancelled) {
+            messages::Show("Error: " + error.description());
+        }
+        return {};
+    }
+}
+
+void ToolCommands::Fax() {
+    const QString number = fGetFaxNumber(parts_.hwnd()).GetFaxNumber();
+    if (!number.isEmpty() && parts_.output.fax.StartToolbarFax(number)) RenderForSending();
+}
+
+void ToolCommands::Email() {
+    parts_.output.email.DoEmail("", "Karvane Document");
+    RenderForSending();
+}
+
+void ToolCommands::RenderForSending() {
+    PreviewSize(100, false);
+    parts_.renderer.Refresh(kScreenOutput);
+}
+
+void ToolCommands::Help() {
+    if (!HelpDialog_) HelpDialog_ = std::make_unique<cCommonDialog>();
+    HelpDialog_->hwnd = parts_.hwnd();
+    HelpDialog_->HelpFile = help::ProgramHelpFile();
+    HelpDialog_->HelpContext = "1";
+    HelpDialog_->HelpCommand = HELP_CONTENTS;
+    HelpDialog_->ShowHelp();
+}
