@@ -20,7 +20,9 @@ QString FindProgram(const QString& name) {
     const QString bare = name.endsWith(".exe", Qt::CaseInsensitive) ? name.chopped(4) : name;
     const QString beside_us =
         QStandardPaths::findExecutable(bare, {QCoreApplication::applicationDirPath()});
-    return beside_us.isEmpty() ? QStandardPaths::findExecutable(bare) : beside_us;
+    if (!beside_us.isEmpty()) return beside_us;
+    const QString on_path = QStandardPaths::findExecutable(bare);
+    return on_path.isEmpty() ? QStandardPaths::findExecutable(name) : on_path;
 }
 
 bool Start(const QString& name, const QStringList& arguments) {

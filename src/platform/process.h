@@ -8,7 +8,7 @@
 namespace process {
 
 // The host path of a program, empty when there is none. A bare name loses its ".exe" and is looked
-// for beside our own executable, then on PATH.
+// for beside our own executable, then on PATH; failing that, it is looked for on PATH as it is.
 QString FindProgram(const QString& name);
 
 // Starts a program, never through a shell, and does not wait for it. False when it did not start.

@@ -1,0 +1,96 @@
+#include "email/attachment_list.h"
+
+#include <QBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "basics/run_error.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/process.h"
+#include "printers/controls.h"
+#include "winhelpers/common_dialog.h"
+
+AttachmentList::AttachmentList()
+    : QGroupBox("Attached files"),
+      lstAttachments_(Named<QListWidget>("lstAttachments")),
+      Frame2_(Named<QWidget>("Frame2")) {
+    // Of a long path, the file's name is the part worth seeing.
+    lstAttachments_->setTextElideMode(Qt::ElideLeft);
+    lstAttachments_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstAttachments_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
+    auto* buttons = new QVBoxLayout(Frame2_);
+    buttons->setContentsMargins({});
+    buttons->setSpacing(2);
+    const auto add_button = [&](const char* name, const char* caption, auto action) {
+        QPushButton* button = MakeButton(name, caption);
+        connect(button, &QPushButton::clicked, this, action);
+        buttons->addWidget(button);
+    };
+    add_button("cmdAddFile", "&Add...", [this] { AddChosenFile(); });
+    add_button("cmdRemove", "&Remove", [this] { Remove(SelectedRow()); });
+    add_button("cmdView", "&View", [this] { View(SelectedRow()); });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(lstAttachments_);
+    layout->addWidget(Frame2_);
+}
+
+AttachmentList::~AttachmentList() { Clear(); }
+
+void AttachmentList::Add(const QString& path, Mark mark) {
+    (new QListWidgetItem(path, lstAttachments_))->setData(Qt::UserRole, int{mark});
+}
+
+QStringList AttachmentList::Paths() const {
+    QStringList paths;
+    for (int row = 0; row < lstAttachments_->count(); ++row) {
+        paths << lstAttachments_->item(row)->text();
+    }
+    return paths;
+}
+
+void AttachmentList::Select(int row) { lstAttachments_->setCurrentRow(row); }
+
+void AttachmentList::EnableButtons(bool enabled) { Frame2_->setEnabled(enabled); }
+
+void AttachmentList::Clear() {
+    while (lstAttachments_->count() > 0) Remove(lstAttachments_->count() - 1);
+}
+
+QStringList AttachmentList::Release() {
+    const QStringList paths = Paths();
+    lstAttachments_->clear();
+    return paths;
+}
+
+void AttachmentList::AddChosenFile() {
+    cCommonDialog dialog;
+    dialog.flags = OFN_FILEMUSTEXIST;
+    dialog.Filter = "All Files (*.*)|*.*|";
+    dialog.FilterIndex = 1;
+    try {
+        dialog.ShowOpen(window());
+    } catch (const RunError& error) {
+        return messages::Show("Error: " + error.description(), messages::Icon::Exclamation);
+    }
+    if (!dialog.filename.isEmpty()) Add(dialog.filename, kUserChosen);
+}
+
+void AttachmentList::Remove(int row) {
+    const std::unique_ptr<QListWidgetItem> entry(lstAttachments_->takeItem(row));
+    if (entry && entry->data(Qt::UserRole).toInt() == kProgramMade) files::Remove(entry->text());
+}
+
+void AttachmentList::View(int row) {
+    const QListWidgetItem* entry = lstAttachments_->item(row);
+    if (entry && !process::Open(entry->text())) {
+        messages::Show("No program could open " + entry->text() + '.', messages::Icon::Information);
+    }
+}
+
+int AttachmentList::SelectedRow() const {
+    return lstAttachments_->row(lstAttachments_->selectedItems().value(0));
+}

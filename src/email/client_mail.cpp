@@ -1,0 +1,176 @@
+#include "email/client_mail.h"
+
+#include <optional>
+
+#include <QUuid>
+
+#include "basics/ansi.h"
+#include "basics/run_error.h"
+#include "email/encoders.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+
+namespace {
+
+// No encoded body can hold it: there, "=" is never followed by "_".
+const QString kBoundary = "----=_NextPart_000_0010_01C34D8D.A2B03410";
+
+struct People {
+    QString names;
+    QString addresses;
+};
+
+struct Message {
+    People to, from, cc, bcc;
+    QString subject;
+    std::optional<QByteArray> plain, html;  // encoded
+    QString attachments;
+    bool priority_high;
+};
+
+QStringList Split(const QString& list) { return list.isEmpty() ? QStringList() : list.split(';'); }
+
+QString Quoted(QString text) { return '"' + text.replace('\\', "\\\\").replace('"', "\\\"") + '"'; }
+
+void WriteLines(FileWriter& draft, const QStringList& lines) {
+    for (const QString& line : lines) draft.WriteLine(ToAnsi(OneLine(line)));
+}
+
+enum class OneLineFor { EachName, EachAddress };
+
+QStringList AddressLines(const QString& field, const People& people, OneLineFor each) {
+    const QStringList names = Split(people.names);
+    const QStringList addresses = Split(people.addresses);
+    const qsizetype count = each == OneLineFor::EachName ? names.size() : addresses.size();
+    QStringList lines;
+    for (qsizetype i = 0; i < count; ++i) {
+        QString line = i == 0 ? field : "  ";
+        if (i < names.size()) line += Quoted(names[i]);
+        if (i < addresses.size()) line += " <" + addresses[i] + '>';
+        if (i != addresses.size() - 1) line += ',';
+        lines << line;
+    }
+    return lines;
+}
+
+void WriteHeaders(FileWriter& draft, const Message& message) {
+    WriteLines(draft, AddressLines("From: ", message.from, OneLineFor::EachName));
+    WriteLines(draft, AddressLines("To: ", message.to, OneLineFor::EachName));
+    WriteLines(draft, AddressLines("Cc: ", message.cc, OneLineFor::EachAddress));
+    WriteLines(draft, AddressLines("Bcc: ", message.bcc, OneLineFor::EachAddress));
+    WriteLines(draft, {
+                          "Subject: " + message.subject,
+                          "MIME-Version: 1.0",
+                          "Content-Type: multipart/alternative;",
+                          "  boundary=" + Quoted(kBoundary),
+                          message.priority_high ? "X-Priority: 1" : "X-Priority: 3",
+                          "X-MSMail-Priority: Normal",
+                          "X-Unsent: 1",
+                          "",
+                      });
+}
+
+void WriteBody(FileWriter& draft, const QString& type, const QByteArray& encoded) {
+    WriteLines(draft, {
+                          "--" + kBoundary,
+                          "Content-Type: " + type + ';',
+                          "  charset=\"iso-8859-1\"",
+                          "Content-Transfer-Encoding: quoted-printable",
+                          "",
+                      });
+    draft.WriteLine(encoded);
+}
+
+void WriteAttachment(FileWriter& draft, const QString& path) {
+    if (!paths::Exists(path)) throw RunError(RunError::kFileNotFound);
+    const QString name = Quoted(paths::FileName(path));
+    WriteLines(draft, {
+                          "--" + kBoundary,
+                          "Content-Type: application/octet-stream;",
+                          "  name=" + name,
+                          "Content-Transfer-Encoding: base64",
+                          "Content-Disposition: attachment;",
+                          "  filename=" + name,
+                          "",
+                      });
+    cClientMail::Base64Encode2File(path, draft);
+    draft.Write("\r\n\r\n");
+}
+
+QString Compose(const Message& message) {
+    const QString path = paths::TempFolder() + '\\' + cGUID::CreateGUID("{}-") + ".eml";
+    FileWriter draft(path);
+    WriteHeaders(draft, message);
+    WriteLines(draft, {"This is a multi-part message in MIME format.", ""});
+    if (message.plain) WriteBody(draft, "text/plain", *message.plain);
+    if (message.html) WriteBody(draft, "text/html", *message.html);
+    for (const QString& attachment : Split(message.attachments)) WriteAttachment(draft, attachment);
+    WriteLines(draft, {"--" + kBoundary + "--"});
+    draft.Close();
+    return path;
+}
+
+}  // namespace
+
+QString cGUID::CreateGUID(const QString& strRemoveChars) {
+    QString guid = QUuid::createUuid().toString().toUpper();
+    for (const QChar character : strRemoveChars) guid.remove(character);
+    return guid;
+}
+
+QString cClientMail::AssembleMimeMailExFile(
+    const QString& sendToNames, const QString& sendTo, const QString& sendFromNames,
+    const QString& sendFrom, const QString& ccNames, const QString& cc, const QString& bccNames,
+    const QString& bcc, const QString& subject, const QString& plaintextbodyFile,
+    const QString& htmlbodyFile, const QString& attachments, bool priorityHigh) {
+    const auto body = [](const QString& path) {
+        return path.isEmpty() ? std::nullopt : std::optional(QPEncodeFile(path));
+    };
+    return Compose({.to = {sendToNames, sendTo},
+                    .from = {sendFromNames, sendFrom},
+                    .cc = {ccNames, cc},
+                    .bcc = {bccNames, bcc},
+                    .subject = subject,
+                    .plain = body(plaintextbodyFile),
+                    .html = body(htmlbodyFile),
+                    .attachments = attachments,
+                    .priority_high = priorityHigh});
+}
+
+QString cClientMail::AssembleMimeMailEx(const QString& sendToNames, const QString& sendTo,
+                                        const QString& sendFromNames, const QString& sendFrom,
+                                        const QString& ccNames, const QString& cc,
+                                        const QString& bccNames, const QString& bcc,
+                                        const QString& subject, const QString& plaintextbody,
+                                        const QString& htmlbody, const QString& attachments,
+                                        bool priorityHigh) {
+    const auto body = [](const QString& text) {
+        return text.isEmpty() ? std::nullopt : std::optional(QPEncodeString(text).append("\r\n"));
+    };
+    return Compose({.to = {sendToNames, sendTo},
+                    .from = {sendFromNames, sendFrom},
+                    .cc = {ccNames, cc},
+                    .bcc = {bccNames, bcc},
+                    .subject = subject,
+                    .plain = body(plaintextbody),
+                    .html = body(htmlbody),
+                    .attachments = attachments,
+                    .priority_high = priorityHigh});
+}
+
+void cClientMail::Base64Encode2File(const QString& FilePath, FileWriter& output) {
+    output.Write(cBase64::Base64Encode(FilePath));
+}
+
+bool cClientMail::LaunchAssociatedApp(const QString& commandString) {
+    return process::Open(commandString);
+}
+
+QByteArray cClientMail::QPEncodeString(const QString& text) {
+    return QuotedPrintable(ToAnsi(text));
+}
+
+QByteArray cClientMail::QPEncodeFile(const QString& path) {
+    return QuotedPrintable(files::Read(path));
+}

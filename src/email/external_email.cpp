@@ -1,0 +1,88 @@
+#include "email/external_email.h"
+
+#include "basics/numbers.h"
+#include "basics/run_error.h"
+#include "email/client_mail.h"
+#include "email/encoders.h"
+#include "email/mail_scripts.h"
+#include "email/send_mail.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+
+namespace {
+
+using Failure = std::optional<QString>;
+
+const QString kStandardBody =
+    "Please find the requested karvane document attached as one JPG image file per printed page.";
+const QString kScript = "sendMail.vbs";
+const QString kScriptHost = "WScript.exe";
+
+Failure UnlessStarted(bool started) {
+    return started ? Failure() : "the mail program could not be started";
+}
+
+Failure MissingAttachment(const mail::Draft& draft) {
+    for (const QString& path : draft.attachments) {
+        if (!paths::IsFile(path)) return "the attachment " + path + " is missing";
+    }
+    return {};
+}
+
+Failure OpenMessageFile(const mail::Draft& draft) {
+    try {
+        return UnlessStarted(cClientMail::LaunchAssociatedApp(cClientMail::AssembleMimeMailEx(
+            draft.recipient, draft.recipient, {}, {}, {}, {}, {}, {}, draft.subject, draft.body,
+            draft.body, draft.attachments.join(';'), false)));
+    } catch (const RunError& error) {
+        return "the draft could not be written (" + error.description() + ')';
+    }
+}
+
+Failure WriteScript(MailProgram program, const mail::Draft& draft) {
+    try {
+        files::Remove(kScript);
+        files::Replace(kScript, MailScript(program, draft));
+        return {};
+    } catch (const RunError& error) {
+        return kScript + " could not be written (" + error.description() + ')';
+    }
+}
+
+Failure RunScript(MailProgram program, const mail::Draft& draft) {
+    const Failure unwritten = WriteScript(program, draft);
+    if (process::FindProgram(kScriptHost).isEmpty()) {
+        return UnlessStarted(mail::OpenDraft(
+            {OneLine(draft.recipient), OneLine(draft.subject), draft.body, draft.attachments}));
+    }
+    return unwritten ? unwritten : UnlessStarted(process::Start(kScriptHost, {kScript}));
+}
+
+}  // namespace
+
+Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& body,
+                                       const QString& sendTo, const QStringList& attachments) {
+    const auto program = static_cast<MailProgram>(
+        ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
+    mail::Draft draft{sendTo, subject, body.isEmpty() ? kStandardBody : body, attachments};
+    draft.attachments.removeAll(QString());
+
+    if (program == MailProgram::GroupWise &&
+        !frmSendMail().ExternalSend(draft.subject, draft.body, draft.recipient,
+                                    draft.attachments)) {
+        return {};
+    }
+
+    Failure failure = MissingAttachment(draft);
+    if (!failure) {
+        failure = program == MailProgram::MessageFile ? OpenMessageFile(draft)
+                                                      : RunScript(program, draft);
+    }
+    if (failure) {
+        messages::Show("The email was not made: " + *failure + '.', messages::Icon::Exclamation);
+    }
+    return failure;
+}

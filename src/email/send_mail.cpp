@@ -1,0 +1,324 @@
+#include "email/send_mail.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QToolButton>
+
+#include "basics/numbers.h"
+#include "email/attachment_list.h"
+#include "email/encoders.h"
+#include "platform/application.h"
+#include "platform/mail.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
+#include "printers/controls.h"
+#include "printers/printer_setup.h"
+#include "winhelpers/icons.h"
+#include "winhelpers/window_style.h"
+
+namespace {
+
+const QString kPreparing = "Preparing document as attachment(s)";
+
+enum EditResult { kConfirmed, kCancelled };
+
+// A window that is hidden for its send is closed by nobody else.
+void DeleteRemainingWindows() {
+    QList<QPointer<QWidget>> remaining;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<frmSendMail*>(window)) remaining << window;
+    }
+    for (const QPointer<QWidget>& window : remaining) delete window;
+}
+
+void PaintAddressBook(QPainter& painter) {
+    painter.setBrush(icons::kBlue);
+    painter.drawRoundedRect(QRectF(5, 2.5, 15, 19), 2, 2);
+    for (const double y : {7, 12, 17}) painter.drawLine(QPointF(3, y), QPointF(6.5, y));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(icons::kPaper);
+    painter.drawEllipse(QPointF(13, 9), 2.5, 2.5);
+    painter.drawChord(QRectF(8.5, 12.5, 9, 9), 0, 180 * 16);
+}
+
+QFrame* MakePanel(const QString& name) {
+    auto* panel = Named<QFrame>(name);
+    mDbBrowserSubClass::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
+    return panel;
+}
+
+QWidget* MakeBanner() {
+    auto* title = Named<QLabel>("Label1", "Group Wise Email");
+    title->setFont(QFont("MS Sans Serif", 18));
+    auto* banner = Named<QFrame>("picNovell");
+    banner->setStyleSheet("background: white; color: black");
+    (new QHBoxLayout(banner))->addWidget(title, 0, Qt::AlignCenter);
+    return banner;
+}
+
+}  // namespace
+
+frmSendMail::frmSendMail()
+    : txtRecipient(Named<QLineEdit>("txtRecipient")),
+      txtSubject(Named<QLineEdit>("txtSubject")),
+      txtHost_(Named<QLineEdit>("txtHost")),
+      txtSender_(Named<QLineEdit>("txtSender")),
+      txtMessage_(Named<QPlainTextEdit>("txtMessage")),
+      Frame1_(Named<AttachmentList>("Frame1")),
+      Command1_(MakeButton("Command1", "&Setup")),
+      cmdSend_(MakeButton("cmdSend", "&Send message")),
+      cmdClose_(MakeButton("cmdClose", "&Close")),
+      saved_caption_("Karvane Print Manager Document Emailer") {
+    setObjectName("frmSendMail");
+    setWindowTitle(saved_caption_);
+    setWindowIcon(icons::Program());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(MakeInputs());
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    buttons->addWidget(cmdSend_);
+    buttons->addWidget(cmdClose_);
+    buttons->addStretch();
+    setFixedSize(TwipsToPixels(6630, 5550).expandedTo(layout->totalMinimumSize()));
+    move(screen()->availableGeometry().center() - rect().center());
+
+    connect(Command1_, &QPushButton::clicked, this, &frmSendMail::Setup);
+    connect(cmdSend_, &QPushButton::clicked, this, &frmSendMail::Send);
+    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    connect(&session_, &SmtpSession::Connected, this,
+            [this] { UpdateStatusEntry(status_id_, "Started...", JobStatus::InProgress); });
+    connect(&session_, &SmtpSession::Progress, this, [this](qint64 bytes_waiting) {
+        UpdateStatusEntry(status_id_, QString("Sending %1 bytes... ").arg(bytes_waiting),
+                          JobStatus::InProgress);
+    });
+    connect(&session_, &SmtpSession::Sent, this, [this] {
+        UpdateStatusEntry(status_id_, "Message Sent Successfully.", JobStatus::Done);
+        close();
+    });
+    connect(&session_, &SmtpSession::Failed, this, &frmSendMail::SendFailed);
+    LoadFromReg();
+}
+
+frmSendMail* frmSendMail::Create() {
+    [[maybe_unused]] static const bool registered = (qAddPostRoutine(DeleteRemainingWindows), true);
+    auto* window = new frmSendMail;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
+QWidget* frmSendMail::MakeServerRow() {
+    txtHost_->setEnabled(false);
+    txtHost_->setStyleSheet("background: black; color: yellow");
+    QFrame* panel = MakePanel("Picture2");
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 3, 4, 3);
+    row->addWidget(Named<QLabel>("LabelSMTP", "SMTP Server:"));
+    row->addWidget(txtHost_);
+    row->addWidget(Command1_);
+    return panel;
+}
+
+QWidget* frmSendMail::MakeInputs() {
+    auto* address_book = Named<QToolButton>("cmdAddressBook");
+    address_book->setIcon(icons::Make(PaintAddressBook));
+    address_book->setToolTip("Address Book");
+    connect(address_book, &QToolButton::clicked, this, &frmSendMail::PickRecipient);
+
+    txtMessage_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtMessage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage_->setTabChangesFocus(true);
+
+    QWidget* server_row = MakeServerRow();
+    auto* sender_label = Named<QLabel>("Label2", "Your e-mail address:");
+    smtp_only_ = {server_row, sender_label, txtSender_};
+    picNovell_ = MakeBanner();
+
+    QFrame* panel = MakePanel("Picture1");
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
+    grid->addWidget(picNovell_, 0, 0, 2, 3);
+    grid->addWidget(server_row, 0, 0, 1, 3);
+    grid->addWidget(sender_label, 1, 0);
+    grid->addWidget(txtSender_, 1, 1, 1, 2);
+    grid->addWidget(Named<QLabel>("Label3", "Recipient e-mail address:"), 2, 0);
+    grid->addWidget(txtRecipient, 2, 1);
+    grid->addWidget(address_book, 2, 2);
+    grid->addWidget(Named<QLabel>("Label4", "Subject:"), 3, 0);
+    grid->addWidget(txtSubject, 3, 1, 1, 2);
+    grid->addWidget(txtMessage_, 4, 0, 1, 3);
+    grid->addWidget(Frame1_, 5, 0, 1, 3);
+    grid->setRowStretch(4, 1);
+    picNovell_->hide();
+    return panel;
+}
+
+void frmSendMail::LoadFromReg() {
+    txtHost_->setText(settings::Get(settings::kEmail, "SMTPServer"));
+    txtSender_->setText(settings::Get(settings::kEmail, "EmailFrom"));
+}
+
+void frmSendMail::AddAttachment(const QString& filename) {
+    Frame1_->Add(filename, AttachmentList::kProgramMade);
+}
+
+void frmSendMail::Enable(bool mode) {
+    for (QWidget* control : QWidgetList{txtRecipient, txtSender_, txtSubject, txtMessage_, cmdSend_,
+                                        cmdClose_, Command1_}) {
+        control->setEnabled(mode);
+    }
+    Frame1_->EnableButtons(mode);
+    if (mode) {
+        setWindowTitle(saved_caption_);
+        FocusFirstGap();
+    }
+    PumpEvents();
+}
+
+void frmSendMail::Disable() {
+    if (windowTitle() != kPreparing) saved_caption_ = windowTitle();
+    setWindowTitle(kPreparing);
+    Enable(false);
+}
+
+bool frmSendMail::ExternalSend(QString& subject, QString& body, QString& emailto,
+                               QStringList& attachments) {
+    for (QWidget* control : smtp_only_) control->hide();
+    picNovell_->show();
+    txtRecipient->setText(emailto);
+    txtSubject->setText(subject);
+    txtMessage_->setPlainText(body);
+    for (const QString& path : attachments) AddAttachment(path);
+
+    QEventLoop wait;
+    const QScopedValueRollback edit_mode(editing_, &wait);
+    FocusFirstGap();
+    Present();
+    if (!HasDisplay() || wait.exec() != kConfirmed) {
+        close();
+        return false;
+    }
+
+    attachments = Frame1_->Release();
+    emailto = txtRecipient->text();
+    subject = txtSubject->text();
+    body = txtMessage_->toPlainText().replace('\n', "\r\n");
+    return true;
+}
+
+void frmSendMail::closeEvent(QCloseEvent* event) {
+    Frame1_->Clear();
+    if (editing_) editing_->exit(kCancelled);
+    event->accept();
+}
+
+void frmSendMail::FocusFirstGap() {
+    (txtRecipient->text().isEmpty() ? txtRecipient : txtSubject)->setFocus();
+}
+
+void frmSendMail::Present() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSendMail::Setup() {
+    fPrinterSetup& setup = fPrinterSetup::Shared();
+    connect(&setup, &QDialog::finished, this, &frmSendMail::LoadFromReg, Qt::SingleShotConnection);
+    // Loads the settings, unless the window is open already and may hold unsaved changes.
+    setup.ShowSMTP();
+}
+
+void frmSendMail::PickRecipient() {
+    fPrinterSetup picker(this);
+    picker.ShowAddressBook();
+    QString name, email, fax;
+    picker.GetContactInfo(name, email, fax);
+    txtRecipient->setText(email);
+}
+
+void frmSendMail::Send() {
+    if (editing_) {
+        hide();
+        return editing_->exit(kConfirmed);
+    }
+    if (!ReadyToSend()) return;
+
+    setEnabled(false);
+    status_id_ = AddStatusEntry(txtRecipient->text(), txtSubject->text());
+    hide();
+    const QPointer<frmSendMail> alive(this);
+    PumpEvents();
+    if (alive) Transmit();
+}
+
+bool frmSendMail::ReadyToSend() {
+    if (txtHost_->text().isEmpty() &&
+        messages::Ask("No SMTP Host has been setup, do you wish to do this now?")) {
+        Setup();
+        return false;
+    }
+    if (txtSender_->text().isEmpty() || txtRecipient->text().isEmpty()) {
+        messages::Show("You must fill out the fields before you can email.",
+                       messages::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void frmSendMail::Transmit() {
+    SmtpMessage message{txtSender_->text(),
+                        txtRecipient->text(),
+                        txtSubject->text(),
+                        txtMessage_->toPlainText(),
+                        {}};
+    const QStringList paths = Frame1_->Paths();
+    for (int row = 0; row < paths.size(); ++row) {
+        UpdateStatusEntry(status_id_, QString("UU Encoding Document Page %1").arg(row + 1),
+                          JobStatus::InProgress);
+        Frame1_->Select(row);
+        try {
+            message.attachments += MUUEncode::UUEncodeFile(paths[row]) + "\r\n";
+        } catch (const std::exception& error) {
+            const QString reason = "Could not attach " + paths[row] + ": " + error.what();
+            SendFailed(reason);
+            return messages::Show("The email was not sent. " + reason, messages::Icon::Exclamation);
+        }
+    }
+    UpdateStatusEntry(status_id_, "Sending...", JobStatus::InProgress);
+    session_.Send(txtHost_->text(), mail::SmtpPort(), std::move(message));
+}
+
+void frmSendMail::SendFailed(const QString& reason) {
+    UpdateStatusEntry(status_id_, reason, JobStatus::Failed);
+    setEnabled(true);
+    Present();
+}
+
+std::int16_t frmSendMail::AddStatusEntry(const QString& recipient, const QString& subject) {
+    mGlobals::SendFaxManagerMessage(
+        StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New), recipient,
+                       QString::number(Frame1_->Paths().size()), subject}));
+    return ParseInteger(mGlobals::ReadFaxManagerReply()).value_or(0);
+}
+
+void frmSendMail::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
+    mGlobals::SendFaxManagerMessage(
+        StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), txtRecipient->text(),
+                       QString::number(Frame1_->Paths().size()), text, QString::number(id)}));
+}

@@ -1,0 +1,138 @@
+#include "email/smtp_session.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+#include "basics/ansi.h"
+#include "email/encoders.h"
+
+namespace {
+
+constexpr qsizetype kLongestReply = 64 * 1024;
+
+// The numbers are the ones the business system's support staff know.
+int ErrorNumber(QAbstractSocket::SocketError error) {
+    constexpr std::pair<QAbstractSocket::SocketError, int> kNumbers[] = {
+        {QAbstractSocket::SocketAccessError, 10013},
+        {QAbstractSocket::NetworkError, 10051},
+        {QAbstractSocket::RemoteHostClosedError, 10054},
+        {QAbstractSocket::SocketResourceError, 10055},
+        {QAbstractSocket::SocketTimeoutError, 10060},
+        {QAbstractSocket::ConnectionRefusedError, 10061},
+        {QAbstractSocket::HostNotFoundError, 11001},
+    };
+    constexpr int kConnectionAborted = 10053;
+    for (const auto& [known, number] : kNumbers) {
+        if (known == error) return number;
+    }
+    return kConnectionAborted;
+}
+
+QString Refusal(const QByteArray& reply) {
+    return "SMTP Error: " + OneLine(FromAnsi(reply.trimmed()).replace("\r\n", " "));
+}
+
+}  // namespace
+
+SmtpSession::~SmtpSession() { Close(); }
+
+void SmtpSession::Send(const QString& host, quint16 port, SmtpMessage message) {
+    Close();
+    message_ = std::move(message);
+    state_ = State::Greeting;
+    reply_.clear();
+
+    Winsock1_ = new QTcpSocket(this);
+    Winsock1_->setProxy(QNetworkProxy::NoProxy);
+    connect(Winsock1_, &QTcpSocket::connected, this, &SmtpSession::Connected);
+    connect(Winsock1_, &QTcpSocket::readyRead, this, &SmtpSession::ReadReplies);
+    connect(Winsock1_, &QTcpSocket::errorOccurred, this, &SmtpSession::SocketFailed);
+    connect(Winsock1_, &QTcpSocket::bytesWritten, this,
+            [this] { emit Progress(Winsock1_->bytesToWrite()); });
+    Winsock1_->connectToHost(host.trimmed(), port);
+}
+
+void SmtpSession::ReadReplies() {
+    while (Winsock1_ && Winsock1_->canReadLine() && reply_.size() <= kLongestReply) {
+        const QByteArray line = Winsock1_->readLine();
+        reply_ += line;
+        const bool continued = line.mid(3, 1) == "-";
+        if (continued) continue;
+
+        const QByteArray reply = std::exchange(reply_, {});
+        if (!Accepts(reply.left(3)) || !Accepts(line.left(3))) return Fail(Refusal(reply));
+        Advance();
+    }
+    if (Winsock1_ && reply_.size() + Winsock1_->bytesAvailable() > kLongestReply) {
+        Fail(Refusal("The server's reply is too long."));
+    }
+}
+
+bool SmtpSession::Accepts(const QByteArray& code) const {
+    // A server that is not waiting for the content would run its lines as commands, and one that
+    // has not had all of it cannot have taken the message.
+    if (state_ == State::Data) return code == "354";
+    if (state_ == State::Content) return code == "250" && Winsock1_->bytesToWrite() == 0;
+    return code == "220" || code == "250" || code == "354";
+}
+
+void SmtpSession::Advance() {
+    const QString sender = message_.sender.trimmed();
+    switch (state_) {
+        case State::Greeting:
+            return Command("HELO " + sender.section(u'@', 0, 0), State::Helo);
+        case State::Helo:
+            return Command("MAIL FROM:<" + sender + '>', State::MailFrom);
+        case State::MailFrom:
+            return Command("RCPT TO:<" + message_.recipient.trimmed() + '>', State::RcptTo);
+        case State::RcptTo:
+            return Command("DATA", State::Data);
+        case State::Data:
+            state_ = State::Content;
+            Winsock1_->write(std::exchange(message_, {}).Content(QDateTime::currentDateTime()));
+            return;
+        case State::Content:
+            Quit();
+            emit Sent();
+            return;
+    }
+}
+
+void SmtpSession::Command(const QString& line, State next) {
+    state_ = next;
+    Winsock1_->write(ToAnsi(OneLine(line)) + "\r\n");
+}
+
+// Nothing depends on the answer, so the socket waits for it alone and may outlive the session.
+void SmtpSession::Quit() {
+    QTcpSocket* socket = std::exchange(Winsock1_, nullptr);
+    socket->disconnect(this);
+    socket->setParent(QCoreApplication::instance());
+    connect(socket, &QTcpSocket::readyRead, socket, &QTcpSocket::disconnectFromHost);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->write("QUIT\r\n");
+    socket->flush();
+}
+
+void SmtpSession::SocketFailed() {
+    Fail(QString("Winsock Error number %1 %2")
+             .arg(ErrorNumber(Winsock1_->error()))
+             .arg(Winsock1_->errorString()));
+}
+
+void SmtpSession::Fail(const QString& reason) {
+    Close();
+    emit Failed(reason);
+}
+
+void SmtpSession::Close() {
+    message_ = {};
+    QTcpSocket* socket = std::exchange(Winsock1_, nullptr);
+    if (!socket) return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}

@@ -1,0 +1,50 @@
+#include "platform/mail.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "platform/paths.h"
+#include "platform/process.h"
+
+namespace mail {
+namespace {
+
+QString Escaped(const QString& text) { return QUrl::toPercentEncoding(text, "@"); }
+
+// xdg-email would take anything else for an option or a URI, or refuse it.
+bool IsPlainAddress(const QString& text) {
+    static const QRegularExpression plain(R"(\A\w[\w.+-]*@[\w.-]+\z)");
+    return plain.match(text).hasMatch();
+}
+
+}  // namespace
+
+quint16 SmtpPort() {
+    const quint16 port = qgetenv("KARVANE_SMTP_PORT").toUShort();
+    return port != 0 ? port : 25;
+}
+
+bool OpenDraft(const Draft& draft) {
+    QStringList arguments{"--utf8"};
+    QStringList query;
+    const auto add_text = [&](const QString& field, QString text) {
+        // xdg-email refuses an empty option, doubles its CRs and expands its backslash escapes.
+        if (text.contains(u'\\')) {
+            query << field + '=' + Escaped(text);
+        } else if (!text.remove(u'\r').isEmpty()) {
+            arguments << "--" + field << text;
+        }
+    };
+    add_text("subject", draft.subject);
+    add_text("body", draft.body);
+    for (const QString& path : draft.attachments) arguments << "--attach" << paths::ToHost(path);
+
+    if (query.isEmpty() && IsPlainAddress(draft.recipient)) {
+        arguments << draft.recipient;
+    } else if (!query.isEmpty() || !draft.recipient.isEmpty()) {
+        arguments << "mailto:" + Escaped(draft.recipient) + '?' + query.join('&');
+    }
+    return process::Start("xdg-email", arguments);
+}
+
+}  // namespace mail
