@@ -43,6 +43,7 @@ public:
 
     ~Modem() {
         EndCall();
+        queue_free(std::exchange(t31_->rx_queue, nullptr));  // t31_release leaves it
         t31_release(t31_.get());
     }
 
