@@ -4,13 +4,25 @@
 #include "platform/files.h"
 #include "platform/picture_loader.h"
 #include "platform/printer.h"
-#include "printers/printer_setup.h"
+#include "printers/saved_settings.h"
 
 namespace {
 
 QImage FirstPage(const QString& faxFile) {
     files::Remove(fFax::kExportFile);
     return fFax().ExportPage(faxFile) == 0 ? PictureLoader().Load(fFax::kExportFile) : QImage();
+}
+
+// A fax ends at any moment, also in the middle of another document. The page is therefore drawn on
+// a printer object of its own, and the current one is left as it was.
+void SelectSavedPrinter(Printer& printer) {
+    Printer& current = CurrentPrinter();
+    const auto device = current.Device();
+    const PrintSettings settings = current.Settings();
+    current.Select(device, device ? device->Defaults() : settings);
+    mDEGraphics::LoadPrinterSettings();
+    printer.Select(current.Device(), current.Settings());
+    current.Select(device, settings);
 }
 
 void PrintLine(Printer& printer, const QString& text) {
@@ -31,10 +43,8 @@ void PrintCopy(Printer& printer, const QImage& page) {
 
 void PrintFaxConfirmation(const QString& faxFile, const QString& phone, const QString& time) {
     const QImage first_page = FirstPage(faxFile);
-    fPrinterSetup().LoadSettings();
-
-    Printer& printer = CurrentPrinter();
-    printer.ResetState();
+    Printer printer;
+    SelectSavedPrinter(printer);
     printer.SetJobName("Fax confirmation");
     printer.SetFont({.name = "Arial", .size = 14, .underline = true});
     printer.Print(u"Karvane Print Manager ");

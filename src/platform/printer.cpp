@@ -91,6 +91,11 @@ void Printer::Select(std::shared_ptr<PrintDevice> device) {
     settings_ = device_ ? device_->Defaults() : PrintSettings{};
 }
 
+void Printer::Select(std::shared_ptr<PrintDevice> device, const PrintSettings& settings) {
+    device_ = std::move(device);
+    settings_ = settings;
+}
+
 QString Printer::DeviceName() const { return device_ ? device_->DeviceName() : QString(); }
 
 QString Printer::Port() const { return device_ ? device_->Port() : QString(); }

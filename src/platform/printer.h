@@ -23,6 +23,8 @@ public:
 
     // Another device starts from its defaults; the current one keeps its settings.
     void Select(std::shared_ptr<PrintDevice> device);
+    // With settings that it has had before.
+    void Select(std::shared_ptr<PrintDevice> device, const PrintSettings& settings);
     const std::shared_ptr<PrintDevice>& Device() const { return device_; }
     QString DeviceName() const;
     QString Port() const;

@@ -8,7 +8,9 @@
 #include "fax/fax_job.h"
 #include "fax_bench.h"
 #include "platform/paths.h"
+#include "platform/printer.h"
 #include "platform/settings.h"
+#include "printers/installed_printers.h"
 #include "support/pdf.h"
 
 namespace {
@@ -116,6 +118,22 @@ TEST_F(FaxQueue, ATwoPageInvoiceArrivesDotForDotAndIsConfirmed) {
     const QRectF bar = InkBounds(confirmation.Raster(), {0, 30, 210, 100});
     EXPECT_NEAR(bar.width(), 37, 2);
     EXPECT_NEAR(bar.top(), 65, 5) << "page 1, not page 2";
+}
+
+TEST_F(FaxQueue, TheConfirmationGoesToTheSavedPrinterAndSparesADocumentInProgress) {
+    settings::Save(settings::kPrinting, "FaxPrintConfirmation", "1");
+    settings::Save(settings::kPrinting, "DeviceName", "Office Laser");
+    ScriptEfax("exit 0");
+    ASSERT_TRUE(SelectPrinterByPrefix("Label"));
+    CurrentPrinter().Print(u"Brake ");
+    Add(MakeFax());
+    ASSERT_THAT(FinalLines(), ElementsAre(kSent));
+    CurrentPrinter().Print(u"pads");
+    CurrentPrinter().EndDoc();
+
+    EXPECT_EQ(office.Jobs().size(), 1u);
+    ASSERT_EQ(labels.Jobs().size(), 1u);
+    EXPECT_EQ(Pdf(labels.Jobs()[0].path).Text(), "Brake pads");
 }
 
 TEST_F(FaxQueue, ThreeFaxesGoOneAtATimeAndNoneIsConfirmedUnasked) {
