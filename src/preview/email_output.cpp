@@ -1,8 +1,18 @@
 #include "preview/email_output.h"
 
+#include "basics/numbers.h"
+#include "email/external_email.h"
+#include "email/send_mail.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "winhelpers/dib_section.h"
+
+namespace {
+
+bool ExternalEmail() { return Val(settings::Get(settings::kKvx, "EmailMethod")) != 0; }
+
+}  // namespace
 
 void EmailOutput::DoEmail(const QString& emailAddr, const QString& subject) {
     Discard();
@@ -30,8 +40,19 @@ Shortfall EmailOutput::Finish() {
         messages::Show("The email was not made: " + reason + '.', messages::Icon::Exclamation);
         return reason;
     }
-    Discard();
-    return "e-mail cannot be sent yet";
+    emailing_ = false;
+    const QStringList pages = std::exchange(EmailAttachments_, {});
+    if (ExternalEmail()) {
+        return mDEGraphics::SendExternalEmail(EmailSubject_, {}, EmailAddress_, pages);
+    }
+    frmSendMail& form = *frmSendMail::Create();
+    form.Disable();
+    form.txtRecipient->setText(EmailAddress_);
+    form.txtSubject->setText(EmailSubject_);
+    for (const QString& page : pages) form.AddAttachment(page);
+    form.show();
+    form.Enable(true);
+    return {};
 }
 
 void EmailOutput::Discard() {

@@ -10,13 +10,13 @@ void JobOutcome::Printed(const Shortfall& shortfall) {
 void JobOutcome::Shown(const Shortfall& shortfall, bool interrupted) {
     if (!shortfall) {
         shown_whole_ = true;
-    } else if (!printed_whole_ && !(interrupted && shown_whole_)) {
-        NotDelivered(*shortfall);
+    } else if (!failure_ && !printed_whole_ && !(interrupted && shown_whole_)) {
+        failure_ = shortfall;
     }
 }
 
 void JobOutcome::NotDelivered(const QString& reason) {
-    if (!failure_) failure_ = reason;
+    if (!failure_ && !shown_whole_) failure_ = reason;
 }
 
 void JobOutcome::Tell(const QString& reason, bool printing) {

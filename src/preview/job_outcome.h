@@ -10,7 +10,8 @@ public:
     void Printed(const Shortfall& shortfall);
     // `interrupted`: the user closed the window meanwhile.
     void Shown(const Shortfall& shortfall, bool interrupted);
-    // The fax or e-mail that the job was started for could not be made.
+    // A fax or e-mail could not be made. That fails the job only in its first render, which is the
+    // one it was started for.
     void NotDelivered(const QString& reason);
 
     // Every Print that fails is reported, but a document that fails on the screen only once,

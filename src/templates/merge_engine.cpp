@@ -99,6 +99,9 @@ private:
 };
 
 MergeResult MergeEngine::PrintMerge(const QString& mergeFile, int mode) {
+    if (MergeFile.isEmpty() && !TemplateOverride && mStartUp::gTemplateOverride) {
+        TemplateOverride = mStartUp::gTemplateOverrideFile;
+    }
     MergeFile = CompleteMergePath(mergeFile);
     MergeResult result;
     try {
@@ -163,11 +166,7 @@ void MergeEngine::Run::UseNamedTemplate() {
         if (folder.mid(1, 1) == ":") template_drive_ = folder.left(2);
     }
     if (!store_.TemplateName.contains("default.rpt", Qt::CaseInsensitive)) return;
-    if (engine_.TemplateOverride) {
-        store_.TemplateName = *engine_.TemplateOverride;
-    } else if (mStartUp::gTemplateOverride) {
-        store_.TemplateName = mStartUp::gTemplateOverrideFile;
-    }
+    if (engine_.TemplateOverride) store_.TemplateName = *engine_.TemplateOverride;
 }
 
 // In place of a template that will not open comes the one picked last time, and then whichever the

@@ -50,7 +50,7 @@ public:
 
     // The completed path of the last run's file, for merging it again.
     QString MergeFile;
-    // Takes the place of the process-wide template override.
+    // Unless set, the first run takes the process-wide override, which later command lines change.
     std::optional<QString> TemplateOverride;
 
     // Mode 0 is the screen, any other the printer. Never throws.

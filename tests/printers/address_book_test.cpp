@@ -1,8 +1,8 @@
 #include <QTreeWidget>
 
-#include "dialog_driver.h"
 #include "platform/settings.h"
 #include "printers/printer_setup.h"
+#include "support/dialog_driver.h"
 
 namespace {
 

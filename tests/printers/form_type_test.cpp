@@ -1,8 +1,8 @@
 #include "printers/form_type.h"
 
 #include "basics/globals.h"
-#include "dialog_driver.h"
 #include "platform/printer.h"
+#include "support/dialog_driver.h"
 
 namespace {
 

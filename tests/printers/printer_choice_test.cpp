@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "dialog_driver.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "printers/saved_settings.h"
+#include "support/dialog_driver.h"
 
 namespace {
 

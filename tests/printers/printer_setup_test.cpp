@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "dialog_driver.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "printers/installed_printers.h"
+#include "support/dialog_driver.h"
 
 namespace {
 

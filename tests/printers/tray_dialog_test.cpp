@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "dialog_driver.h"
 #include "platform/printer.h"
+#include "support/dialog_driver.h"
 
 namespace {
 
