@@ -28,8 +28,9 @@ bool OpenDraft(const Draft& draft) {
     QStringList arguments{"--utf8"};
     QStringList query;
     const auto add_text = [&](const QString& field, QString text) {
-        // xdg-email refuses an empty option, doubles its CRs and expands its backslash escapes.
-        if (text.contains(u'\\')) {
+        // xdg-email refuses an empty option and doubles its CRs. It also passes it through echo,
+        // which expands backslashes and has options of its own.
+        if (text.contains(u'\\') || text.startsWith(u'-')) {
             query << field + '=' + Escaped(text);
         } else if (!text.remove(u'\r').isEmpty()) {
             arguments << "--" + field << text;

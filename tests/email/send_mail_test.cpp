@@ -1,0 +1,211 @@
+#include "email/send_mail.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTreeWidget>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "printers/printer_setup.h"
+#include "support/dialog_driver.h"
+#include "support/mail_peers.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Stands in for the main window's e-mail pane.
+class Pane : public StatusBox {
+public:
+    Pane() { mGlobals::gFaxManagerHwnd = this; }
+    ~Pane() override { mGlobals::gFaxManagerHwnd = nullptr; }
+
+    void SetText(const QString& text) override {
+        const QString line = text.section('|', 2, 5);
+        if (text.startsWith("ADDLISTVIEW2|")) {
+            lines << line;
+        } else {
+            lines[text.section('|', 6).toInt() - 1] = line;
+        }
+        history << line;
+    }
+    QString Text() const override { return QString::number(lines.size()); }
+
+    QStringList lines, history;  // "code|recipient|attachments|text"
+};
+
+class SendForm : public Installation {
+protected:
+    SendForm() {
+        form->Disable();
+        form->txtRecipient->setText("fleet@example.com");
+        form->txtSubject->setText("Invoice 17");
+        for (const auto& [path, size] : {std::pair(kPage1, 4514), {kPage2, 300'001}}) {
+            WriteFile(path, SampleBytes(size));
+            form->AddAttachment(path);
+        }
+        form->show();
+        form->Enable(true);
+    }
+    ~SendForm() override { delete form; }
+
+    void AttachOwnFile() const {
+        WriteFile(kOwnFile, "Terms");
+        const DialogUser user([this](QDialog& chooser) {
+            Type(chooser, "fileNameEdit", kOwnFile);
+            chooser.accept();
+        });
+        Press(*form, "cmdAddFile");
+    }
+
+    // Until the window is gone or back.
+    void Send() const {
+        Press(*form, "cmdSend");
+        EXPECT_TRUE(
+            WaitUntil([this] { return !form || (form->isVisible() && form->isEnabled()); }));
+    }
+
+    QListWidget& List() const { return Find<QListWidget>(*form, "lstAttachments"); }
+    static QStringList Files() { return paths::Find("C:\\mail\\*"); }
+
+    const QString kPage1 = "C:\\mail\\1.jpg", kPage2 = "C:\\mail\\2.jpg";
+    const QString kOwnFile = "C:\\mail\\terms.txt";
+    MailServer server;
+    Pane pane;
+    QPointer<frmSendMail> form = frmSendMail::Create();
+};
+
+TEST_F(SendForm, MessageArrivesWholeAndOnlyThePagesAreDeleted) {
+    AttachOwnFile();
+    Find<QPlainTextEdit>(*form, "txtMessage").setPlainText("Hello\n.\nBye");
+    Send();
+
+    const ParsedMail mail = server.Message();
+    EXPECT_EQ(server.Envelope(), "workshop@example.com fleet@example.com");
+    EXPECT_THAT(mail.headers, ElementsAre(HasText("Date: "), "From: workshop@example.com",
+                                          "To: fleet@example.com", "Subject: Invoice 17"));
+    EXPECT_TRUE(mail.parts.value(0).startsWith("Hello\r\n.\r\nBye\r\n\r\nbegin 664 1.jpg\r\n"));
+    EXPECT_THAT(UUDecoded(mail.parts.value(0)),
+                ElementsAre(SampleBytes(4514), SampleBytes(300'001), "Terms"));
+    EXPECT_FALSE(form);
+    EXPECT_THAT(Files(), ElementsAre("terms.txt"));
+
+    EXPECT_THAT(pane.lines, ElementsAre("2|fleet@example.com|3|Message Sent Successfully."));
+    pane.history.replaceInStrings("|fleet@example.com|3|", " ");
+    EXPECT_THAT(pane.history.first(6),
+                ElementsAre("1 Invoice 17", "4 UU Encoding Document Page 1",
+                            "4 UU Encoding Document Page 2", "4 UU Encoding Document Page 3",
+                            "4 Sending...", "4 Started..."));
+    EXPECT_THAT(pane.history, Contains("4 Sending 0 bytes... "));
+}
+
+TEST_F(SendForm, RetryAfterFailuresCarriesEachPageOnce) {
+    const QByteArray port = qgetenv("KARVANE_SMTP_PORT");
+    QTcpServer dead;
+    ASSERT_TRUE(dead.listen(QHostAddress::LocalHost));
+    qputenv("KARVANE_SMTP_PORT", QByteArray::number(dead.serverPort()));
+    dead.close();
+    Send();
+
+    qputenv("KARVANE_SMTP_PORT", port);
+    ASSERT_TRUE(form);
+    Type(*form, "txtRecipient", "nobody@example.com");
+    Send();
+
+    ASSERT_TRUE(form);
+    Type(*form, "txtRecipient", "fleet@example.com");
+    Send();
+
+    EXPECT_THAT(pane.lines,
+                ElementsAre(HasText("3|fleet@example.com|2|Winsock Error number 10061 "),
+                            "3|nobody@example.com|2|SMTP Error: 550 No such mailbox",
+                            "2|fleet@example.com|2|Message Sent Successfully."));
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_THAT(UUDecoded(server.Message().parts.value(0)),
+                ElementsAre(SampleBytes(4514), SampleBytes(300'001)));
+}
+
+TEST_F(SendForm, VanishedAttachmentStopsTheSend) {
+    files::Remove(kPage2);
+    Send();
+    EXPECT_TRUE(form);
+    EXPECT_THAT(pane.lines,
+                ElementsAre(HasText("3|fleet@example.com|2|Could not attach " + kPage2)));
+    EXPECT_THAT(message_log.Texts(), ElementsAre(HasText(kPage2)));
+    EXPECT_EQ(server.Count(), 0);
+}
+
+TEST_F(SendForm, MissingServerLeadsToTheSettingsAndMissingAddressNowhere) {
+    settings::Save(settings::kEmail, "SMTPServer", "");
+    form->LoadFromReg();
+    Send();
+    EXPECT_THAT(pane.lines,
+                ElementsAre(HasText("3|fleet@example.com|2|Winsock Error number 11001")));
+
+    message_log.answers = {true};
+    Send();
+    fPrinterSetup& setup = fPrinterSetup::Shared();
+    EXPECT_TRUE(Find<QLineEdit>(setup, "txtSMTP").isVisible());
+    Type(setup, "txtSMTP", "mail.example.com");
+    Type(setup, "txtEmail", "");
+    setup.close();
+    EXPECT_EQ(Find<QLineEdit>(*form, "txtHost").text(), "mail.example.com");
+
+    Send();
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre(HasText("No SMTP Host"), HasText("No SMTP Host"),
+                            "You must fill out the fields before you can email."));
+    EXPECT_EQ(pane.lines.size(), 1);
+}
+
+TEST_F(SendForm, RemovingAndClosingSpareTheUsersFiles) {
+    InstallRecorder("xdg-open");
+    AttachOwnFile();
+    AttachOwnFile();
+    Press(*form, "cmdRemove");
+    Press(*form, "cmdView");
+    for (const QString& path : {kOwnFile, kPage1}) {
+        ClickEntry(List(), path);
+        Press(*form, "cmdRemove");
+    }
+    EXPECT_THAT(Entries(List()), ElementsAre(kPage2, kOwnFile));
+    EXPECT_THAT(Files(), ElementsAre("2.jpg", "terms.txt"));
+
+    ClickEntry(List(), kPage2);
+    Press(*form, "cmdView");
+    EXPECT_TRUE(WaitUntil([this] { return !RecordedCalls("xdg-open").empty(); }));
+    EXPECT_THAT(RecordedCalls("xdg-open"), ElementsAre(ElementsAre(paths::ToHost(kPage2))));
+
+    Press(*form, "cmdClose");
+    EXPECT_THAT(Files(), ElementsAre("terms.txt"));
+    EXPECT_THAT(pane.lines, IsEmpty());
+}
+
+TEST_F(SendForm, NothingIsSentWhileThePagesAreBeingMade) {
+    form->Disable();
+    form->Disable();
+    EXPECT_EQ(form->windowTitle(), "Preparing document as attachment(s)");
+    Press(*form, "cmdSend");
+    EXPECT_THAT(pane.lines, IsEmpty());
+    form->Enable(true);
+    EXPECT_EQ(form->windowTitle(), "Karvane Print Manager Document Emailer");
+}
+
+TEST_F(SendForm, AddressBookFillsOrEmptiesTheRecipient) {
+    settings::Save(settings::kEmail, "ContactList", "Bay Motors\tbay@example.com\t555 0101\t");
+    for (const bool pick : {true, false}) {
+        const DialogUser user([pick](QDialog& picker) {
+            QWidget* list = Find<QTreeWidget>(picker, "ListContact1").viewport();
+            QTest::mouseClick(list, Qt::LeftButton, {}, {4, 4});
+            if (pick) QTest::mouseDClick(list, Qt::LeftButton, {}, {4, 4});
+        });
+        Press(*form, "cmdAddressBook");
+        EXPECT_EQ(form->txtRecipient->text(), pick ? "bay@example.com" : "");
+    }
+}
+
+}  // namespace
