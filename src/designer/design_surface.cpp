@@ -1,0 +1,179 @@
+#include "designer/design_surface.h"
+
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "capture/margin_guides.h"
+#include "capture/page.h"
+#include "designer/arrangement.h"
+
+namespace {
+
+Qt::KeyboardModifiers KeyState(const QInputEvent& event) {
+    return event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+Qt::CursorShape PointerFor(int hit, bool button_held) {
+    constexpr Qt::CursorShape kResizing[] = {Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                             Qt::SizeHorCursor, Qt::SizeFDiagCursor};
+    if (hit >= kGripTop) return kResizing[(hit - kGripTop) % std::size(kResizing)];
+    return hit == kHitBody && button_held ? Qt::SizeAllCursor : Qt::CrossCursor;
+}
+
+// Null for a key that is no arrow.
+QPointF DirectionOf(int key) {
+    return QPointF((key == Qt::Key_Right) - (key == Qt::Key_Left),
+                   (key == Qt::Key_Down) - (key == Qt::Key_Up));
+}
+
+QString Measures(QPointF point, const char* separator) {
+    return Page::FormatMeasure(float(point.x())) + separator + Page::FormatMeasure(float(point.y()));
+}
+
+}  // namespace
+
+DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection& selection)
+    : page_(page), elements_(elements), selection_(selection) {
+    setObjectName("picPagePreview(0)");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void DesignSurface::Redraw() {
+    PictureSurface::Sheet sheet = page_.picCanvas.sheet();
+    sheet.density = devicePixelRatioF();
+    picture_.Clear();
+    picture_.SetSheet(sheet);
+    outlines_shown_ = false;
+
+    for (const int layer : {0, 1}) {
+        for (const ElementPtr& element : elements_) {
+            if (element->ZIndex() == layer) DrawElement(*element, false);
+        }
+    }
+    DrawMarginGuides(page_, picture_);
+    resize(picture_.LogicalSize());
+    update();
+}
+
+void DesignSurface::DrawElement(IDesignElement& element, bool xorMode) {
+    element.SetLRGap(float(page_.LeftGap));
+    element.SetTBGap(float(page_.TopGap));
+    element.Render(picture_, page_.picLoadPicture, picture_.sheet().ratio, xorMode);
+}
+
+void DesignSurface::paintEvent(QPaintEvent*) { QPainter(this).drawImage(rect(), picture_.Image()); }
+
+void DesignSurface::mousePressEvent(QMouseEvent* event) {
+    const QPointF point = PointOf(*event);
+    if (event->button() == Qt::LeftButton) {
+        band_ = {point, point};
+        ButtonHeld = true;
+        drag_ = Drag::None;
+        selection_.SelectElementAt(point, KeyState(*event));
+        emit RedrawWanted();
+    } else if (event->buttons() == Qt::RightButton) {
+        emit MenuWanted(point - Gap(), event->globalPosition().toPoint());
+    }
+}
+
+void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = PointOf(*event);
+    // A dialog that opens under a held button takes its release.
+    if (!(event->buttons() & Qt::LeftButton)) ButtonHeld = false;
+    if (ButtonHeld && (drag_ != Drag::None || point != band_.p1())) DragTo(point, KeyState(*event));
+    setCursor(PointerFor(selection_.HitTestElements(point), ButtonHeld));
+    emit Located(Location(point));
+}
+
+void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !std::exchange(ButtonHeld, false)) return;
+    ShowOutlines(false);
+    if (CurrentTool->creates) {
+        emit Drawn(*CurrentTool->creates, band_.translated(-Gap()));
+        return;
+    }
+    if (!band_.isNull()) selection_.SelectEnclosed({band_.p1(), band_.p2()});
+    emit RedrawWanted();
+}
+
+void DesignSurface::keyPressEvent(QKeyEvent* event) {
+    event->setAccepted(!DirectionOf(event->key()).isNull());
+}
+
+// A key that is held down moves the selection once.
+void DesignSurface::keyReleaseEvent(QKeyEvent* event) {
+    const QPointF direction = DirectionOf(event->key());
+    if (direction.isNull() || event->isAutoRepeat() || ButtonHeld) return;
+    arrange::Nudge(selection_, direction * (KeyState(*event) == Qt::ControlModifier ? 0.5 : 1));
+    emit RedrawWanted();
+}
+
+QPointF DesignSurface::PointOf(const QMouseEvent& event) const {
+    return event.position() * kMmPerPixel / picture_.sheet().ratio;
+}
+
+QPointF DesignSurface::Gap() const { return {page_.LeftGap, page_.TopGap}; }
+
+QString DesignSurface::Location(QPointF point) const {
+    if (!ButtonHeld || !CurrentTool->creates) return "Mouse Pos: " + Measures(point - Gap(), ", ");
+    const QString start = QString(CurrentTool->key) + ": " + Measures(band_.p1() - Gap(), ",");
+    if (CurrentTool->band == BandShape::Circle) {
+        return start + " Radius " + Page::FormatMeasure(float(std::abs(band_.dx())));
+    }
+    return start + " - " + Measures(point - Gap(), ",");
+}
+
+void DesignSurface::DragTo(QPointF point, Qt::KeyboardModifiers shift) {
+    if (drag_ == Drag::None) {
+        const bool band =
+            CurrentTool->creates || selection_.FocusIndex < 0 || shift == Qt::ShiftModifier;
+        drag_ = band ? Drag::Band : Drag::Elements;
+    }
+    ShowOutlines(false);
+    if (drag_ == Drag::Band) band_.setP2(point);
+    const QPointF target = point - Gap();
+    for (const ElementPtr& element : Dragged()) {
+        element->RelativeSize(selection_.HitGrip, float(target.x()), float(target.y()));
+    }
+    ShowOutlines(true);
+}
+
+// A grip drags its own element, a body the whole selection.
+std::vector<ElementPtr> DesignSurface::Dragged() const {
+    if (drag_ != Drag::Elements || selection_.FocusIndex >= elements_.size()) return {};
+    if (selection_.HitGrip == kHitBody) return selection_.Selected();
+    return {elements_[selection_.FocusIndex]};
+}
+
+// The outlines are drawn by XOR: a second drawing takes them away and leaves the page as it was.
+void DesignSurface::ShowOutlines(bool shown) {
+    if (std::exchange(outlines_shown_, shown) == shown) return;
+    if (drag_ == Drag::Band) DrawRubberBand();
+    for (const ElementPtr& element : Dragged()) {
+        if (!element->Locked()) DrawElement(*element, true);
+    }
+    update();
+}
+
+void DesignSurface::DrawRubberBand() {
+    const Surface::Saved saved(picture_);
+    picture_.SetDrawMode(DrawMode::Xor);
+    picture_.SetDrawStyle(DrawStyle::Dot);
+    picture_.SetForeColor(RGB(255, 255, 255));
+    switch (CurrentTool->band) {
+        case BandShape::Box:
+            return picture_.Box(band_.p1(), band_.p2());
+        case BandShape::Line:
+            return picture_.Line(band_.p1(), band_.p2());
+        case BandShape::Circle:
+            return picture_.Circle(band_.p1(), std::abs(band_.dx()));
+        case BandShape::None:
+            return;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLineF>
+#include <QWidget>
+
+#include "designer/design_tools.h"
+#include "designer/selection.h"
+#include "platform/picture_surface.h"
+
+class Page;
+
+// The design page. It shows the elements, and turns the mouse and the keys into commands on them.
+// Its points are millimetres from the sheet's corner, gaps included.
+class DesignSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    DesignSurface(Page& page, const ElementList& elements, Selection& selection);
+
+    void SetTool(const DesignTool& tool) { CurrentTool = &tool; }
+    // Takes the size of the page's screen sheet and draws everything afresh.
+    void Redraw();
+
+signals:
+    void RedrawWanted();
+    // These two give millimetres from the corner of the printable area.
+    void Drawn(ElementType type, QLineF drag);
+    void MenuWanted(QPointF position, QPoint on_screen);
+    void Located(const QString& text);
+
+private:
+    enum class Drag { None, Band, Elements };
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    QPointF PointOf(const QMouseEvent& event) const;
+    QPointF Gap() const;
+    QString Location(QPointF point) const;
+
+    void DragTo(QPointF point, Qt::KeyboardModifiers shift);
+    std::vector<ElementPtr> Dragged() const;
+    void ShowOutlines(bool shown);
+    void DrawRubberBand();
+    void DrawElement(IDesignElement& element, bool xorMode);
+
+    Page& page_;
+    const ElementList& elements_;
+    Selection& selection_;
+    PictureSurface picture_;
+
+    const DesignTool* CurrentTool = &ArrowTool();
+    bool ButtonHeld = false;
+    QLineF band_;             // from the press; the end follows the pointer only in a band drag
+    Drag drag_ = Drag::None;  // settled by the first move after the press
+    bool outlines_shown_ = false;
+};

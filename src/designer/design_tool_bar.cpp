@@ -1,0 +1,87 @@
+#include "designer/design_tool_bar.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+
+#include "designer/design_icons.h"
+#include "designer/design_tools.h"
+#include "designer/dialog_controls.h"
+#include "winhelpers/icons.h"
+
+DesignToolBar::DesignToolBar()
+    : Toolbar2(Named<QToolBar>("Toolbar2")),
+      tools_(new QActionGroup(this)),
+      lblFileName(BorderedLabel("lblFileName")),
+      lblLocation(BorderedLabel("lblLocation")) {
+    Toolbar2->setIconSize({24, 24});
+    Toolbar2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(AddButton("Open", "Open Invoice Template", design_icons::Open), &QAction::triggered,
+            this, &DesignToolBar::OpenWanted);
+    connect(AddButton("Save", "Save Invoice Template", design_icons::Save), &QAction::triggered,
+            this, &DesignToolBar::SaveWanted);
+    AddNewButton();
+    Toolbar2->addSeparator();
+    AddTools();
+    Toolbar2->addSeparator();
+    connect(AddButton("VerticalAdjust", "Moves design elements vertically to fit the page.",
+                      design_icons::VerticalAdjust),
+            &QAction::triggered, this, &DesignToolBar::VerticalAdjustWanted);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 6, 0);
+    row->addWidget(Toolbar2);
+    row->addWidget(MakeLabels(), 1);
+}
+
+void DesignToolBar::PressArrow() { tools_->actions().front()->setChecked(true); }
+
+void DesignToolBar::DisableVarTool() { Toolbar2->findChild<QAction*>("Var")->setEnabled(false); }
+
+void DesignToolBar::ShowFileName(const QString& name) { lblFileName->setText(name); }
+
+void DesignToolBar::ShowLocation(const QString& text) { lblLocation->setText(text); }
+
+QAction* DesignToolBar::AddButton(const char* key, const char* tip, void (*icon)(QPainter&)) {
+    QAction* button = Toolbar2->addAction(icons::Make(icon), key);
+    button->setObjectName(key);
+    button->setToolTip(tip);
+    return button;
+}
+
+void DesignToolBar::AddNewButton() {
+    auto* menu = Named<QMenu>("mnuNewPage", "&NewPage", this);
+    menu->addAction("New &Portrait Document", this, [this] { emit NewWanted(false); })
+        ->setObjectName("mnuPortrait(0)");
+    menu->addAction("New &Landscape Document", this, [this] { emit NewWanted(true); })
+        ->setObjectName("mnuPortrait(1)");
+
+    QAction* button = AddButton("New", "New Invoice Template", design_icons::New);
+    connect(button, &QAction::triggered, this, [this, menu, button] {
+        menu->popup(Toolbar2->mapToGlobal(Toolbar2->actionGeometry(button).bottomLeft()));
+    });
+}
+
+void DesignToolBar::AddTools() {
+    for (const DesignTool& tool : DesignTools()) {
+        QAction* button = tools_->addAction(AddButton(tool.key, tool.tip, tool.icon));
+        button->setCheckable(true);
+        connect(button, &QAction::triggered, this, [this, &tool] { emit ToolChosen(tool); });
+    }
+}
+
+QWidget* DesignToolBar::MakeLabels() {
+    auto* picToolbar2Label = Named<QWidget>("picToolbar2Label");
+    auto* row = new QHBoxLayout(picToolbar2Label);
+    row->setContentsMargins({});
+    row->setSpacing(2);
+    // Their texts change with every move of the pointer, which must not shift the page.
+    for (QLabel* label : {lblFileName, lblLocation}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        row->addWidget(label, 1);
+    }
+    return picToolbar2Label;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+struct DesignTool;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+// Toolbar2 and the two labels beside it.
+class DesignToolBar : public QWidget {
+    Q_OBJECT
+
+public:
+    DesignToolBar();
+
+    void PressArrow();
+    void DisableVarTool();
+    void ShowFileName(const QString& name);
+    void ShowLocation(const QString& text);
+
+signals:
+    void OpenWanted();
+    void SaveWanted();
+    void NewWanted(bool Landscape);
+    void ToolChosen(const DesignTool& tool);
+    void VerticalAdjustWanted();
+
+private:
+    QAction* AddButton(const char* key, const char* tip, void (*icon)(QPainter&));
+    void AddNewButton();
+    void AddTools();
+    QWidget* MakeLabels();
+
+    QToolBar* Toolbar2;
+    QActionGroup* tools_;
+    QLabel* lblFileName;
+    QLabel* lblLocation;
+};

@@ -1,0 +1,97 @@
+#include "designer/designer.h"
+
+#include "capture/page.h"
+#include "designer/design_surface.h"
+#include "designer/design_tool_bar.h"
+#include "designer/element_menu.h"
+#include "templates/dictionary.h"
+#include "templates/template_store.h"
+
+Designer::Designer(Page& page, TemplateStore& store, DesignerHost& host)
+    : page_(page),
+      store_(store),
+      host_(host),
+      selection_(store.DesignElements),
+      commands_(store, selection_, host) {}
+
+Designer::~Designer() {
+    delete surface_;
+    delete tool_bar_;
+}
+
+QWidget* Designer::DesignPage() const { return in_design_mode_ ? surface_.data() : nullptr; }
+
+void Designer::ToggleDesignMode(bool ask) {
+    if (ask) store_.DENeedsSave();
+    if (!tool_bar_) MakeToolBar();
+    if (!surface_) MakeSurface();
+    if (!mDEGraphics::ReadDictionary(store_.DictPath)) tool_bar_->DisableVarTool();
+    store_.DesignElements.Clear();
+    store_.TemplateNeedsSave = false;
+
+    in_design_mode_ = !in_design_mode_;
+    tool_bar_->setVisible(in_design_mode_);
+    host_.DesignModeChanged(in_design_mode_);
+    if (!in_design_mode_) return host_.ShowDocument();
+
+    TakeArrow();
+    store_.LoadRTemplate(store_.TemplateName);
+    RedrawDesign();
+}
+
+void Designer::RedrawDesign() {
+    if (in_design_mode_) ApplyTrays();
+    host_.SetLandscape(host_.LandscapeMode());
+    if (DesignPage()) surface_->Redraw();
+}
+
+// Before the sheet is measured, so that the page has the paper that the template will get.
+void Designer::ApplyTrays() {
+    for (const ElementPtr& element : store_.DesignElements) {
+        if (element->DEType() != ElementType::Tray) continue;
+        element->Render(page_.picCanvas, page_.picLoadPicture, IDesignElement::kApplyOnly, false);
+    }
+}
+
+void Designer::ShowTemplateName(const QString& name) {
+    if (tool_bar_) tool_bar_->ShowFileName(name);
+}
+
+void Designer::MakeToolBar() {
+    tool_bar_ = new DesignToolBar;
+    host_.AddToolBarRow(*tool_bar_);
+    connect(tool_bar_, &DesignToolBar::OpenWanted, this,
+            [this] { RunAndRedraw([this] { store_.LoadRTemplate({}); }); });
+    connect(tool_bar_, &DesignToolBar::SaveWanted, this,
+            [this] { host_.RunCommand([this] { store_.SaveRTemplate(); }); });
+    connect(tool_bar_, &DesignToolBar::NewWanted, this,
+            [this](bool Landscape) { host_.RunCommand([&] { store_.NewRTemplate(Landscape); }); });
+    connect(tool_bar_, &DesignToolBar::VerticalAdjustWanted, this,
+            [this] { host_.RunCommand([this] { store_.VerticalAdjust(false); }); });
+}
+
+void Designer::MakeSurface() {
+    surface_ = new DesignSurface(page_, store_.DesignElements, selection_);
+    auto* menu = new ElementMenu(commands_, std::bind_front(&Designer::RunAndRedraw, this), surface_);
+    connect(surface_, &DesignSurface::MenuWanted, menu, &ElementMenu::PopUp);
+    connect(tool_bar_, &DesignToolBar::ToolChosen, surface_, &DesignSurface::SetTool);
+    connect(surface_, &DesignSurface::Located, tool_bar_, &DesignToolBar::ShowLocation);
+    connect(surface_, &DesignSurface::RedrawWanted, this,
+            [this] { host_.RunCommand([this] { RedrawDesign(); }); });
+    connect(surface_, &DesignSurface::Drawn, this, [this](ElementType type, QLineF drag) {
+        TakeArrow();
+        RunAndRedraw([&] { commands_.CreateDesignElement(type, drag); });
+    });
+}
+
+void Designer::RunAndRedraw(const std::function<void()>& command) {
+    host_.RunCommand([&] {
+        command();
+        RedrawDesign();
+    });
+}
+
+void Designer::TakeArrow() {
+    tool_bar_->PressArrow();
+    surface_->SetTool(ArrowTool());
+}

@@ -1,0 +1,137 @@
+#include "designer/element_commands.h"
+
+#include <algorithm>
+
+#include "designer/design_clipboard.h"
+#include "designer/designer_host.h"
+#include "designer/element_dialog.h"
+#include "platform/messages.h"
+#include "printers/saved_settings.h"
+#include "templates/template_store.h"
+#include "templates/vertical_adjustment.h"
+#include "winhelpers/pick_font.h"
+
+namespace {
+
+class DialogEditor : public ElementEditor {
+public:
+    explicit DialogEditor(QWidget* owner) : owner_(owner) {}
+
+    bool Edit(EditorMode mode, const QString& caption, ElementProperties& properties) override {
+        fDEDialog dialog(properties, owner_);
+        dialog.Bind(mode, caption);
+        if (dialog.Selected()) properties = dialog;
+        return dialog.Selected();
+    }
+
+private:
+    QWidget* owner_;
+};
+
+bool StrictlyInside(const QRectF& inner, const QRectF& outer) {
+    return outer.left() < inner.left() && inner.right() < outer.right() &&
+           outer.top() < inner.top() && inner.bottom() < outer.bottom();
+}
+
+}  // namespace
+
+void ElementCommands::CreateDesignElement(ElementType type, QLineF drag) {
+    const ElementPtr stream_area = FindStreamArea(store_.DesignElements);
+    if (stream_area && type == ElementType::Stream) {
+        messages::Show("Only one Stream Object is allowed per page.", messages::Icon::Information);
+        return;
+    }
+    // A line keeps its direction and a circle its centre. A stream area that was upside down
+    // would hold nothing.
+    const QRectF drawn(drag.p1(), drag.p2());
+    const bool upright = type == ElementType::Box || type == ElementType::Stream;
+    const QRectF place = upright ? drawn.normalized() : drawn;
+
+    const ElementPtr element = NewElement(type);
+    element->SetMouseLeft(float(place.left()));
+    element->SetMouseTop(float(place.top()));
+    element->SetMouseWidth(float(place.width()));
+    element->SetMouseHeight(float(place.height()));
+    if (stream_area && StrictlyInside(drawn.normalized(), BoundingBox(*stream_area))) {
+        element->SetStreamNumber(1);
+    }
+    if (!PropertyBox(*element)) store_.AddDE(element);
+}
+
+void ElementCommands::Lock(bool locked) {
+    for (const ElementPtr& element : selection_.Selected()) element->SetLocked(locked);
+}
+
+void ElementCommands::SetLayer(int layer) {
+    for (const ElementPtr& element : selection_.Selected()) element->SetZIndex(layer);
+}
+
+void ElementCommands::Group() {
+    int highest = 0;
+    for (const ElementPtr& element : store_.DesignElements) {
+        highest = std::max(highest, element->Group());
+    }
+    const std::vector<ElementPtr> selected = selection_.Selected();
+    if (highest >= kLastGroup && !std::ranges::all_of(selected, &IDesignElement::Group)) {
+        messages::Show(QString("No new group can be made: group numbers end at %1.").arg(kLastGroup),
+                       messages::Icon::Information);
+        return;
+    }
+    for (const ElementPtr& element : selected) {
+        element->SetGroup(element->Group() > 0 ? 0 : highest + 1);
+    }
+}
+
+void ElementCommands::Copy() { gDesignClipboard.Copy(selection_.Selected()); }
+
+void ElementCommands::Paste(QPointF position) {
+    selection_.DeselectAll();
+    const std::vector<ElementPtr> copies = gDesignClipboard.CopiesAt(position);
+    for (const ElementPtr& copy : copies) {
+        copy->SetFocus(true);
+        store_.AddDE(copy);
+        store_.TemplateNeedsSave = true;
+    }
+    selection_.FocusIndex = copies.size() == 1 ? store_.DesignElements.size() - 1 : -1;
+}
+
+void ElementCommands::Properties() {
+    const std::vector<ElementPtr> selected = selection_.Selected();
+    if (selected.size() > 1) return FontProperties();
+    for (const ElementPtr& element : selected) {
+        PropertyBox(*element);
+        if (element->DEType() == ElementType::Tray) host_.RedrawLater();
+    }
+}
+
+void ElementCommands::DeleteSelectedElements() {
+    const std::vector<ElementPtr> selected = selection_.Selected();
+    if (std::ranges::count(selected, ElementType::Stream, &IDesignElement::DEType) > 0 &&
+        !messages::Ask("You are about to delete the stream object from this page.\r\nContinue?")) {
+        return;
+    }
+    store_.TemplateNeedsSave = true;
+    if (store_.DesignElements.DeleteSelected().tray) {
+        mDEGraphics::LoadPrinterSettings();
+        host_.SetScale();
+    }
+}
+
+bool ElementCommands::PropertyBox(IDesignElement& element) {
+    DialogEditor editor(host_.hwnd());
+    return element.PropertyBox();
+}
+
+void ElementCommands::FontProperties() {
+    Font font;
+    Colour colour = 0;
+    if (!mDEGraphics::PickFont(font, colour, host_.hwnd())) return;
+    const ElementFont chosen{.fontName = font.name,
+                             .fontSize = float(font.size),
+                             .fontBold = font.bold,
+                             .FontItalic = font.italic,
+                             .fontUnderline = font.underline,
+                             .fontStrikeThru = font.strikeThru,
+                             .FontColor = colour};
+    for (const ElementPtr& element : selection_.Selected()) element->FontGlobal(chosen);
+}

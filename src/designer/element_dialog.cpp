@@ -1,0 +1,130 @@
+#include "designer/element_dialog.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "basics/run_error.h"
+#include "designer/dialog_controls.h"
+#include "designer/image_frame.h"
+#include "designer/rule_frames.h"
+#include "designer/style_frame.h"
+#include "designer/text_frame.h"
+#include "designer/variable_frame.h"
+#include "platform/messages.h"
+#include "winhelpers/common_dialog.h"
+#include "winhelpers/dialog_flags.h"
+#include "winhelpers/help.h"
+
+namespace {
+
+struct ModeLook {
+    EditorMode mode;
+    const char* title;
+    int help_topic;
+    int frame_index;
+    QSize frame_twips;
+};
+
+constexpr ModeLook kLooks[] = {
+    {EditorMode::Text, "Text Attributes", 93, 0, {4740, 2565}},
+    {EditorMode::Box, "Box Attributes", 107, 1, {6840, 3180}},
+    {EditorMode::Line, "Line Attributes", 94, 2, {4665, 2775}},
+    {EditorMode::Variable, "Variable Attributes", 109, 3, {6210, 3345}},
+    {EditorMode::Circle, "Circle Attributes", 108, 1, {6840, 3180}},
+    {EditorMode::Image, "Image Attributes", 72, 5, {5250, 825}},
+    {EditorMode::Barcode, "Variable Attributes", 109, 3, {6210, 3345}},
+};
+
+// In twips.
+constexpr QSize kBorderAndButtons{100, 650};
+constexpr int kPageRuleHeight = 2460;
+constexpr int kStreamHeight = 795;
+
+}  // namespace
+
+fDEDialog::fDEDialog(const ElementProperties& properties, QWidget* owner)
+    : QDialog(owner), ElementProperties(properties) {}
+
+void fDEDialog::Bind(EditorMode mode, const QString& caption) {
+    const ModeLook& look = *std::ranges::find(kLooks, mode, &ModeLook::mode);
+    const bool with_rules = caption.isEmpty();
+    MakeToolWindow(*this, "fDEDialog", with_rules ? look.title : caption);
+
+    Frame1 = MakeAttributeFrame(mode);
+    Frame1->setObjectName(Indexed("Frame1", look.frame_index));
+    framePage = new PageRuleFrame(*this, mode == EditorMode::Variable || mode == EditorMode::Barcode);
+    frameStream = new StreamFrame(*this);
+
+    auto* column = Compact<QVBoxLayout>(this);
+    column->addWidget(Frame1);
+    column->addWidget(framePage, 1);
+    column->addWidget(frameStream);
+    column->addLayout(MakeButtons(look.help_topic));
+    framePage->setEnabled(with_rules);
+    frameStream->setVisible(with_rules);
+    if (Frame1->focusProxy()) Frame1->setFocus();
+
+    const QSize size = look.frame_twips + kBorderAndButtons;
+    FixOnScreen(*this, size.width(),
+                size.height() + kPageRuleHeight + (with_rules ? kStreamHeight : 0));
+    messages::RunDialog(*this);
+}
+
+void fDEDialog::SavReplacements() {
+    if (framePage) framePage->SavReplacements();
+}
+
+void fDEDialog::LoadReplacements() {
+    if (framePage) framePage->LoadReplacements();
+}
+
+AttributeFrame* fDEDialog::MakeAttributeFrame(EditorMode mode) {
+    switch (mode) {
+        case EditorMode::Text:
+            return new TextFrame(*this);
+        case EditorMode::Image:
+            return new ImageFrame(*this);
+        case EditorMode::Variable:
+        case EditorMode::Barcode:
+            return new VariableFrame(*this, mode == EditorMode::Barcode);
+        default:
+            return new StyleFrame(*this, mode);
+    }
+}
+
+QLayout* fDEDialog::MakeButtons(int help_topic) {
+    QPushButton* ok = MakeButton("cmdOK(0)", "&Ok");
+    QPushButton* help = MakeButton("cmdOK(2)", "&Help");
+    connect(ok, &QPushButton::clicked, this, &fDEDialog::Confirm);
+    connect(help, &QPushButton::clicked, this, [this, help_topic] { ShowHelp(help_topic); });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(ok);
+    row->addStretch();
+    row->addWidget(help);
+    return row;
+}
+
+void fDEDialog::Confirm() {
+    selected_ = true;
+    Frame1->Confirm();
+    SavReplacements();
+    framePage->SaveDependantVars();
+    frameStream->SaveStreamNumber();
+    accept();
+}
+
+void fDEDialog::ShowHelp(int topic) {
+    cCommonDialog dialog;
+    dialog.hwnd = this;
+    dialog.HelpFile = help::ProgramHelpFile();
+    dialog.HelpContext = QString::number(topic);
+    dialog.HelpCommand = HELP_CONTEXT;
+    try {
+        dialog.ShowHelp();
+    } catch (const RunError& error) {
+        messages::Show(error.description(), messages::Icon::Exclamation);
+    }
+}

@@ -1,0 +1,158 @@
+#include "designer/rule_frames.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "basics/numbers.h"
+#include "designer/dialog_controls.h"
+#include "designer/variable_frame.h"
+#include "elements/records.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr const char* kPageOptions[] = {"All Pages", "First Page Only", "Last Page Only"};
+constexpr const char* kStreamOptions[] = {"Part of Title Line", "Part of Data Line"};
+
+void Fill(QListWidget& list, const QString& entries, QChar separator) {
+    list.clear();
+    if (!entries.isEmpty()) list.addItems(entries.split(separator));
+}
+
+QString Joined(const QListWidget& list, QChar separator) {
+    QStringList entries;
+    for (int row = 0; row < list.count(); ++row) entries.append(list.item(row)->text());
+    return entries.join(separator);
+}
+
+// A list below the buttons that add to it and remove its chosen entry.
+QListWidget* AddEditedList(QVBoxLayout& column, const char* name, const char* button_name,
+                           const std::function<void()>& add) {
+    auto* list = Named<QListWidget>(name);
+    list->setMinimumHeight(48);
+    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    QPushButton* add_button = MakeButton(Indexed(button_name, 0), "&Add");
+    QPushButton* remove_button = MakeButton(Indexed(button_name, 1), "&Remove");
+    QObject::connect(add_button, &QPushButton::clicked, list, add);
+    QObject::connect(remove_button, &QPushButton::clicked, list, [list] {
+        qDeleteAll(list->selectedItems());
+        list->clearSelection();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add_button);
+    buttons->addWidget(remove_button);
+    column.addLayout(buttons);
+    column.addWidget(list, 1);
+    return list;
+}
+
+}  // namespace
+
+PageRuleFrame::PageRuleFrame(ElementProperties& properties, bool with_substitutions)
+    : properties_(properties) {
+    setObjectName("framePage");
+    auto* row = Compact<QHBoxLayout>(this);
+    row->addWidget(MakePageOptions(), 1);
+    if (!with_substitutions) {
+        row->addWidget(MakeVisualRule(), 1);
+        return;
+    }
+    auto* TabStrip1 = Named<QTabWidget>("TabStrip1");
+    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1->addTab(MakeVisualRule(), "&Visual Rule");
+    TabStrip1->addTab(MakeSubstitutions(), "&Text Substitution");
+    row->addWidget(TabStrip1, 1);
+    LoadReplacements();
+}
+
+void PageRuleFrame::SaveDependantVars() { properties_.m_dependantVariable = Joined(*lstVars, '\t'); }
+
+void PageRuleFrame::LoadReplacements() {
+    if (lstReplace) Fill(*lstReplace, properties_.m_replacements, kReplacementSeparator);
+}
+
+void PageRuleFrame::SavReplacements() {
+    if (lstReplace) properties_.m_replacements = Joined(*lstReplace, kReplacementSeparator);
+}
+
+QWidget* PageRuleFrame::MakePageOptions() {
+    auto* frame = Named<QWidget>("Frame4");
+    auto* column = Compact<QVBoxLayout>(frame);
+    column->addWidget(PlainLabel({}, "I want this object to appear on..."));
+    AddOptions(*column, "optPage", kPageOptions, properties_.m_pageMethod);
+    column->addStretch();
+    return frame;
+}
+
+QWidget* PageRuleFrame::MakeVisualRule() {
+    auto* frame = Named<QWidget>("Frame5");
+    QComboBox* cmbVars2 = MakeVariableList("cmbVars2", {});
+    auto* column = Compact<QVBoxLayout>(frame);
+    column->addWidget(PlainLabel({}, "This will only appear if these variable(s) have a value:"));
+    column->addWidget(cmbVars2);
+    lstVars = AddEditedList(*column, "lstVars", "cmdDepVar", [this, cmbVars2] {
+        if (cmbVars2->currentIndex() >= 0) lstVars->addItem(cmbVars2->currentText());
+    });
+    Fill(*lstVars, properties_.m_dependantVariable, '\t');
+    return frame;
+}
+
+QWidget* PageRuleFrame::MakeSubstitutions() {
+    auto* from = Named<QLineEdit>("txtReplace(0)");
+    auto* to = Named<QLineEdit>("txtReplace(1)");
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(new QLabel("Replace:"));
+    texts->addWidget(from);
+    texts->addWidget(new QLabel("With:"));
+    texts->addWidget(to);
+
+    auto* frame = Named<QWidget>("Frame6");
+    auto* column = Compact<QVBoxLayout>(frame);
+    column->addLayout(texts);
+    lstReplace = AddEditedList(*column, "lstReplace", "cmdReplace",
+                               [this, from, to] { AddReplacement(from->text(), to->text()); });
+    return frame;
+}
+
+void PageRuleFrame::AddReplacement(const QString& from, const QString& to) {
+    if (from.isEmpty()) {
+        messages::Show("The replace field MUST be filled out!", messages::Icon::Information);
+    } else if (from.contains('"') || to.contains('"')) {
+        messages::Show("The character \" (inverted commas) is not allowed in here!",
+                       messages::Icon::Information);
+    } else {
+        lstReplace->addItem('"' + from + "\" = \"" + to + '"');
+    }
+}
+
+StreamFrame::StreamFrame(ElementProperties& properties)
+    : QGroupBox("Stream Area"),
+      properties_(properties),
+      txtStreamLineNum(
+          Named<QLineEdit>("txtStreamLineNum", QString::number(properties.m_streamNumber))) {
+    setObjectName("frameStream");
+    setEnabled(properties.IsStream);
+    txtStreamLineNum->setFixedWidth(3 * fontMetrics().height());
+
+    auto* options = new QVBoxLayout;
+    auto* row = Compact<QHBoxLayout>(this);
+    row->addWidget(new QLabel("Stream Line Number:"));
+    row->addWidget(txtStreamLineNum);
+    row->addStretch();
+    row->addLayout(options);
+    AddOptions(*options, "optStream", kStreamOptions, properties.m_streamMode);
+}
+
+void StreamFrame::SaveStreamNumber() {
+    properties_.m_streamNumber =
+        std::clamp<int>(ClampToLong(Val(txtStreamLineNum->text())), INT16_MIN, INT16_MAX);
+}

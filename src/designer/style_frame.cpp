@@ -1,0 +1,94 @@
+#include "designer/style_frame.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+
+#include "basics/run_error.h"
+#include "designer/dialog_controls.h"
+#include "platform/picture_surface.h"
+#include "winhelpers/common_dialog.h"
+
+namespace {
+
+constexpr const char* kFillStyles[] = {"Solid",         "Transparent",     "Horizontal Line",
+                                       "Vertical Line", "Upward Diagonal", "Downward Diagonal",
+                                       "Cross",         "Diagonal Cross"};
+constexpr const char* kLineStyles[] = {"Solid",        "Dash",        "Dot",         "Dash-Dot",
+                                       "Dash-Dot-Dot", "Transparent", "Inside Solid"};
+
+constexpr QSizeF kPreviewSize = QSizeF(140, 130) * kMmPerPixel;
+constexpr double kInset = 100 * kMmPerInch / kTwipsPerInch;
+
+}  // namespace
+
+StyleFrame::StyleFrame(ElementProperties& properties, EditorMode mode)
+    : AttributeFrame(properties),
+      mode_(mode),
+      picBoxPreview(BorderedLabel(Indexed("picBoxPreview", mode == EditorMode::Line))) {
+    auto* row = Compact<QHBoxLayout>(this);
+    auto* side = new QVBoxLayout;
+    side->addWidget(picBoxPreview);
+    side->addStretch();
+    if (mode == EditorMode::Line) {
+        row->addWidget(MakeOptions("Frame3(1)", "Line Style", "optLineStyle2", kLineStyles,
+                                   properties.m_drawStyle), 1);
+        side->addWidget(MakeColourButton(3, "&Line Colour", properties.m_borderColor));
+    } else {
+        row->addWidget(MakeOptions("Frame2", "Fill Style", "optFillStyle", kFillStyles,
+                                   properties.m_fillStyle), 1);
+        row->addWidget(MakeOptions("Frame3(0)", "Line Style", "optLineStyle", kLineStyles,
+                                   properties.m_drawStyle), 1);
+        side->addWidget(MakeColourButton(0, "&Border Colour", properties.m_borderColor));
+        side->addWidget(MakeColourButton(1, "&Fill Colour", properties.m_fillColor));
+    }
+    row->addLayout(side);
+    ShowStylePreview();
+}
+
+QWidget* StyleFrame::MakeOptions(const char* name, const char* title, const char* option_name,
+                                 std::span<const char* const> captions, int& style) {
+    auto* frame = Named<QGroupBox>(name, title);
+    auto* column = Compact<QVBoxLayout>(frame);
+    column->setSpacing(0);
+    connect(AddOptions(*column, option_name, captions, style), &QButtonGroup::idToggled, this,
+            &StyleFrame::ShowStylePreview);
+    column->addStretch();
+    return frame;
+}
+
+QWidget* StyleFrame::MakeColourButton(int index, const char* caption, Colour& colour) {
+    QPushButton* button = MakeButton(Indexed("cmdBoxColor", index), caption);
+    connect(button, &QPushButton::clicked, this, [this, &colour] { ChooseColour(colour); });
+    return button;
+}
+
+void StyleFrame::ChooseColour(Colour& colour) {
+    cCommonDialog dialog;
+    dialog.CancelError = true;
+    dialog.Color = colour;
+    try {
+        dialog.ShowColor(window());
+    } catch (const RunError&) {
+        return;
+    }
+    colour = dialog.Color;
+    ShowStylePreview();
+}
+
+void StyleFrame::ShowStylePreview() {
+    PictureSurface picture;
+    picture.SetSheet({.paper = kPreviewSize, .density = devicePixelRatioF()});
+    picture.SetFillStyle(static_cast<FillStyle>(properties_.m_fillStyle));
+    picture.SetDrawStyle(static_cast<DrawStyle>(properties_.m_drawStyle));
+    picture.SetForeColor(properties_.m_borderColor);
+    picture.SetFillColor(properties_.m_fillColor);
+
+    const QRectF sheet({}, kPreviewSize);
+    const QRectF figure = sheet.adjusted(kInset, kInset, -kInset, -kInset);
+    if (mode_ == EditorMode::Box) picture.Box(figure.topLeft(), figure.bottomRight());
+    if (mode_ == EditorMode::Line) picture.Line(figure.topLeft(), figure.bottomRight());
+    if (mode_ == EditorMode::Circle) picture.Circle(sheet.center(), sheet.width() / 3);
+    picBoxPreview->setPixmap(QPixmap::fromImage(picture.Image()));
+}

@@ -1,0 +1,152 @@
+#include "designer/variable_frame.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "designer/dialog_controls.h"
+#include "designer/font_sample.h"
+#include "templates/dictionary.h"
+
+namespace {
+
+QCheckBox* MakeCheckBox(const char* name, const char* caption, int& state) {
+    if (state != 1) state = 0;
+    auto* box = Named<QCheckBox>(name, caption);
+    box->setChecked(state);
+    QObject::connect(box, &QCheckBox::toggled, [&state](bool ticked) { state = ticked; });
+    return box;
+}
+
+QTableWidget* MakeTable() {
+    auto* table = Named<QTableWidget>("DbGrid");
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(0);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->setMinimumHeight(88);
+    return table;
+}
+
+QHBoxLayout* RowOf(std::initializer_list<QWidget*> controls) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* control : controls) row->addWidget(control);
+    return row;
+}
+
+}  // namespace
+
+QComboBox* MakeVariableList(const char* name, const QString& extra_entry) {
+    std::vector<DictEntry> entries = mDEGraphics::gDictEntries;
+    entries.insert(entries.begin(), {extra_entry, {}});
+    std::ranges::stable_sort(entries, [](const DictEntry& a, const DictEntry& b) {
+        return a.VariableName.compare(b.VariableName, Qt::CaseInsensitive) < 0;
+    });
+
+    auto* list = Named<QComboBox>(name);
+    for (const DictEntry& entry : entries) list->addItem(entry.VariableName, entry.Description);
+    list->setCurrentIndex(-1);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return list;
+}
+
+VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
+    : AttributeFrame(properties),
+      grid_(VariableGrid::TextToGrid(properties.m_gridText)),
+      cmbVars(MakeVariableList("cmbVars", "PageNumber")),
+      lblVarDescription(BorderedLabel("lblVarDescription")),
+      DbGrid(MakeTable()) {
+    lblVarDescription->setFixedHeight(2 * fontMetrics().lineSpacing() + 4);
+    connect(cmbVars, &QComboBox::currentIndexChanged, this,
+            [this] { lblVarDescription->setText(cmbVars->currentData().toString()); });
+    connect(DbGrid, &QTableWidget::currentCellChanged, this, &VariableFrame::EnterCell);
+
+    QHBoxLayout* top = RowOf({new FontSample(properties, 1)});
+    top->setStretch(0, 1);
+    if (barcode) top->addWidget(MakeBarcodeFrame());
+
+    auto* column = Compact<QVBoxLayout>(this);
+    column->addLayout(top);
+    column->addLayout(RowOf({
+        cmbVars,
+        MakeGridButton(0, "Insert As Row",
+                       [this](int row, int) { grid_.InsertAsRow(row, cmbVars->currentText()); }),
+        MakeGridButton(1, "Insert As Col",
+                       [this](int row, int col) { grid_.InsertAsCol(row, col, cmbVars->currentText()); }),
+    }));
+    column->addWidget(lblVarDescription);
+    column->addWidget(DbGrid, 1);
+    column->addLayout(RowOf({
+        MakeGridButton(2, "Delete Entire Row", [this](int row, int) { grid_.DeleteRow(row); }),
+        MakeGridButton(3, "Delete Individual Cell",
+                       [this](int row, int col) { grid_.DeleteCell(row, col); }),
+        MakeCheckBox("chkRightJustify", "Right Justify", properties.m_rightJustify),
+        MakeCheckBox("chkIgnoreW", "No Whitespace", properties.m_ignoreWhitespace),
+    }));
+
+    ShowGrid(0, 0);
+    EnterCell(0, 0);
+    setFocusProxy(cmbVars);
+}
+
+void VariableFrame::Confirm() {
+    properties_.m_gridText = grid_.GridToText();
+    if (txtStartStop) properties_.m_startStop = txtStartStop->text();
+}
+
+QWidget* VariableFrame::MakeBarcodeFrame() {
+    txtStartStop = Named<QLineEdit>("txtStartStop", properties_.m_startStop);
+    txtStartStop->setMaxLength(1);
+    txtStartStop->setFixedWidth(2 * fontMetrics().height());
+
+    auto* frmBarcode = Named<QGroupBox>("frmBarcode", "Barcoding");
+    auto* row = Compact<QHBoxLayout>(frmBarcode);
+    row->addWidget(new QLabel("Start/Stop Char:"));
+    row->addWidget(txtStartStop);
+    return frmBarcode;
+}
+
+QWidget* VariableFrame::MakeGridButton(int index, const char* caption,
+                                       const std::function<void(int row, int column)>& edit) {
+    QPushButton* button = MakeButton(Indexed("cmdVar", index), caption);
+    connect(button, &QPushButton::clicked, this, [this, edit] {
+        const int row = std::max(DbGrid->currentRow(), 0);
+        const int column = std::max(DbGrid->currentColumn(), 0);
+        edit(row, column);
+        ShowGrid(std::min(row, grid_.Rows() - 1), column);
+    });
+    return button;
+}
+
+// Makes the cell current without entering it. Columns only ever get wider.
+void VariableFrame::ShowGrid(int current_row, int current_column) {
+    const QSignalBlocker not_entering(DbGrid);
+    DbGrid->clearContents();
+    DbGrid->setRowCount(grid_.Rows());
+    DbGrid->setColumnCount(grid_.Columns());
+    for (int row = 0; row < grid_.Rows(); ++row) {
+        for (int column = 0; const QString& name : grid_.Row(row)) {
+            DbGrid->setItem(row, column, new QTableWidgetItem(name));
+            const int width = fontMetrics().horizontalAdvance('Z' + name) + 4;
+            if (width > DbGrid->columnWidth(column)) DbGrid->setColumnWidth(column, width);
+            ++column;
+        }
+    }
+    DbGrid->setCurrentCell(current_row, current_column);
+}
+
+void VariableFrame::EnterCell(int row, int column) {
+    if (row < 0) return;
+    const int entry = cmbVars->findText(grid_.Row(row).value(column));
+    if (entry >= 0) cmbVars->setCurrentIndex(entry);
+}
