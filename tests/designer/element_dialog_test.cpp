@@ -1,0 +1,244 @@
+#include "designer/element_dialog.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include "support/dialog_driver.h"
+#include "templates/dictionary.h"
+
+namespace {
+
+using enum EditorMode;
+using testing::ElementsAre;
+using Act = std::function<void(QDialog&)>;
+
+class PropertyDialog : public Installation {
+protected:
+    PropertyDialog() {
+        mDEGraphics::gDictEntries = {
+            {"Town", "The town"}, {"name", "The name"}, {"Amount", "The sum"}};
+    }
+
+    // Takes the dialog's variables when it was confirmed.
+    bool Edit(EditorMode mode, const Act& act, const QString& caption = {}) {
+        const DialogUser user(act);
+        fDEDialog dialog(properties);
+        dialog.Bind(mode, caption);
+        if (dialog.Selected()) properties = dialog;
+        return dialog.Selected();
+    }
+
+    void Confirm(EditorMode mode, const Act& act = [](QDialog&) {}) {
+        EXPECT_TRUE(Edit(mode, [&](QDialog& dialog) {
+            act(dialog);
+            Press(dialog, "cmdOK(0)");
+        }));
+    }
+
+    static void Choose(QDialog& dialog, const char* list, const char* name) {
+        Find<QComboBox>(dialog, list).setCurrentText(name);
+    }
+
+    ElementProperties properties;
+};
+
+TEST_F(PropertyDialog, OkAloneHandsEveryValueBackAndClosingConfirmsNothing) {
+    properties.m_fontName = "Courier New";
+    properties.m_fontSize = 10.5;
+    properties.m_text = u"No\u00A0break\r\n\r\nlone\nfeed"_qs;
+    properties.m_gridText = "name Town\r\nAmount";
+    properties.m_rightJustify = 1;
+    properties.m_dependantVariable = "Town\t\tTown";
+    properties.m_replacements = u"\"a\" = \"b\"\u00FE\"c\" = \"\""_qs;
+    properties.m_startStop = "$";
+    properties.m_fillStyle = 7;
+    properties.m_drawStyle = 6;
+    properties.m_streamNumber = -3;
+    properties.m_streamMode = 1;
+    properties.m_pageMethod = 2;
+    const ElementProperties before = properties;
+
+    for (const EditorMode mode : {Text, Box, Line, Variable, Circle, Image, Barcode}) {
+        Confirm(mode);
+        EXPECT_TRUE(properties == before) << int(mode);
+        EXPECT_FALSE(Edit(mode, [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+    }
+}
+
+TEST_F(PropertyDialog, ValuesOutOfRangeOpenAsTheDefaults) {
+    properties.m_pageMethod = 3;
+    properties.m_streamMode = -1;
+    properties.m_fillStyle = 8;
+    properties.m_drawStyle = 700;
+    properties.m_rightJustify = 2;
+    properties.m_ignoreWhitespace = -1;
+    Confirm(Box, [](QDialog& dialog) {
+        EXPECT_TRUE(Find<QAbstractButton>(dialog, "optPage(0)").isChecked());
+    });
+    Confirm(Variable);
+    EXPECT_TRUE(properties == ElementProperties());
+}
+
+TEST_F(PropertyDialog, EachModeHasItsTitleAndItsHelp) {
+    const struct {
+        EditorMode mode;
+        const char *title, *topic;
+    } kModes[] = {
+        {Text, "Text Attributes", "Text"},
+        {Box, "Box Attributes", "Boxes"},
+        {Line, "Line Attributes", "Lines"},
+        {Variable, "Variable Attributes", "Variables"},
+        {Circle, "Circle Attributes", "Circles"},
+        {Image, "Image Attributes", "Pictures"},
+        {Barcode, "Variable Attributes", "Variables"},
+    };
+    for (const auto& expected : kModes) {
+        Edit(expected.mode, [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), expected.title);
+            EXPECT_EQ(dialog.findChild<QWidget*>("frmBarcode") != nullptr, expected.mode == Barcode);
+            EXPECT_FALSE(Find<QWidget>(dialog, "txtStreamLineNum").isEnabled());
+            Press(dialog, "cmdOK(2)");
+            EXPECT_TRUE(Find<QTextBrowser>(dialog, "topic").toPlainText().startsWith(expected.topic));
+        });
+    }
+}
+
+TEST_F(PropertyDialog, TheStreamAreaHasNoRulesToEdit) {
+    const Act look = [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Stream area graphics.");
+        EXPECT_FALSE(Find<QWidget>(dialog, "frameStream").isVisible());
+        EXPECT_FALSE(Find<QWidget>(dialog, "optPage(1)").isEnabled());
+        EXPECT_FALSE(Find<QWidget>(dialog, "cmdDepVar(0)").isEnabled());
+    };
+    Edit(Box, look, "Stream area graphics.");
+}
+
+TEST_F(PropertyDialog, GridButtonsWorkAtTheCurrentCell) {
+    const struct {
+        const char* text;
+        int row, column, button;
+        const char* result;
+    } kEdits[] = {
+        {"", 0, 0, 0, "Town"},
+        {"a b\r\nc", 0, 1, 0, "Town\r\na b\r\nc"},
+        {"a b\r\nc", 2, 0, 0, "a b\r\nc\r\nTown"},
+        {"a b\r\nc", 0, 1, 1, "a Town b\r\nc"},
+        {"a b c\r\nd", 1, 3, 1, "a b c\r\nd Town"},
+        {"a b\r\nc", 0, 1, 2, "c"},
+        {"", 0, 0, 2, ""},
+        {"a  b\r\nc", 0, 0, 3, "b\r\nc"},
+        {"a  b\r\nc", 1, 0, 3, "a b"},
+        {"a", 1, 1, 3, "a"},
+    };
+    for (const auto& edit : kEdits) {
+        properties.m_gridText = edit.text;
+        Confirm(Variable, [&](QDialog& dialog) {
+            Find<QTableWidget>(dialog, "DbGrid").setCurrentCell(edit.row, edit.column);
+            Choose(dialog, "cmbVars", "Town");
+            Press(dialog, QString("cmdVar(%1)").arg(edit.button));
+        });
+        EXPECT_EQ(properties.m_gridText, edit.result) << &edit - kEdits;
+    }
+}
+
+TEST_F(PropertyDialog, EnteringACellChoosesItsNameAndShowsTheDescription) {
+    properties.m_gridText = "Town town PageNumber";
+    Edit(Variable, [](QDialog& dialog) {
+        auto& names = Find<QComboBox>(dialog, "cmbVars");
+        auto& description = Find<QLabel>(dialog, "lblVarDescription");
+        auto& grid = Find<QTableWidget>(dialog, "DbGrid");
+        EXPECT_EQ(names.itemText(1), "name");
+        EXPECT_EQ(description.text(), "The town");
+        QTest::keyClick(&grid, Qt::Key_Right);
+        EXPECT_EQ(names.currentText(), "Town");
+        QTest::keyClick(&grid, Qt::Key_Right);
+        EXPECT_EQ(names.currentText(), "PageNumber");
+        EXPECT_EQ(description.text(), "");
+    });
+}
+
+TEST_F(PropertyDialog, RulesAndSubstitutionsAreAddedRemovedAndChecked) {
+    properties.m_dependantVariable = "Amount\tname";
+    Confirm(Barcode, [](QDialog& dialog) {
+        Press(dialog, "cmdDepVar(0)");
+        Press(dialog, "cmdDepVar(1)");
+        ClickEntry(Find<QListWidget>(dialog, "lstVars"), "Amount");
+        Press(dialog, "cmdDepVar(1)");
+        Press(dialog, "cmdDepVar(1)");
+        Choose(dialog, "cmbVars2", "Town");
+        Press(dialog, "cmdDepVar(0)");
+
+        for (const auto& [from, to] : {std::pair("", "x"), {"a", "\""}, {"Y", "Yes"}, {"N", ""}}) {
+            Type(dialog, "txtReplace(0)", from);
+            Type(dialog, "txtReplace(1)", to);
+            Press(dialog, "cmdReplace(0)");
+        }
+        QTest::keyClicks(&Find<QLineEdit>(dialog, "txtStartStop"), "+-");
+    });
+    EXPECT_EQ(properties.m_dependantVariable, "name\tTown");
+    EXPECT_EQ(properties.m_replacements, u"\"Y\" = \"Yes\"\u00FE\"N\" = \"\""_qs);
+    EXPECT_EQ(properties.m_startStop, "+");
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre("The replace field MUST be filled out!",
+                            "The character \" (inverted commas) is not allowed in here!"));
+}
+
+TEST_F(PropertyDialog, TheStreamLineIsTheNumberItsTextStartsWith) {
+    properties.IsStream = true;
+    for (const auto& entry :
+         {std::pair("12abc", 12), {"abc", 0}, {"2.5", 2}, {" 3.5", 4}, {"1e99", 32767}}) {
+        Confirm(Line, [&](QDialog& dialog) { Type(dialog, "txtStreamLineNum", entry.first); });
+        EXPECT_EQ(properties.m_streamNumber, entry.second) << entry.first;
+    }
+}
+
+TEST_F(PropertyDialog, ChosenStylesAndColoursShowInThePreview) {
+    properties.m_fillStyle = 1;
+    properties.m_borderColor = RGB(1, 2, 3);
+    Confirm(Circle, [](QDialog& dialog) {
+        const auto centre = [&] {
+            const QImage picture = Find<QLabel>(dialog, "picBoxPreview(0)").pixmap().toImage();
+            return picture.pixelColor(picture.rect().center());
+        };
+        {
+            const DialogUser cancels([](QDialog&) {});
+            Press(dialog, "cmdBoxColor(0)");
+        }
+        const DialogUser user([](QDialog& colours) {
+            dynamic_cast<QColorDialog&>(colours).setCurrentColor(Qt::red);
+            colours.accept();
+        });
+        Press(dialog, "cmdBoxColor(1)");
+        EXPECT_EQ(centre(), Qt::white);
+        Press(dialog, "optFillStyle(0)");
+        Press(dialog, "optLineStyle(2)");
+        EXPECT_EQ(centre(), Qt::red);
+    });
+    EXPECT_EQ(properties.m_fillColor, RGB(255, 0, 0));
+    EXPECT_EQ(properties.m_borderColor, RGB(1, 2, 3));
+    EXPECT_EQ(properties.m_drawStyle, 2);
+}
+
+TEST_F(PropertyDialog, TypedTextSurvivesTheFontDialog) {
+    properties.m_fontName = "Arial";
+    properties.m_fontSize = 10;
+    Confirm(Text, [](QDialog& dialog) {
+        QTest::keyClicks(&Find<QPlainTextEdit>(dialog, "Text1"), "Tax\rInvoice");
+        const DialogUser user([](QDialog& fonts) {
+            Type(fonts, "fontSize", "14");
+            Press(fonts, "underline");
+            fonts.accept();
+        });
+        Press(dialog, "cmdFont(0)");
+        EXPECT_TRUE(Find<QLabel>(dialog, "Label1(0)").font().underline());
+    });
+    EXPECT_EQ(properties.m_text, "Tax\r\nInvoice");
+    EXPECT_EQ(properties.m_fontName, "Arial");
+    EXPECT_EQ(properties.m_fontSize, 14);
+}
+
+}  // namespace
