@@ -117,8 +117,14 @@ void NoPageNumber(QPainter& painter) {
 void Tray(QPainter& painter) {
     PaintSheet(painter, {6.5, 2.5, 11, 15});
     Shape(painter, kGrey,
-          {{2.5, 12.5}, {7.5, 12.5}, {9, 15.5}, {15, 15.5}, {16.5, 12.5}, {21.5, 12.5},
-           {21.5, 20.5}, {2.5, 20.5}});
+          {{2.5, 12.5},
+           {7.5, 12.5},
+           {9, 15.5},
+           {15, 15.5},
+           {16.5, 12.5},
+           {21.5, 12.5},
+           {21.5, 20.5},
+           {2.5, 20.5}});
 }
 
 void Barcode(QPainter& painter) {

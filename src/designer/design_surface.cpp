@@ -29,7 +29,8 @@ QPointF DirectionOf(int key) {
 }
 
 QString Measures(QPointF point, const char* separator) {
-    return Page::FormatMeasure(float(point.x())) + separator + Page::FormatMeasure(float(point.y()));
+    return Page::FormatMeasure(float(point.x())) + separator +
+           Page::FormatMeasure(float(point.y()));
 }
 
 }  // namespace

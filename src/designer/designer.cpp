@@ -72,7 +72,8 @@ void Designer::MakeToolBar() {
 
 void Designer::MakeSurface() {
     surface_ = new DesignSurface(page_, store_.DesignElements, selection_);
-    auto* menu = new ElementMenu(commands_, std::bind_front(&Designer::RunAndRedraw, this), surface_);
+    auto* menu =
+        new ElementMenu(commands_, std::bind_front(&Designer::RunAndRedraw, this), surface_);
     connect(surface_, &DesignSurface::MenuWanted, menu, &ElementMenu::PopUp);
     connect(tool_bar_, &DesignToolBar::ToolChosen, surface_, &DesignSurface::SetTool);
     connect(surface_, &DesignSurface::Located, tool_bar_, &DesignToolBar::ShowLocation);

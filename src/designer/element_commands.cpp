@@ -73,8 +73,9 @@ void ElementCommands::Group() {
     }
     const std::vector<ElementPtr> selected = selection_.Selected();
     if (highest >= kLastGroup && !std::ranges::all_of(selected, &IDesignElement::Group)) {
-        messages::Show(QString("No new group can be made: group numbers end at %1.").arg(kLastGroup),
-                       messages::Icon::Information);
+        messages::Show(
+            QString("No new group can be made: group numbers end at %1.").arg(kLastGroup),
+            messages::Icon::Information);
         return;
     }
     for (const ElementPtr& element : selected) {

@@ -54,7 +54,8 @@ void fDEDialog::Bind(EditorMode mode, const QString& caption) {
 
     Frame1 = MakeAttributeFrame(mode);
     Frame1->setObjectName(Indexed("Frame1", look.frame_index));
-    framePage = new PageRuleFrame(*this, mode == EditorMode::Variable || mode == EditorMode::Barcode);
+    framePage =
+        new PageRuleFrame(*this, mode == EditorMode::Variable || mode == EditorMode::Barcode);
     frameStream = new StreamFrame(*this);
 
     auto* column = Compact<QVBoxLayout>(this);

@@ -33,7 +33,8 @@ ElementMenu::ElementMenu(ElementCommands& commands, std::function<void(const Com
 void ElementMenu::PopUp(QPointF position, QPoint on_screen) {
     position_ = position;
     const int selected = commands_.selection().SelectedCount();
-    for (const Entry& entry : entries_) entry.action->setEnabled(selected >= entry.selected_at_least);
+    for (const Entry& entry : entries_)
+        entry.action->setEnabled(selected >= entry.selected_at_least);
     paste_->setEnabled(!gDesignClipboard.IsEmpty());
     if (selected > 0) properties_->setText(selected == 1 ? "Properties" : "Font Properties");
     popup(on_screen);

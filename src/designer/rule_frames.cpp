@@ -74,7 +74,9 @@ PageRuleFrame::PageRuleFrame(ElementProperties& properties, bool with_substituti
     LoadReplacements();
 }
 
-void PageRuleFrame::SaveDependantVars() { properties_.m_dependantVariable = Joined(*lstVars, '\t'); }
+void PageRuleFrame::SaveDependantVars() {
+    properties_.m_dependantVariable = Joined(*lstVars, '\t');
+}
 
 void PageRuleFrame::LoadReplacements() {
     if (lstReplace) Fill(*lstReplace, properties_.m_replacements, kReplacementSeparator);

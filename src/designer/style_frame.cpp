@@ -33,13 +33,16 @@ StyleFrame::StyleFrame(ElementProperties& properties, EditorMode mode)
     side->addStretch();
     if (mode == EditorMode::Line) {
         row->addWidget(MakeOptions("Frame3(1)", "Line Style", "optLineStyle2", kLineStyles,
-                                   properties.m_drawStyle), 1);
+                                   properties.m_drawStyle),
+                       1);
         side->addWidget(MakeColourButton(3, "&Line Colour", properties.m_borderColor));
     } else {
         row->addWidget(MakeOptions("Frame2", "Fill Style", "optFillStyle", kFillStyles,
-                                   properties.m_fillStyle), 1);
+                                   properties.m_fillStyle),
+                       1);
         row->addWidget(MakeOptions("Frame3(0)", "Line Style", "optLineStyle", kLineStyles,
-                                   properties.m_drawStyle), 1);
+                                   properties.m_drawStyle),
+                       1);
         side->addWidget(MakeColourButton(0, "&Border Colour", properties.m_borderColor));
         side->addWidget(MakeColourButton(1, "&Fill Colour", properties.m_fillColor));
     }

@@ -81,8 +81,9 @@ VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
         cmbVars,
         MakeGridButton(0, "Insert As Row",
                        [this](int row, int) { grid_.InsertAsRow(row, cmbVars->currentText()); }),
-        MakeGridButton(1, "Insert As Col",
-                       [this](int row, int col) { grid_.InsertAsCol(row, col, cmbVars->currentText()); }),
+        MakeGridButton(
+            1, "Insert As Col",
+            [this](int row, int col) { grid_.InsertAsCol(row, col, cmbVars->currentText()); }),
     }));
     column->addWidget(lblVarDescription);
     column->addWidget(DbGrid, 1);

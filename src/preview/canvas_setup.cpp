@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "capture/margin_guides.h"
 #include "capture/page.h"
 #include "platform/printer.h"
 #include "printers/form_type.h"
@@ -47,16 +48,7 @@ void CanvasSetup::SetResolution(double screen_density, double pixels_per_inch) {
     pixels_per_inch_ = pixels_per_inch;
 }
 
-void CanvasSetup::DrawMarginFrame() {
-    Surface& sheet = page_.picCanvas;
-    const Surface::Saved saved(sheet);
-    sheet.SetDrawWidth(1);
-    sheet.SetDrawStyle(DrawStyle::Dot);
-    sheet.SetForeColor(RGB(100, 100, 100));
-    const double width = sheet.ScaleWidth(), height = sheet.ScaleHeight();
-    for (const double x : {page_.LeftGap, width - page_.LeftGap}) sheet.Line({x, 0}, {x, height});
-    for (const double y : {page_.TopGap, height - page_.TopGap}) sheet.Line({0, y}, {width, y});
-}
+void CanvasSetup::DrawMarginFrame() { DrawMarginGuides(page_, page_.picCanvas); }
 
 void CanvasSetup::FitCanvasToPrinterPage() {
     if (page_.NoPrinters) return;

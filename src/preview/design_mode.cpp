@@ -4,11 +4,12 @@
 
 #include "elements/element_graphics.h"
 #include "preview/preview_parts.h"
-#include "preview/preview_tool_bar.h"
+#include "preview/preview_view.h"
 
 using namespace std::chrono_literals;
 
-DesignMode::DesignMode(PreviewParts& parts) : parts_(parts) {
+DesignMode::DesignMode(PreviewParts& parts)
+    : parts_(parts), designer_(parts.page, parts.store, *this) {
     mDEGraphics::gShowGroupNumbers = true;
     Timer3_.setSingleShot(true);
     Timer3_.callOnTimeout([this] {
@@ -20,11 +21,18 @@ DesignMode::DesignMode(PreviewParts& parts) : parts_(parts) {
     });
 }
 
+void DesignMode::ToggleDesignMode(bool ask) {
+    if (hwnd() && !parts_.page.NoPrinters) designer_.ToggleDesignMode(ask);
+}
+
 void DesignMode::DoDesignMode() {
     ToggleDesignMode(true);
     DisableDesignButton();
-    parts_.screen.EnableButton(Tool::Fax, false);
+    DisableFaxButton();
+    // The saved printer's orientation must not become the template's.
+    const bool landscape = LandscapeMode();
     parts_.renderer.SetCanvas(kScreenOutput);
+    SetLandscape(landscape);
     RedrawDesign();
 }
 
@@ -38,4 +46,34 @@ void DesignMode::DesignButtonClick() {
 
 void DesignMode::DisableDesignButton() { parts_.screen.EnableButton(Tool::Design, false); }
 
-void DesignMode::RedrawLater() { Timer3_.start(2s); }
+void DesignMode::DisableFaxButton() {
+    fax_allowed_ = false;
+    parts_.screen.EnableButton(Tool::Fax, false);
+}
+
+QWidget* DesignMode::hwnd() { return parts_.hwnd(); }
+
+void DesignMode::AddToolBarRow(QWidget& row) { parts_.screen.View()->AddToolBarRow(row); }
+
+void DesignMode::RunCommand(const std::function<void()>& command) { parts_.activity.Run(command); }
+
+// No pages are stored in design mode, so there would be nothing to fax either.
+void DesignMode::DesignModeChanged(bool on) {
+    for (const Tool tool : {Tool::Print, Tool::Prev, Tool::Next, Tool::File, Tool::Email}) {
+        parts_.screen.EnableButton(tool, !on);
+    }
+    parts_.screen.EnableButton(Tool::Fax, !on && fax_allowed_);
+}
+
+void DesignMode::ShowDocument() { parts_.renderer.Refresh(kScreenOutput); }
+
+void DesignMode::RedrawLater() {
+    parts_.screen.ShowClientArea(false);
+    Timer3_.start(2s);
+}
+
+bool DesignMode::LandscapeMode() const { return parts_.canvas.IsLandscape(); }
+
+void DesignMode::SetLandscape(bool mode) { parts_.canvas.SetLandscape(mode); }
+
+void DesignMode::SetScale() { parts_.canvas.SetScale(); }

@@ -2,28 +2,41 @@
 
 #include <QTimer>
 
-class QWidget;
+#include "designer/designer.h"
+
 struct PreviewParts;
 
 // The control's side of design mode: the way in and out, and the designer's seat in the widget.
-class DesignMode {
+class DesignMode final : private DesignerHost {
 public:
     explicit DesignMode(PreviewParts& parts);
 
-    bool InDesignMode() const { return false; }
+    bool InDesignMode() const { return designer_.InDesignMode(); }
     // What the page area shows in design mode; null outside it.
-    QWidget* DesignPage() const { return nullptr; }
-    void ToggleDesignMode(bool /*ask*/) {}
-    void RedrawDesign() {}
-    void ShowTemplateName(const QString& /*name*/) {}
+    QWidget* DesignPage() const { return designer_.DesignPage(); }
+    // Does nothing without a widget or without a printer.
+    void ToggleDesignMode(bool ask);
+    void RedrawDesign() { designer_.RedrawDesign(); }
+    void ShowTemplateName(const QString& name) { designer_.ShowTemplateName(name); }
 
     void DoDesignMode();
     void DesignButtonClick();
     void DisableDesignButton();
-    // Gives the printer two seconds to take a tray element's new settings.
-    void RedrawLater();
+    void DisableFaxButton();
 
 private:
+    QWidget* hwnd() override;
+    void AddToolBarRow(QWidget& row) override;
+    void RunCommand(const std::function<void()>& command) override;
+    void DesignModeChanged(bool on) override;
+    void ShowDocument() override;
+    void RedrawLater() override;
+    bool LandscapeMode() const override;
+    void SetLandscape(bool mode) override;
+    void SetScale() override;
+
     PreviewParts& parts_;
+    Designer designer_;
     QTimer Timer3_;
+    bool fax_allowed_ = true;
 };

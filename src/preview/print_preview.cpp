@@ -72,7 +72,7 @@ void PrintPreview::SetGlobalPercentage(int percentage) {
     parts_->commands.SetGlobalPercentage(percentage);
 }
 void PrintPreview::WindowState(int STATE) { parts_->screen.WindowState(STATE); }
-void PrintPreview::DisableFaxButton() { parts_->screen.EnableButton(Tool::Fax, false); }
+void PrintPreview::DisableFaxButton() { parts_->design.DisableFaxButton(); }
 void PrintPreview::DisableDesignButton() { parts_->design.DisableDesignButton(); }
 void PrintPreview::MakeClientAreaVisible() { parts_->screen.ShowClientArea(true); }
 

@@ -76,8 +76,8 @@ void ToolCommands::SelectZoom(int index, bool refresh) {
     parts_.screen.ShowZoom(index);
     parts_.canvas.SetScale();
     if (!refresh || parts_.renderer.Rendering()) return;
+    if (parts_.design.InDesignMode()) return parts_.design.RedrawDesign();
     if (parts_.screen.IsVisible()) parts_.renderer.Refresh(kScreenOutput);
-    parts_.design.RedrawDesign();
 }
 
 void ToolCommands::SaveText() {

@@ -32,7 +32,8 @@ protected:
         return dialog.Selected();
     }
 
-    void Confirm(EditorMode mode, const Act& act = [](QDialog&) {}) {
+    void Confirm(
+        EditorMode mode, const Act& act = [](QDialog&) {}) {
         EXPECT_TRUE(Edit(mode, [&](QDialog& dialog) {
             act(dialog);
             Press(dialog, "cmdOK(0)");
@@ -99,10 +100,12 @@ TEST_F(PropertyDialog, EachModeHasItsTitleAndItsHelp) {
     for (const auto& expected : kModes) {
         Edit(expected.mode, [&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), expected.title);
-            EXPECT_EQ(dialog.findChild<QWidget*>("frmBarcode") != nullptr, expected.mode == Barcode);
+            EXPECT_EQ(dialog.findChild<QWidget*>("frmBarcode") != nullptr,
+                      expected.mode == Barcode);
             EXPECT_FALSE(Find<QWidget>(dialog, "txtStreamLineNum").isEnabled());
             Press(dialog, "cmdOK(2)");
-            EXPECT_TRUE(Find<QTextBrowser>(dialog, "topic").toPlainText().startsWith(expected.topic));
+            EXPECT_TRUE(
+                Find<QTextBrowser>(dialog, "topic").toPlainText().startsWith(expected.topic));
         });
     }
 }
