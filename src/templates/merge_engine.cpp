@@ -82,6 +82,7 @@ private:
     LineReader OpenOverrideTemplate();
     LineReader OpenNamedTemplate();
     void UseNamedTemplate();
+    Stop BadTemplate(MergeResult::Ending ending, const QString& fault) const;
     MergeTemplate ReadTemplate();
     void Prepare(MergeTemplate& form);
     void FitToPaper(MergeTemplate& form);
@@ -196,25 +197,28 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
     }
 }
 
+Stop MergeEngine::Run::BadTemplate(MergeResult::Ending ending, const QString& fault) const {
+    const QString reason = "template " + TemplatePath() + ' ' + fault;
+    messages::Show("The " + reason, messages::Icon::Exclamation);
+    return {ending, reason};
+}
+
 MergeTemplate MergeEngine::Run::ReadTemplate() {
     LineReader file =
         store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
     try {
         return MergeTemplate(file, engine_.page_);
     } catch (const RunError& error) {
-        const QString reason =
-            QStringLiteral("template %1 could be read only up to line %2: %3")
-                .arg(TemplatePath(), QString::number(file.LineNumber()), error.description());
-        throw Stop{MergeResult::kGivenUp, reason};
+        throw BadTemplate(MergeResult::kGivenUp, QStringLiteral("cannot be read at line %1: %2")
+                                                     .arg(file.LineNumber())
+                                                     .arg(error.description()));
     }
 }
 
 void MergeEngine::Run::Prepare(MergeTemplate& form) {
     // Nothing would come out, and the job would pass for printed.
     if (form.IsEmpty() && data_.raw_files.isEmpty()) {
-        const QString reason = "template " + TemplatePath() + " holds no elements";
-        messages::Show("The " + reason + '.', messages::Icon::Exclamation);
-        throw Stop{MergeResult::kTemplateError, reason};
+        throw BadTemplate(MergeResult::kTemplateError, "holds no elements");
     }
     if (!form.page_numbers) engine_.page_.PageNumbers = false;
     if (OnPaper()) FitToPaper(form);
