@@ -1,0 +1,97 @@
+#include "shell/batch.h"
+
+#include <QSet>
+
+#include "basics/globals.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "shell/command_line.h"
+#include "shell/job_file.h"
+#include "shell/print_silent.h"
+#include "shell/print_window.h"
+#include "shell/socket.h"
+
+using namespace mStartUp;
+
+namespace {
+
+// False when the program is about to end.
+bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOptions& options) {
+    fPrint& window = fPrint::Open();
+    window.SetToScreen(options.preview, options.scale);
+    window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
+    window.Present();
+    if (options.fax) {
+        QString header_file = options.fax_header_file;
+        window.SetFaxDetails(options.fax_number, header_file, options.preview, merge, file);
+    }
+    if (options.email) {
+        window.DoEmail(file, merge, options.email_address);
+    } else {
+        window.DoPrint(file, merge, options.fax);
+    }
+    return !window.HadFatalError();
+}
+
+bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOptions& options) {
+    // No tray, form or orientation of one document is to reach the next.
+    ReloadPrinters();
+    if (options.NeedsWindow()) return OpenJobWindow(file, merge, options);
+    fPrintSilent().DoPrint(*file, merge);
+    return true;
+}
+
+// False when the file was not to be had.
+bool StartCapture(const QString& path, JobFile::Origin origin, const JobOptions& options) {
+    const std::shared_ptr<JobFile> file = JobFile::Claim(path, origin);
+    if (file) StartDocument(file, false, options);
+    return file != nullptr;
+}
+
+// A file that a waiting command line names is left to that line, which may want it faxed.
+bool StartFound(const QString& name, const JobOptions& options) {
+    return !fSocket::IsAwaited(name) &&
+           StartCapture(gSpoolDir + name, JobFile::Origin::Found, options);
+}
+
+QStringList CaptureFiles() { return paths::Find(gSpoolDir + "*.kvq"); }
+
+void EmptySpoolFolder(const JobOptions& options) {
+    QSet<QString> tried;
+    for (bool printed = true; printed;) {
+        printed = false;
+        for (const QString& name : CaptureFiles()) {
+            if (tried.contains(name)) continue;
+            tried.insert(name);
+            printed |= StartFound(name, options);
+        }
+    }
+}
+
+}  // namespace
+
+void RunMerge(const JobOptions& options) {
+    QStringList templates = gTemplateOverrideFile.split(u';', Qt::SkipEmptyParts);
+    if (templates.isEmpty()) templates.append(QString());
+
+    const QString path = gSpoolDir + options.merge_file;
+    DebugTrace("Merge print:" + path);
+    const auto file = JobFile::Claim(path, JobFile::Origin::Named, templates.size());
+    if (!file) return;
+    for (const QString& item : templates) {
+        gTemplateOverrideFile = item;
+        if (!StartDocument(file, true, options)) break;
+    }
+}
+
+void RunBatch(const JobOptions& options) {
+    DebugTrace("Main Loop Starts");
+    if (options.spool_file.isEmpty()) {
+        for (const QString& name : CaptureFiles()) {
+            if (StartFound(name, options)) break;
+        }
+        return;
+    }
+    StartCapture(SpoolFilePath(options.spool_file, gSpoolDir), JobFile::Origin::Named, options);
+    if (mGlobals::gResident && !options.NeedsWindow()) EmptySpoolFolder(options);
+}

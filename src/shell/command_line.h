@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+// The syntax of a command line. Nothing here has a side effect.
+
+struct Switch {
+    char letter = 0;
+    QString argument;
+
+    bool operator==(const Switch&) const = default;
+};
+
+// What the switches of one line ask for, apart from those that act as they are read.
+struct JobOptions {
+    bool preview = false;
+    bool designer = false;
+    bool email = false;
+    bool fax = false;
+    bool no_batch = false;
+    bool template_check = false;
+    bool design_disabled = false;
+    int scale = 0;
+    QString email_address;
+    QString fax_number;
+    QString fax_header_file;
+    QString merge_file;
+    QString spool_file;
+    QString server_drive;
+    QString dictionary_path;
+
+    void Apply(const Switch& given);
+    bool NeedsWindow() const { return preview || fax || email; }
+};
+
+// The line's switches in order, upper-cased. What does not look like a switch is left out.
+std::vector<Switch> ParseCommandLine(const QString& line);
+
+// True when the line holds a switch that may leave a window open.
+bool KeepsAlive(const QString& line);
+
+bool IsDrive(const QString& text);
+// The argument of /J with a "\" in front and none behind.
+QString RootFolder(QString argument);
+// The file that /U names: a path as it is, a bare name in the spool folder.
+QString SpoolFilePath(const QString& name, const QString& spool_folder);

@@ -1,0 +1,113 @@
+#include "shell/common.h"
+
+#include <optional>
+
+#include "basics/ansi.h"
+#include "basics/globals.h"
+#include "basics/status_channel.h"
+#include "capture/box_chars.h"
+#include "fax/fax_queue.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/settings.h"
+#include "printers/form_type.h"
+#include "printers/installed_printers.h"
+#include "printers/printer_setup.h"
+#include "templates/default_templates.h"
+#include "templates/dictionary.h"
+#include "winhelpers/internet_state.h"
+#include "winhelpers/memory.h"
+#include "winhelpers/temp_names.h"
+
+namespace {
+
+struct LabelForm {
+    const char* name;
+    int width, height;  // thousandths of a millimetre
+};
+
+constexpr LabelForm kLabelForms[] = {
+    {"2InchLabelRoll", 50000, 25000}, {"2InchLabel", 70000, 25000}, {"Monarch9640", 50000, 32000},
+    {"Blaster4Inch", 100000, 50000},  {"Star4Inch", 80000, 50000},
+};
+
+std::optional<cCommon> common;
+
+void AddLabelFormsOnce() {
+    if (settings::Get(settings::kKvx, "Forms", "1.0") == u"3.0") return;
+    settings::Save(settings::kKvx, "Forms", "3.0");
+    cFormType forms;
+    for (const LabelForm& form : kLabelForms) forms.AddForm(form.name, form.width, form.height);
+}
+
+}  // namespace
+
+cCommon& mStartUp::GetCommon() { return common ? *common : common.emplace(); }
+
+void mStartUp::ReleaseCommon() { common.reset(); }
+
+void cCommon::PrinterSetup() { fPrinterSetup::Shared().Bind(); }
+
+bool cCommon::InternetIsConnected(QString& STATE) {
+    return mInternetConnected::InternetConnectionReport(STATE);
+}
+
+void cCommon::InstallFont() { mBoxChars::InstallFont(); }
+
+bool cCommon::ReadDictVars(const QString& thePath) { return mDEGraphics::ReadDictionary(thePath); }
+
+QString cCommon::GetTempFile() { return mDEGraphics::GetTempBitmapName(); }
+
+void cCommon::CheckInstallTemplates(const QString& theDrive) {
+    mStartUp::DebugTrace("CheckInstallTemplates(theDrive");
+    if (!paths::Exists(theDrive + "default.rpt")) {
+        mDEGraphics::WriteDefaultTemplate(theDrive + "default.rpt");
+        mDEGraphics::WriteDefaultTemplate(theDrive + "default\\default.rpt");
+    }
+    if (const QString path = theDrive + "default\\land.rpt"; !paths::Exists(path)) {
+        mDEGraphics::WriteLandscapeTemplate(path);
+    }
+    if (const QString path = theDrive + "default\\jobcard1.rpt"; !paths::Exists(path)) {
+        mDEGraphics::WriteJobCardTemplate(path);
+    }
+    mDEGraphics::InstallLabelTemplates(theDrive);
+    mStartUp::DebugTrace("CheckInstallTemplates(theDrive - Ok");
+    AddLabelFormsOnce();
+}
+
+QString cCommon::EnumTrays(const QString& deviceName) {
+    constexpr qsizetype kNameField = 24;
+    SelectPrinter(deviceName, Qt::CaseSensitive);
+    Printer& printer = CurrentPrinter();
+    const int bin_before = printer.Settings().bin;
+
+    QStringList entries;
+    for (const PaperBin& bin : printer.Bins()) {
+        if (!printer.SetPaperBin(bin.code)) continue;
+        entries.append(QString::number(bin.code) + AnsiChar(254) + bin.name.left(kNameField));
+    }
+    printer.SetPaperBin(bin_before);
+    return entries.join(AnsiChar(253));
+}
+
+void cCommon::CheckMemory() {
+    if (mMemory::FreePhysicalMemoryMB() <= 20) mMemory::ReleaseMemory(100, true);
+}
+
+void cCommon::SetFaxHwnd(StatusBox* hwnd) { mGlobals::gFaxManagerHwnd = hwnd; }
+
+fFaxManager& cCommon::FaxManager(StatusBox* hwnd) {
+    SetFaxHwnd(hwnd);
+    return fFaxManager::Instance();
+}
+
+void cCommon::SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd) {
+    mStartUp::gServerDrive = theDrive;
+    mStartUp::gStartupDrive = StartupDrive;
+    mGlobals::gMainHwnd = hwnd;
+}
+
+void cCommon::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
+    mStartUp::gTemplateOverride = TemplateOverride;
+    mStartUp::gTemplateOverrideFile = TemplateOverrideFile;
+}

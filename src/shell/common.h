@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class StatusBox;
+class fFaxManager;
+
+// The services of the floors below, as the shell uses them. It keeps no state of its own.
+class cCommon {
+public:
+    // Returns while the window is still open.
+    void PrinterSetup();
+    bool InternetIsConnected(QString& STATE);
+    void InstallFont();
+    bool ReadDictVars(const QString& thePath);
+    QString GetTempFile();
+    // Writes the default templates that the folder lacks and, once for each user, adds the label
+    // paper forms. The folder ends in "\".
+    void CheckInstallTemplates(const QString& theDrive);
+    // Makes the printer current and lists the bins it accepts: code, character 254 and name, the
+    // entries separated by character 253.
+    QString EnumTrays(const QString& deviceName);
+    void CheckMemory();
+    void SetFaxHwnd(StatusBox* hwnd);
+    fFaxManager& FaxManager(StatusBox* hwnd);
+    void SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd);
+    void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
+};
+
+namespace mStartUp {
+
+cCommon& GetCommon();
+void ReleaseCommon();
+
+}  // namespace mStartUp

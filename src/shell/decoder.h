@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace mStartUp {
+
+// Writes a readable copy of a capture file, named like it up to the path's first "." and ending in
+// ".___", and opens that in the user's program for text.
+void DecodePrintFile(const QString& path);
+
+}  // namespace mStartUp

@@ -1,0 +1,22 @@
+#include "shell/exit_status.h"
+
+#include "basics/globals.h"
+#include "platform/messages.h"
+
+namespace exit_status {
+namespace {
+
+int status = 0;
+
+}  // namespace
+
+void ReportFailure(const QString& text) {
+    messages::ReportError(text);
+    if (!mGlobals::gResident) Fail();
+}
+
+void Fail() { status = 1; }
+
+int Value() { return status; }
+
+}  // namespace exit_status

@@ -1,0 +1,86 @@
+#include "shell/job_file.h"
+
+#include <vector>
+
+#include "basics/globals.h"
+#include "basics/run_error.h"
+#include "platform/paths.h"
+#include "shell/exit_status.h"
+
+namespace {
+
+// Command lines are upper-cased; a report and a ".failed" name show the file's own spelling.
+QString RealSpelling(const QString& path) { return paths::FromHost(paths::ToHost(path)); }
+
+bool InSpoolFolder(const QString& path) {
+    return paths::SameFile(paths::Folder(path), mStartUp::gSpoolDir);
+}
+
+// The new path, empty when the file cannot be renamed.
+QString SetAside(const QString& path) {
+    for (int number = 1;; ++number) {
+        QString target = path + ".failed";
+        if (number > 1) target += QString(".%1").arg(number);
+        if (paths::Exists(target)) continue;
+        if (files::Rename(path, target)) return target;
+        if (!paths::Exists(target)) return {};
+    }
+}
+
+// False when the file was to be set aside and could not be.
+bool Reject(const QString& path, const QString& reason, bool set_aside) {
+    const QString kept_as = set_aside ? SetAside(path) : QString();
+    QString report = path + ": " + reason.simplified();
+    if (!kept_as.isEmpty()) report += " (kept as " + paths::FileName(kept_as) + ")";
+    exit_status::ReportFailure(report);
+    return !set_aside || !kept_as.isEmpty();
+}
+
+}  // namespace
+
+std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
+    const QString file = RealSpelling(path);
+    QString obstacle = "the file is in use by another job";
+    try {
+        std::optional<FileClaim> claim = FileClaim::TryTake(file);
+        if (claim && claim->StillAt(file)) {
+            return std::make_shared<JobFile>(file, std::move(*claim), documents);
+        }
+    } catch (const RunError& error) {
+        if (paths::IsFile(file)) {
+            Reject(file, error.description(), InSpoolFolder(file));
+            return nullptr;
+        }
+        obstacle = error.description();
+    }
+    if (origin == Origin::Named) Reject(file, obstacle, false);
+    return nullptr;
+}
+
+JobFile::JobFile(QString path, FileClaim claim, int documents)
+    : path_(std::move(path)),
+      claim_(std::move(claim)),
+      in_spool_folder_(InSpoolFolder(path_)),
+      documents_left_(documents) {}
+
+JobFile::~JobFile() {
+    // A file that could not be got out of the way stays in use, or a resident instance would print
+    // it again with every later document.
+    static std::vector<FileClaim> stuck;
+    if (!Settle()) stuck.push_back(std::move(claim_));
+}
+
+void JobFile::DocumentEnded(const std::optional<QString>& failure) {
+    --documents_left_;
+    if (!failure_) failure_ = failure;
+}
+
+bool JobFile::Settle() const {
+    // The business system may have put its next document under the same name by now.
+    const bool still_there = claim_.StillAt(path_);
+    if (failure_) return Reject(path_, *failure_, still_there && in_spool_folder_);
+    if (documents_left_ > 0 || !still_there || files::Remove(path_)) return true;
+
+    exit_status::ReportFailure(path_ + ": the job is done, but its file could not be deleted");
+    return !in_spool_folder_;
+}

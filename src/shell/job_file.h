@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+#include "platform/files.h"
+
+// The capture or merge file of a job, in use for as long as this object lives. The job's windows
+// share it, and the last one to let go decides its fate:
+//
+//   every document came out whole   the file is deleted
+//   one of them failed              it is reported and, in the spool folder, renamed to ".failed"
+//   otherwise                       it stays as it is
+//
+// Nothing touches the file before that, so a process that is killed loses no document.
+class JobFile {
+public:
+    enum class Origin { Named, Found };
+
+    // For a job of so many documents. Null when the file is not to be had, which is reported unless
+    // it was only found in the spool folder and another job has been quicker.
+    static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin, int documents = 1);
+
+    JobFile(QString path, FileClaim claim, int documents);
+    ~JobFile();
+
+    const QString& Path() const { return path_; }
+    // Once for each document, with the reason why it is not whole, if there is one.
+    void DocumentEnded(const std::optional<QString>& failure);
+
+private:
+    // False when the file is still where the next batch would find it.
+    bool Settle() const;
+
+    QString path_;
+    FileClaim claim_;
+    bool in_spool_folder_;
+    int documents_left_;
+    std::optional<QString> failure_;
+};

@@ -1,0 +1,136 @@
+#include "shell/line_server.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QFile>
+
+#include "basics/run_error.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr qsizetype kLongestLine = 64 * 1024;
+// Leaves room for the socket's name in an address.
+constexpr qsizetype kLongestFolder = sizeof(sockaddr_un::sun_path) - 24;
+
+class Address {
+public:
+    explicit Address(const QString& path) {
+        address_.sun_family = AF_UNIX;
+        qstrncpy(address_.sun_path, QFile::encodeName(path), sizeof address_.sun_path);
+    }
+
+    bool Bind(const Descriptor& socket) const {
+        return bind(socket.get(), Generic(), sizeof address_) == 0;
+    }
+    bool Connect(const Descriptor& socket) const {
+        return connect(socket.get(), Generic(), sizeof address_) == 0;
+    }
+
+private:
+    const sockaddr* Generic() const { return reinterpret_cast<const sockaddr*>(&address_); }
+
+    sockaddr_un address_{};
+};
+
+Descriptor NewSocket() {
+    return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+}
+
+bool IsAbandoned(const QString& path) {
+    const Descriptor probe = NewSocket();
+    return !Address(path).Connect(probe) && errno == ECONNREFUSED;
+}
+
+bool IsOwnUser(const Descriptor& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(socket.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
+}
+
+}  // namespace
+
+LineServer::LineServer(std::function<void(const QString&)> receiver)
+    : receiver_(std::move(receiver)), listener_(NewSocket()) {
+    Listen();
+    notifier_ = Watch(listener_);
+}
+
+LineServer::~LineServer() { QFile::remove(path_); }
+
+// Takes the first name that no living instance holds.
+void LineServer::Listen() {
+    QString folder = paths::ToHost(paths::TempFolder());
+    if (QFile::encodeName(folder).size() > kLongestFolder) {
+        if (!short_folder_.emplace("/tmp/pellmark-XXXXXX").isValid()) {
+            throw RunError(RunError::kFileAccess);
+        }
+        folder = short_folder_->path();
+    }
+    for (int number = 1;; ++number) {
+        path_ = folder + QString("/hand-off-%1").arg(number);
+        if (IsAbandoned(path_)) QFile::remove(path_);
+        if (Address(path_).Bind(listener_)) break;
+        if (errno != EADDRINUSE) throw RunError::FromErrno(errno);
+    }
+    if (chmod(QFile::encodeName(path_), S_IRUSR | S_IWUSR) != 0 ||
+        listen(listener_.get(), SOMAXCONN) != 0) {
+        throw RunError::FromErrno(errno);
+    }
+}
+
+std::unique_ptr<QSocketNotifier> LineServer::Watch(const Descriptor& socket) {
+    auto notifier = std::make_unique<QSocketNotifier>(socket.get(), QSocketNotifier::Read);
+    // Queued, because polling destroys the notifier of a connection that has ended.
+    QObject::connect(
+        notifier.get(), &QSocketNotifier::activated, notifier_ ? notifier_.get() : notifier.get(),
+        [this] { Poll(); }, Qt::QueuedConnection);
+    return notifier;
+}
+
+// Older connections are read first: what they wrote before a newer one was opened is there by then.
+void LineServer::Poll() {
+    for (bool accepted = true; accepted;) {
+        accepted = Accept();
+        peers_.remove_if([this](Peer& peer) { return !Read(peer); });
+    }
+}
+
+bool LineServer::Accept() {
+    Descriptor socket(accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (!socket) return false;
+    if (IsOwnUser(socket)) {
+        std::unique_ptr<QSocketNotifier> notifier = Watch(socket);
+        peers_.push_back({std::move(socket), std::move(notifier), {}});
+    }
+    return true;
+}
+
+bool LineServer::Read(Peer& peer) {
+    char buffer[4096];
+    ssize_t size = 0;
+    while ((size = read(peer.socket.get(), buffer, sizeof buffer)) > 0) {
+        QByteArrayList lines = peer.unfinished.append(buffer, size).split('\n');
+        peer.unfinished = lines.takeLast();
+        for (const QByteArray& line : lines) Deliver(line);
+        if (peer.unfinished.size() > kLongestLine) {
+            messages::ReportError("a command line that was handed over is too long");
+            return false;
+        }
+    }
+    if (size < 0) return errno == EAGAIN || errno == EINTR;
+    Deliver(peer.unfinished);
+    return false;
+}
+
+void LineServer::Deliver(QByteArray line) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (!line.isEmpty()) receiver_(QString::fromUtf8(line));
+}

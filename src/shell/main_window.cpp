@@ -1,0 +1,268 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "basics/globals.h"
+#include "fax/fax_queue.h"
+#include "platform/printer.h"
+#include "shell/common.h"
+#include "shell/main_loop.h"
+#include "shell/print_window.h"
+#include "shell/socket.h"
+#include "shell/status_pane.h"
+#include "shell/tray_icon.h"
+#include "shell/window_menu.h"
+#include "winhelpers/icons.h"
+
+namespace {
+
+MDIForm1* instance = nullptr;
+
+StatusPane* NewFaxPane() {
+    return new StatusPane({.title = "Fax Manager",
+                           .columns = {{"Time", 133}, {"Phone Number", 133}, {"Details", 600}},
+                           .grip_edge = Qt::BottomEdge,
+                           .height = 123,
+                           .name = "picFaxManager",
+                           .label_name = "lblFaxManager",
+                           .button_name = "cmdFaxManager",
+                           .list_name = "ListView1",
+                           .grip_name = "picMovingRailGrip(0)"});
+}
+
+StatusPane* NewEmailPane() {
+    return new StatusPane(
+        {.title = "Email Manager",
+         .columns = {{"Time", 133}, {"Recipient Email Address", 200}, {"", 27}, {"Subject", 600}},
+         .grip_edge = Qt::TopEdge,
+         .height = 121,
+         .name = "picEmailManager",
+         .label_name = "lblEmailManager",
+         .button_name = "cmdCloseEmail",
+         .list_name = "ListView2",
+         .grip_name = "picMovingRailGrip(1)"});
+}
+
+fFaxManager& FaxQueue() {
+    return mStartUp::GetCommon().FaxManager(&fSocket::Instance().txtFaxManager());
+}
+
+QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,
+                  const std::function<void()>& action) {
+    QAction* entry = menu->addAction(caption, action);
+    entry->setObjectName(name);
+    return entry;
+}
+
+void CloseOtherWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && window != instance && window->isVisible()) window->close();
+    }
+}
+
+}  // namespace
+
+MDIForm1& MDIForm1::Instance() {
+    if (!instance) instance = new MDIForm1;
+    return *instance;
+}
+
+void MDIForm1::Destroy() {
+    mGlobals::gMainHwnd = nullptr;
+    delete std::exchange(instance, nullptr);
+}
+
+MDIForm1::MDIForm1() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPane()} {
+    setObjectName("MDIForm1");
+    setWindowTitle("Karvane Print Manager. Version: " + ProgramVersion());
+    setWindowIcon(icons::Program());
+    resize(screen()->availableSize() * 0.8);
+    setWindowState(Qt::WindowMaximized);
+
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout(centralWidget());
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(panes_[kFax]);
+    layout->addWidget(area_, 1);
+    layout->addWidget(panes_[kEmail]);
+    // The panes have the heights that the user gave them; the job windows get the rest.
+    area_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
+    MakeMenus();
+    SetUpPane(kFax);
+    SetUpPane(kEmail);
+    connect(FaxPane().List(), &QTreeWidget::itemPressed, [] {
+        const QPoint at = QCursor::pos();
+        FaxQueue().FaxList_MouseDown(QApplication::mouseButtons().toInt(), 0, at.x(), at.y());
+    });
+}
+
+void MDIForm1::MakeMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    AddEntry(file, "mnuNew", "&New Design / Preview Window",
+             [this] { main_loop::Post([this] { mnuNew_Click(); }); });
+    file->addSeparator()->setObjectName("mnuBreak");
+    AddEntry(file, "mnuExit", "E&xit", [this] { close(); });
+
+    QMenu* fax = menuBar()->addMenu("&Fax");
+    view_entries_[kFax] =
+        AddEntry(fax, "mnuFax1(0)", "View &Fax Manager", [this] { mnuFax1_Click(0); });
+    fax->addSeparator();
+    AddEntry(fax, "mnuFax1(2)", "&Delete This Fax", [this] { mnuFax1_Click(2); });
+    AddEntry(fax, "mnuFax1(3)", "&Clear Completed Faxes", [this] { mnuFax1_Click(3); });
+
+    QMenu* email = menuBar()->addMenu("&Email");
+    view_entries_[kEmail] =
+        AddEntry(email, "mEmail(0)", "View E&mail Manager", [this] { mEmail_Click(0); });
+    email->addSeparator()->setVisible(false);
+    AddEntry(email, "mEmail(2)", "&Delete This Email", [] {})->setVisible(false);
+    AddEntry(email, "mEmail(3)", "Clear Completed Emails", [] {})->setVisible(false);
+
+    menuBar()->addMenu(new WindowMenu(*area_, this));
+
+    mnuFrm_ = new QMenu("formMenu", this);
+    mnuFrm_->setObjectName("mnuFrm");
+    AddEntry(mnuFrm_, "mnuShow", "&Show", [this] { mnuShow_Click(); });
+    AddEntry(mnuFrm_, "mnuClose", "&Close", Unload);
+}
+
+void MDIForm1::SetUpPane(Pane pane) {
+    view_entries_[pane]->setCheckable(true);
+    panes_[pane]->hide();
+    panes_[pane]->Grip()->installEventFilter(this);
+    connect(panes_[pane]->CloseButton(), &QToolButton::clicked, [this, pane] {
+        ShowPane(pane, false);
+        area_->setFocus();
+    });
+
+    cSplitDDC& splitter = Splitters_[pane];
+    splitter.SplitObject(panes_[pane]->Grip());
+    splitter.Orientation(cSplitDDC::kHorizontalBar);
+    splitter.Border(cSplitDDC::kTop, 0);
+    splitter.Border(cSplitDDC::kBottom, 20);
+}
+
+void MDIForm1::Present() {
+    if (isVisible()) return;
+    if (std::exchange(gStartMinimised, false)) setWindowState(windowState() | Qt::WindowMinimized);
+    show();
+}
+
+void MDIForm1::mnuShow_Click() {
+    gStartMinimised = false;
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+QSize MDIForm1::SettledSize() const { return isMaximized() ? screen()->availableSize() : size(); }
+
+void MDIForm1::AddJobWindow(fPrint* window) { area_->addSubWindow(window); }
+
+QList<fPrint*> MDIForm1::JobWindows() const {
+    QList<fPrint*> windows;
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        windows.append(static_cast<fPrint*>(window));
+    }
+    return windows;
+}
+
+void MDIForm1::mnuNew_Click() {
+    ReloadPrinters();
+    fPrint::Open().DesignMode();
+}
+
+void MDIForm1::mnuFax1_Click(int Index) {
+    if (Index == 0) return ShowFaxPane(FaxPane().isHidden());
+
+    // Taken now, because lines may have been removed since the click on one.
+    const QTreeWidget& list = *FaxPane().List();
+    fFaxManager& queue = FaxQueue();
+    queue.FaxList.ListIndex = list.indexOfTopLevelItem(list.selectedItems().value(0));
+    queue.mnuCancel_Click(Index == 2 ? fFaxManager::kDeleteThisFax
+                                     : fFaxManager::kClearCompletedFaxes);
+}
+
+void MDIForm1::mEmail_Click(int Index) {
+    if (Index != 0) return;
+    ShowEmailPane(EmailPane().isHidden());
+    if (EmailPane().isVisible()) EmailPane().List()->setFocus();
+}
+
+void MDIForm1::ShowPane(Pane pane, bool visible) {
+    panes_[pane]->setVisible(visible);
+    view_entries_[pane]->setChecked(visible);
+}
+
+void MDIForm1::MDIForm_Resize() {
+    for (StatusPane* pane : panes_) pane->layout()->invalidate();
+    centralWidget()->layout()->activate();
+    for (StatusPane* pane : panes_) pane->layout()->activate();
+}
+
+bool MDIForm1::eventFilter(QObject* object, QEvent* event) {
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse || mGlobals::gInPrinterSetup) return false;
+    DragGrip(object == FaxPane().Grip() ? kFax : kEmail, *mouse);
+    return true;
+}
+
+void MDIForm1::DragGrip(Pane pane, const QMouseEvent& event) {
+    cSplitDDC& splitter = Splitters_[pane];
+    QWidget* grip = splitter.SplitObject();
+    const QPoint at = grip->mapTo(centralWidget(), event.pos());
+    if (event.type() == QEvent::MouseMove) {
+        splitter.SplitterFormMouseMove(at.x(), at.y());
+    } else if (event.type() != QEvent::MouseButtonRelease) {
+        grip_pressed_at_ = at.y();
+        splitter.SplitterMouseDown(centralWidget(), at.x(), at.y());
+    } else if (splitter.SplitterFormMouseUp(at.x(), at.y())) {
+        const int released_at = grip->mapTo(centralWidget(), QPoint(0, 2)).y();
+        const int growth = (released_at - grip_pressed_at_) * (pane == kFax ? 1 : -1);
+        panes_[pane]->SetHeight(panes_[pane]->height() + std::min(growth, area_->height()));
+        MDIForm_Resize();
+    }
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // When the desktop session ends the window must not object.
+    event->setAccepted(qApp->isSavingSession());
+    if (mGlobals::gResident && !event->isAccepted()) return hide();
+
+    // With no fax to ask about the end is certain, and a long render need not delay it.
+    if (FaxPane().List()->topLevelItemCount() == 0) {
+        for (fPrint* window : JobWindows()) window->Terminate();
+    }
+    Unload();
+}
+
+void MDIForm1::Unload() {
+    main_loop::Post([] {
+        if (ExitProg()) main_loop::Quit();
+    });
+}
+
+bool MDIForm1::ExitProg() {
+    if (!fFaxManager::Unload()) return false;
+    mStartUp::RemoveTrayIcon();
+    if (instance) {
+        for (fPrint* window : instance->JobWindows()) window->Unload();
+    }
+    CloseOtherWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mGlobals::gResident = false;
+    mStartUp::ReleaseCommon();
+    return true;
+}

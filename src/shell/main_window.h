@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+
+#include "shell/splitter.h"
+
+class QMdiArea;
+class QMouseEvent;
+class StatusPane;
+class fPrint;
+
+// The main window: the job windows between the fax pane and the e-mail pane.
+class MDIForm1 : public QMainWindow {
+public:
+    // Set for a start through the launcher.
+    static inline bool gStartMinimised = false;
+
+    // Made, hidden, on first use. Silent printing never asks for it.
+    static MDIForm1& Instance();
+    static void Destroy();
+
+    // Ends the program through ExitProg, as soon as whatever is running has returned.
+    static void Unload();
+    // Closes the fax queue and every other window, each with its own questions. False, with nothing
+    // closed, when the user would rather wait for the faxes. Only for a task of the main loop.
+    static bool ExitProg();
+
+    // Shows it as it was last, at first maximised.
+    void Present();
+    // The size it has, or will have once the window manager has maximised it.
+    QSize SettledSize() const;
+    void AddJobWindow(fPrint* window);
+
+    StatusPane& FaxPane() const { return *panes_[kFax]; }
+    StatusPane& EmailPane() const { return *panes_[kEmail]; }
+    void ShowFaxPane(bool visible) { ShowPane(kFax, visible); }
+    void ShowEmailPane(bool visible) { ShowPane(kEmail, visible); }
+
+    // The menu of the notification icon.
+    QMenu* mnuFrm() const { return mnuFrm_; }
+
+    void MDIForm_Resize();
+    void mEmail_Click(int Index);
+    void mnuNew_Click();
+    void mnuShow_Click();
+    void SetScreen(bool /*toScreen*/) {}
+
+private:
+    enum Pane { kFax, kEmail };
+
+    MDIForm1();
+
+    void MakeMenus();
+    void SetUpPane(Pane pane);
+    void ShowPane(Pane pane, bool visible);
+    void mnuFax1_Click(int Index);
+    void DragGrip(Pane pane, const QMouseEvent& event);
+    QList<fPrint*> JobWindows() const;
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    QMdiArea* area_;
+    std::array<StatusPane*, 2> panes_;
+    std::array<QAction*, 2> view_entries_{};
+    std::array<cSplitDDC, 2> Splitters_;
+    int grip_pressed_at_ = 0;
+    QMenu* mnuFrm_ = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "preview/print_preview.h"
+
+class JobFile;
+
+// The job window of silent printing: a preview control without any widget, for one document.
+class fPrintSilent {
+public:
+    // Prints inside the call and tells the file how that went.
+    void DoPrint(JobFile& theFile, bool merge);
+
+private:
+    PrintPreview PrintPreview1;
+};

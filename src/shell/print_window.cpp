@@ -1,0 +1,184 @@
+#include "shell/print_window.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include "basics/globals.h"
+#include "basics/run_error.h"
+#include "fax/fax_job.h"
+#include "fax/fax_queue.h"
+#include "platform/application.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "shell/common.h"
+#include "shell/exit_status.h"
+#include "shell/job_file.h"
+#include "shell/main_loop.h"
+#include "shell/main_window.h"
+#include "shell/socket.h"
+#include "winhelpers/icons.h"
+
+using namespace mStartUp;
+
+namespace {
+
+constexpr QSize kStartingSize{539, 494};
+constexpr int kToScreen = 0;
+constexpr int kToPrinter = 1;
+
+}  // namespace
+
+fPrint& fPrint::Open() {
+    MDIForm1& main_window = MDIForm1::Instance();
+    GetCommon().SetGlobals(gServerDrive, gStartupDrive, &main_window);
+    auto* window = new fPrint;
+    main_window.AddJobWindow(window);
+    window->hide();
+    window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
+    return *window;
+}
+
+fPrint::fPrint() {
+    setObjectName("fPrint");
+    setWindowTitle("Print Preview");
+    setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
+    setWidget(PrintPreview1.hwnd());
+    // Later windows and later command lines change the process-wide override.
+    if (gTemplateOverride) PrintPreview1.SetTemplateOverride(gTemplateOverrideFile);
+
+    connect(&PrintPreview1, &PrintPreview::PrintFinished, this, &fPrint::OnPrintFinished);
+    connect(&PrintPreview1, &PrintPreview::FatalError, this, &fPrint::OnFatalError);
+}
+
+void fPrint::Present() {
+    MDIForm1::Instance().Present();
+    show();
+    PumpEvents();
+}
+
+void fPrint::SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile, bool /*showProgress*/,
+                           bool /*merge*/, std::shared_ptr<JobFile> filename) {
+    const bool complete = FaxHeaderFile.mid(1, 1) == u':' || FaxHeaderFile.startsWith(u'/') ||
+                          FaxHeaderFile.startsWith("\\\\");
+    if (!complete) FaxHeaderFile.prepend(paths::ProgramFolder().left(2));
+    FaxPhone_ = FaxNum;
+    FaxHeaderFile_ = FaxHeaderFile;
+    ShowFaxProgress_ = true;
+    JobFile_ = std::move(filename);
+}
+
+void fPrint::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax) {
+    Prepare(std::move(theFile));
+    if (ToScreen_) Present();
+    if (fax) StartFax();
+    Render(merge, ToScreen_ || fax ? kToScreen : kToPrinter);
+    if (!merge) PrintPreview1.MakeClientAreaVisible();
+}
+
+void fPrint::DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString& emailAddress) {
+    Prepare(std::move(theFile));
+    Present();
+    PrintPreview1.PreviewSize(100, false);
+    PrintPreview1.DoEmail(emailAddress, {});
+    Render(merge, kToScreen);
+}
+
+void fPrint::DesignMode() {
+    SetGlobalPaths();
+    GetCommon().SetFaxHwnd(&fSocket::Instance().txtFaxManager());
+    setWindowTitle("Design Window");
+    const QSize frame = MDIForm1::Instance().SettledSize();
+    resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
+    Present();
+    PrintPreview1.DoDesignMode();
+    PumpEvents();
+    PrintPreview1.MakeClientAreaVisible();
+}
+
+void fPrint::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = toScreen; }
+
+void fPrint::SetOtherStuff(const QString& theDrive, const QString& theDictDir,
+                           bool disableDesignMode) {
+    ServerDrive_ = theDrive;
+    DictPath_ = theDictDir;
+    DesignDisabled_ = disableDesignMode;
+}
+
+QString fPrint::GetFaxFileName() { return TakeFaxFileName(); }
+
+void fPrint::SetGlobalPaths() {
+    ToScreen_ = true;
+    PrintPreview1.SetDictRTemplatePath(gServerDrive + gDictPath, gServerDrive + gTemplateDir);
+}
+
+void fPrint::Prepare(std::shared_ptr<JobFile> file) {
+    JobFile_ = std::move(file);
+    GetCommon().SetFaxHwnd(&fSocket::Instance().txtFaxManager());
+    PrintPreview1.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + gTemplateDir);
+    if (DesignDisabled_) PrintPreview1.DisableDesignButton();
+}
+
+void fPrint::StartFax() {
+    fax_wanted_ = !FaxPhone_.isEmpty();
+    try {
+        FaxFile_ = GetFaxFileName();
+    } catch (const RunError& error) {
+        messages::Show("The fax file could not be made.\r\n" + error.description(),
+                       messages::Icon::Critical);
+        return;
+    }
+    PrintPreview1.PreviewSize(100, false);
+    PumpEvents();
+    PrintPreview1.FaxInit(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
+}
+
+void fPrint::Render(bool merge, int mode) {
+    if (merge) {
+        PrintPreview1.PrintMerge(JobFile_->Path(), mode);
+    } else {
+        PrintPreview1.Replay(JobFile_->Path(), mode);
+    }
+}
+
+void fPrint::OnPrintFinished() {
+    PrintPreview1.MakeClientAreaVisible();
+    if (!fax_wanted_ || FaxFile_.isEmpty() || FaxQueued_ || !PrintPreview1.FaxComplete()) return;
+
+    FaxQueued_ = true;
+    QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
+    GetCommon().FaxManager(&fSocket::Instance().txtFaxManager()).AddFaxToQueue(job);
+}
+
+void fPrint::OnFatalError() {
+    fatal_error_ = true;
+    exit_status::Fail();
+    close();
+    MDIForm1::Unload();
+}
+
+std::optional<QString> fPrint::Failure() const {
+    if (std::optional<QString> failure = PrintPreview1.Failure()) return failure;
+    if (fatal_error_) return "the merge failed";
+    if (fax_wanted_ && !FaxQueued_) return "the fax was not queued";
+    return std::nullopt;
+}
+
+// The request may come in the middle of a render, so the window outlives it.
+void fPrint::closeEvent(QCloseEvent* event) {
+    if (unloading_) return QMdiSubWindow::closeEvent(event);
+    event->ignore();
+    Terminate();
+    main_loop::Post([window = QPointer(this)] {
+        if (window) window->Unload();
+    });
+}
+
+void fPrint::Unload() {
+    Terminate();
+    // A fax or e-mail window has a Design button too.
+    PrintPreview1.DENeedsSave();
+    if (JobFile_) JobFile_->DocumentEnded(Failure());
+    unloading_ = true;
+    close();
+    delete this;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QMdiSubWindow>
+
+#include "preview/print_preview.h"
+
+class JobFile;
+
+// The window of one document or design, inside the main window.
+class fPrint : public QMdiSubWindow {
+public:
+    // Hidden at first. The main window owns it; it destroys itself after it has been closed.
+    static fPrint& Open();
+    // Shows it, and the main window with it.
+    void Present();
+    // The closing proper, which destroys the window. Only for a task of the main loop.
+    void Unload();
+    // Ends a render that is running, and refuses all later ones.
+    void Terminate() { PrintPreview1.terminate(); }
+
+    void SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile, bool showProgress, bool merge,
+                       std::shared_ptr<JobFile> filename);
+    // These two render the whole document inside the call.
+    void DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax);
+    void DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString& emailAddress);
+    void DesignMode();
+    void SetToScreen(bool toScreen, int percentage);
+    void SetOtherStuff(const QString& theDrive, const QString& theDictDir, bool disableDesignMode);
+    // Takes the name by making the file.
+    static QString GetFaxFileName();
+    void SetGlobalPaths();
+
+    bool HadFatalError() const { return fatal_error_; }
+
+private:
+    fPrint();
+
+    void closeEvent(QCloseEvent* event) override;
+    void Prepare(std::shared_ptr<JobFile> file);
+    void StartFax();
+    void Render(bool merge, int mode);
+    void OnPrintFinished();
+    void OnFatalError();
+    std::optional<QString> Failure() const;
+
+    PrintPreview PrintPreview1;
+    std::shared_ptr<JobFile> JobFile_;
+    QString ServerDrive_;
+    QString DictPath_;
+    bool ToScreen_ = false;
+    bool DesignDisabled_ = false;
+
+    QString FaxPhone_;
+    QString FaxHeaderFile_;
+    QString FaxFile_;
+    bool ShowFaxProgress_ = false;
+    bool FaxQueued_ = false;
+    bool fax_wanted_ = false;
+
+    bool fatal_error_ = false;
+    bool unloading_ = false;
+};

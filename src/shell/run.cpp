@@ -1,0 +1,138 @@
+#include "shell/run.h"
+
+#include "basics/globals.h"
+#include "basics/run_error.h"
+#include "platform/application.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
+#include "shell/batch.h"
+#include "shell/command_line.h"
+#include "shell/common.h"
+#include "shell/decoder.h"
+#include "shell/exit_status.h"
+#include "shell/main_window.h"
+#include "shell/printer_query.h"
+#include "shell/socket.h"
+#include "shell/start_up.h"
+#include "shell/tray_icon.h"
+#include "shell/usage_window.h"
+
+namespace mStartUp {
+namespace {
+
+bool CanShow(const QString& what) {
+    if (!HasDisplay()) exit_status::ReportFailure(what + " needs a window, but there is no display");
+    return HasDisplay();
+}
+
+void BecomeResident() {
+    if (!settings::Save(settings::kKvx, "NotificationWindow", fSocket::Instance().txtNotify())) {
+        throw RunError(RunError::kFileAccess, "the settings could not be saved");
+    }
+    mGlobals::gResident = true;
+    if (HasDisplay()) AddTrayIcon();
+}
+
+void OpenPrinterSetup() {
+    if (!CanShow("the printer setup")) return;
+    mGlobals::gInPrinterSetup = true;
+    GetCommon().PrinterSetup();
+    mGlobals::gInPrinterSetup = false;
+}
+
+void CheckServerDrive(const QString& drive) {
+    if (IsDrive(drive)) return;
+    messages::Show("The server drive " + drive +
+                   " is incorrectly formatted.\r\n Spooler not loaded.");
+    if (!mGlobals::gResident) exit_status::Fail();
+}
+
+// Carries out a switch that acts as it is read. False when the run ends with it.
+bool Act(const Switch& given) {
+    const QString& argument = given.argument;
+    // clang-format off
+    switch (given.letter) {
+        case 'D': CheckServerDrive(argument); break;
+        case 'J': gRootDir = RootFolder(argument); break;
+        case 'K': gDebugMode = true; break;
+        case 'L': gNoNetwork = true; break;
+        case 'N': gNoInstall = true; break;
+        case 'O': gTemplateOverride = true; gTemplateOverrideFile = argument; break;
+        case 'Q': QueryPrintSystem(argument); return mGlobals::gResident;
+        case 'R': BecomeResident(); break;
+        case 'S': OpenPrinterSetup(); break;
+        case 'V': MDIForm1::Unload(); return false;
+        case 'X': DecodePrintFile(argument); break;
+        case '!': gLightMemory = true; break;
+        case '?': ShowUsage(); break;
+    }
+    // clang-format on
+    return true;
+}
+
+// The modem cannot dial while it holds an internet connection.
+void WarnOfBusyModem() {
+    QString report;
+    if (!GetCommon().InternetIsConnected(report)) return;
+    messages::Show("Cannot Fax!\r\n\r\n" + report +
+                       "\r\n\r\nPlease disconnect the internet and try refaxing this document.",
+                   messages::Icon::Information);
+}
+
+void Install(const JobOptions& options) {
+    const QString templates = gServerDrive + gTemplateDir;
+    GetCommon().CheckInstallTemplates(templates);
+    if (gNoInstall) {
+        DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
+        return;
+    }
+    GetCommon().InstallFont();
+    if (options.template_check) GetCommon().CheckInstallTemplates(templates);
+}
+
+void StartJobs(const JobOptions& options) {
+    if (options.NeedsWindow() && !CanShow("a preview, design, fax or e-mail")) return;
+    if (options.preview) MDIForm1::Instance().mnuShow_Click();
+
+    if (options.designer) {
+        PumpEvents();
+        MDIForm1::Instance().mnuNew_Click();
+    } else if (!options.merge_file.isEmpty()) {
+        RunMerge(options);
+    } else if (!options.no_batch) {
+        RunBatch(options);
+    }
+}
+
+void Run(const QString& text) {
+    JobOptions options;
+    options.dictionary_path = gRootDir + "\\main\\rdict.bin";
+    for (const Switch& given : ParseCommandLine(text)) {
+        options.Apply(given);
+        if (!Act(given)) return;
+    }
+
+    gSpoolDir = gRootDir + "\\main\\spool\\";
+    gTemplateDir = gRootDir + "\\main\\template\\";
+    if (options.fax) WarnOfBusyModem();
+    if (options.server_drive.isEmpty()) options.server_drive = ReadServerDrive();
+    gServerDrive = options.server_drive;
+    gDictPath = options.dictionary_path;
+
+    Install(options);
+    StartJobs(options);
+}
+
+}  // namespace
+
+void ProcessCommandLine(const QString& text) {
+    try {
+        Run(text);
+    } catch (const std::exception& error) {
+        const QString description = QString::fromUtf8(error.what());
+        DebugPrint("Error:" + description);
+        exit_status::ReportFailure(description);
+    }
+}
+
+}  // namespace mStartUp

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace mStartUp {
+
+// Runs one command line: the program's own, or one handed to a resident instance. Never throws.
+void ProcessCommandLine(const QString& text);
+
+}  // namespace mStartUp

@@ -1,0 +1,79 @@
+#include "shell/socket.h"
+
+#include "basics/globals.h"
+#include "platform/messages.h"
+#include "shell/command_line.h"
+#include "shell/main_loop.h"
+#include "shell/main_window.h"
+#include "shell/run.h"
+#include "shell/start_up.h"
+
+namespace {
+
+std::unique_ptr<fSocket> instance;
+
+QString NameKey(const QString& path) {
+    const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(separator + 1).toCaseFolded();
+}
+
+}  // namespace
+
+fSocket& fSocket::Instance() {
+    if (!instance) instance = std::make_unique<fSocket>();
+    return *instance;
+}
+
+void fSocket::Destroy() {
+    if (!instance) return;
+    if (instance->txtNotify_) instance->txtNotify_->Poll();
+    for (const QString& line : instance->PendingCommands_) {
+        messages::ReportError("ended before it could run \"" + line + u'"');
+    }
+    mGlobals::gFaxManagerHwnd = nullptr;
+    instance.reset();
+}
+
+QString fSocket::txtNotify() {
+    if (!txtNotify_) txtNotify_.emplace([this](const QString& line) { Enqueue(line); });
+    return txtNotify_->Path();
+}
+
+bool fSocket::IsAwaited(const QString& file_name) {
+    if (!instance || !instance->txtNotify_) return false;
+    instance->txtNotify_->Poll();
+    return instance->awaited_.contains(NameKey(file_name));
+}
+
+void fSocket::ShowFaxManager() { MDIForm1::Instance().ShowFaxPane(true); }
+
+void fSocket::ShowEmailManager() { MDIForm1::Instance().ShowEmailPane(true); }
+
+void fSocket::Enqueue(const QString& line) {
+    PendingCommands_.push_back(line);
+    CountNamedFiles(line, 1);
+    if (PendingCommands_.size() == 1) main_loop::Post([this] { RunNextLine(); });
+}
+
+// The next line is posted only after this one has run, behind whatever it posted: no line gets
+// ahead of the end that a /V has asked for.
+void fSocket::RunNextLine() {
+    const QString line = PendingCommands_.front();
+    CountNamedFiles(line, -1);
+    mStartUp::gNoInstall = false;
+    mStartUp::gTemplateOverride = false;
+    mStartUp::gTemplateOverrideFile.clear();
+    mStartUp::ProcessCommandLine(line + mStartUp::ReadLocalOverride());
+
+    PendingCommands_.pop_front();
+    if (!PendingCommands_.empty()) main_loop::Post([this] { RunNextLine(); });
+}
+
+void fSocket::CountNamedFiles(const QString& line, int change) {
+    JobOptions options;
+    for (const Switch& given : ParseCommandLine(line)) options.Apply(given);
+    for (const QString& file : {options.spool_file, options.merge_file}) {
+        const QString key = NameKey(file);
+        if ((awaited_[key] += change) == 0) awaited_.remove(key);
+    }
+}

@@ -1,0 +1,68 @@
+#include "shell/splitter.h"
+
+#include <QFrame>
+
+void cSplitDDC::SplitObject(QWidget* oThis) {
+    SplitObject_ = oThis;
+    if (auto* frame = qobject_cast<QFrame*>(oThis)) frame->setFrameShape(QFrame::NoFrame);
+    if (oThis) SetPointer();
+}
+
+void cSplitDDC::Orientation(int eOrientation) {
+    Orientation_ = eOrientation;
+    if (!SplitObject_) return;
+    SetPointer();
+    borders_ = Horizontal() ? std::array{0, 64, 0, 64} : std::array{64, 0, 64, 0};
+}
+
+void cSplitDDC::SetPointer() {
+    SplitObject_->setCursor(Horizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+}
+
+void cSplitDDC::SplitterMouseDown(QWidget* hwnd, int x, int y) {
+    delete bar_;
+    bar_ = new QWidget(hwnd);
+    bar_->setObjectName("SplitterBar");
+    bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar_->setAutoFillBackground(true);
+    bar_->setBackgroundRole(QPalette::WindowText);
+    SplitterFormMouseMove(x, y);
+    bar_->show();
+}
+
+void cSplitDDC::SplitterFormMouseMove(int x, int y) {
+    if (!bar_) return;
+    const QRect limits = Limits();
+    const QPoint place = Confine({x, y});
+    // Held at a limit, the bar is a pixel thicker.
+    if (Horizontal()) {
+        const bool free = y >= limits.y() && y < limits.y() + limits.height();
+        bar_->setGeometry(limits.x(), place.y() - 2, limits.width(), free ? 4 : 5);
+    } else {
+        bar_->setGeometry(place.x() - 2, limits.y(), place.x() == x ? 4 : 5, limits.height());
+    }
+}
+
+bool cSplitDDC::SplitterFormMouseUp(int x, int y) {
+    if (!bar_) return false;
+    if (SplitObject_ && SplitObject_->parentWidget()) {
+        const QPoint on_screen = bar_->parentWidget()->mapToGlobal(Confine({x, y}) - QPoint(2, 2));
+        const QPoint place = SplitObject_->parentWidget()->mapFromGlobal(on_screen);
+        SplitObject_->move(Horizontal() ? QPoint(SplitObject_->x(), place.y())
+                                        : QPoint(place.x(), SplitObject_->y()));
+    }
+    delete bar_;
+    return true;
+}
+
+QRect cSplitDDC::Limits() const {
+    return bar_->parentWidget()->rect().marginsRemoved(
+        {Border(kLeft), Border(kTop), Border(kRight), Border(kBottom)});
+}
+
+// Not std::clamp: in a very small owner the limits cross.
+QPoint cSplitDDC::Confine(QPoint place) const {
+    const QRect limits = Limits();
+    return {std::max(limits.x(), std::min(place.x(), limits.x() + limits.width())),
+            std::max(limits.y(), std::min(place.y(), limits.y() + limits.height()))};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include <QPointer>
+#include <QWidget>
+
+// Drags a grip: while the button is held a bar follows the pointer inside the owner window, and on
+// release the grip moves to where the bar was. All places are pixels of the owner.
+class cSplitDDC {
+public:
+    enum BorderType { kLeft = 1, kTop, kRight, kBottom };
+    enum { kVerticalBar = 1, kHorizontalBar = 2 };
+
+    cSplitDDC() = default;
+    cSplitDDC(const cSplitDDC&) = delete;
+    cSplitDDC& operator=(const cSplitDDC&) = delete;
+    ~cSplitDDC() { delete bar_; }
+
+    QWidget* SplitObject() const { return SplitObject_; }
+    void SplitObject(QWidget* oThis);
+
+    // The distance that the bar keeps from an edge of the owner.
+    void Border(BorderType eBorderType, int lSize) { borders_.at(eBorderType - 1) = lSize; }
+    int Border(BorderType eBorderType) const { return borders_.at(eBorderType - 1); }
+
+    int Orientation() const { return Orientation_; }
+    // Once there is a grip, this also resets the four borders.
+    void Orientation(int eOrientation);
+
+    void SplitterMouseDown(QWidget* hwnd, int x, int y);
+    // Both are ignored outside a drag; the result is true when one has ended.
+    void SplitterFormMouseMove(int x, int y);
+    bool SplitterFormMouseUp(int x, int y);
+
+private:
+    bool Horizontal() const { return Orientation_ == kHorizontalBar; }
+    void SetPointer();
+    QRect Limits() const;
+    QPoint Confine(QPoint place) const;
+
+    QPointer<QWidget> SplitObject_;
+    int Orientation_ = kVerticalBar;
+    std::array<int, 4> borders_{64, 0, 64, 0};
+    QPointer<QWidget> bar_;  // a child of the owner, for as long as a drag lasts
+};

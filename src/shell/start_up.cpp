@@ -1,0 +1,112 @@
+#include "shell/start_up.h"
+
+#include <optional>
+
+#include <QFileInfo>
+
+#include "basics/ansi.h"
+#include "basics/globals.h"
+#include "basics/numbers.h"
+#include "basics/run_error.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "shell/acceptable.h"
+#include "shell/command_line.h"
+#include "shell/exit_status.h"
+#include "shell/main_loop.h"
+#include "shell/main_window.h"
+#include "shell/run.h"
+#include "shell/socket.h"
+
+namespace mStartUp {
+namespace {
+
+QString own_command_line;
+std::optional<NamedMutex> startup_mutex;
+
+// Empty when the file is missing or cannot be read.
+QString FirstLine(const QString& path) {
+    try {
+        return FromAnsi(LineReader(path, LineReader::HandEdited).ReadLine().value_or(""));
+    } catch (const RunError&) {
+        return {};
+    }
+}
+
+// The launcher asks for this; programs that we start are not to inherit it.
+bool TakeMinimisedRequest() {
+    const bool minimised = qgetenv("KARVANE_SHOW") == "minimised";
+    qunsetenv("KARVANE_SHOW");
+    return minimised;
+}
+
+// True when the process is to live on.
+bool RunOwnCommandLine() {
+    files::Remove(paths::ProgramFolder() + "\\logfile.txt");
+    if (own_command_line.contains("/K")) gDebugMode = true;
+    gRootDir = "\\brindle";
+    const QString line = own_command_line + ReadLocalOverride();
+    DebugTrace("gDebugMode:" + FlagText(gDebugMode));
+    DebugTrace("gNoNetwork:" + FlagText(gNoNetwork));
+
+    DebugTrace("Main ProcessCommandLine");
+    ProcessCommandLine(line);
+    return KeepsAlive(line) || mGlobals::gResident;
+}
+
+}  // namespace
+
+int Main(const QStringList& arguments) {
+    DebugTrace("Main");
+    own_command_line = arguments.join(u' ');
+    MDIForm1::gStartMinimised = TakeMinimisedRequest();
+    gStartupDrive = paths::ProgramFolder().left(2);
+    if (mAcceptable::SystemTooOld()) return 1;
+
+    LockStartupMutex();
+    const bool lives_on = RunOwnCommandLine();
+    ReleaseStartupMutex();
+    DebugTrace("Main Ends");
+
+    if (lives_on) {
+        main_loop::Run([] {
+            if (!mGlobals::gResident) MDIForm1::Unload();
+        });
+    }
+    fSocket::Destroy();
+    MDIForm1::Destroy();
+    DebugTrace("End of Program");
+    return exit_status::Value();
+}
+
+QString ReadLocalOverride() {
+    const QString path = "pellmark.1";
+    if (own_command_line.contains("/@")) return {};
+    if (!paths::IsFile(path)) {
+        if (QFileInfo(paths::ToHost(path)).isSymLink()) {
+            messages::Show("could not access pellmark.1!", messages::Icon::Information);
+        }
+        return {};
+    }
+
+    const QString line = FirstLine(path);
+    if (line.contains("/K")) gDebugMode = true;
+    if (line.contains("/L")) gNoNetwork = true;
+    if (line.contains("/!")) gLightMemory = true;
+    DebugTrace("local Prefs:" + line);
+    return u' ' + line;
+}
+
+QString ReadServerDrive() {
+    const QString path = "pellmark.cfg";
+    // Asked first, because an exception on every start would cost more than the whole look-up.
+    const QString line = paths::IsFile(path) ? FirstLine(path) : QString();
+    return (line.isEmpty() ? paths::ProgramFolder() : line).left(2);
+}
+
+void LockStartupMutex() { startup_mutex.emplace("KVX_MUTEX1"); }
+
+void ReleaseStartupMutex() { startup_mutex.reset(); }
+
+}  // namespace mStartUp

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+namespace mStartUp {
+
+// The whole life of the program; the result is its exit status.
+int Main(const QStringList& arguments);
+
+// What is appended to every command line: a blank and the first line of "pellmark.1", or nothing.
+QString ReadLocalOverride();
+// From "pellmark.cfg", else the program's own drive.
+QString ReadServerDrive();
+
+// Makes starts take turns. The lock waits for as long as another instance holds it.
+void LockStartupMutex();
+void ReleaseStartupMutex();
+
+}  // namespace mStartUp

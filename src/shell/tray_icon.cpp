@@ -1,0 +1,35 @@
+#include "shell/tray_icon.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include "basics/globals.h"
+#include "shell/main_window.h"
+
+namespace {
+
+QPointer<QSystemTrayIcon> icon;
+
+void OnActivated(QSystemTrayIcon::ActivationReason reason) {
+    QMenu* menu = icon->contextMenu();
+    if (reason == QSystemTrayIcon::Trigger && !mGlobals::gInPrinterSetup && !menu->isVisible()) {
+        menu->popup(QCursor::pos());
+    }
+}
+
+}  // namespace
+
+void mStartUp::AddTrayIcon() {
+    if (icon) return;
+    MDIForm1& window = MDIForm1::Instance();
+    window.setWindowTitle("Karvane Print Manager Version:" + ProgramVersion());
+
+    icon = new QSystemTrayIcon(window.windowIcon(), &window);
+    icon->setToolTip(window.windowTitle());
+    icon->setContextMenu(window.mnuFrm());
+    QObject::connect(icon, &QSystemTrayIcon::activated, OnActivated);
+    icon->show();
+}
+
+void mStartUp::RemoveTrayIcon() { delete icon; }

@@ -1,0 +1,95 @@
+#include "shell/usage_window.h"
+
+#include <cstdio>
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "basics/globals.h"
+#include "platform/application.h"
+#include "winhelpers/icons.h"
+
+namespace {
+
+constexpr const char* kSwitchLines[] = {
+    "/AEmailAddress = Specify the recipient email address ",
+    "/BPath = Specify the data dictionary in Path (absolute path).",
+    "/CFaxNum = Automagically Fax this document to FaxNum",
+    "/DDrive: = Specify server drive eg /DF: for F: drive",
+    "/EFaxHeaderFile = Header file for the faxed document 2 lines only.",
+    "/F = Full Screen in Interactive Modes.",
+    "/G = Report Designer Mode.",
+    "/H = Show the fax progress window.",
+    "/I = Show Preview Interface",
+    "/JPath = Karvane root directory name (default is /J/brindle)",
+    "/K = Debug trace mode.",
+    "/L = No TCP allowed on this system.",
+    "/MMergeFile = Activates Print Merge Mode, MergeFile=Name of Merge File.",
+    "/N = Damb thing wont start flag (skips font and template creation).",
+    "/O### = Template override (use template ### from the SERVER).",
+    "/P### = Percentage of Scale Size, eg /P100 = 100%.",
+    "/QQuery File = Query the Print System for Printer Info",
+    "/R = Stay resident",
+    "/S = Printer / Reports Setup Screen",
+    "/T = Check and install templates if needed.",
+    "/UFileName = Print File to use .",
+    "/V = Shut down resident print manager",
+    "/Z = Disable Report Designer Mode on Preview.",
+    "/! = Light on memory mode.",
+    "/@ = Dont process pellmark.1 (local override) file.",
+    "/#Path = Spool file full path overrides /UPath "
+    "- note this must come after the /U on the command line.",
+    "/? = This Help Window.",
+};
+
+QStringList UsageLines() {
+    QStringList lines{
+        "Pellmark [/DDrive:] [/S] [/I] [/G] [/Z] [/P###] [/F] [/MMergeFile] [/C] [/QQueryFile] "
+        "[/?]\n",
+        " Version: " + ProgramVersion() + "\n", " PARAMETER USAGE: \n"};
+    for (const char* line : kSwitchLines) lines.append(line);
+    return lines;
+}
+
+}  // namespace
+
+fOpts::fOpts() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
+    setObjectName("fOpts");
+    setWindowTitle("Print Manager Options");
+    setWindowIcon(icons::Program());
+    setFixedSize(613, 532);
+
+    QFont font("Courier New");
+    font.setPointSizeF(8.25);
+    Text1_->setObjectName("Text1");
+    Text1_->setFont(font);
+    Text1_->setReadOnly(true);
+    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(Text1_);
+}
+
+void fOpts::Addline(const QString& Msg) {
+    Text1_->setPlainText(Text1_->toPlainText() + Msg + u'\n');
+}
+
+void ShowUsage() {
+    if (!HasDisplay()) {
+        std::puts(qPrintable(UsageLines().join(u'\n')));
+        std::fflush(stdout);
+        return;
+    }
+    static QPointer<fOpts> window;
+    if (!window) {
+        window = new fOpts;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        for (const QString& line : UsageLines()) window->Addline(line);
+    }
+    window->show();
+    window->raise();
+}

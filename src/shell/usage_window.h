@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class fOpts : public QWidget {
+public:
+    fOpts();
+
+    void Addline(const QString& Msg);
+
+private:
+    QPlainTextEdit* Text1_;
+};
+
+// In a window of its own, or on standard output when there is no display.
+void ShowUsage();
