@@ -88,10 +88,7 @@ void LineServer::Listen() {
 
 std::unique_ptr<QSocketNotifier> LineServer::Watch(const Descriptor& socket) {
     auto notifier = std::make_unique<QSocketNotifier>(socket.get(), QSocketNotifier::Read);
-    // Queued, because polling destroys the notifier of a connection that has ended.
-    QObject::connect(
-        notifier.get(), &QSocketNotifier::activated, notifier_ ? notifier_.get() : notifier.get(),
-        [this] { Poll(); }, Qt::QueuedConnection);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Poll(); });
     return notifier;
 }
 

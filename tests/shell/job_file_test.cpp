@@ -1,0 +1,167 @@
+#include "shell/job_file.h"
+
+#include <list>
+
+#include "basics/globals.h"
+#include "platform/paths.h"
+#include "workshop.h"
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+
+class JobFiles : public Workshop {
+public:
+    static void ExpectFailure(const Outcome& run, const QByteArray& name, const QByteArray& why) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err.trimmed().split('\n').last(), AllOf(HasText(name), HasText(why)));
+    }
+};
+
+TEST_F(JobFiles, OneStartPrintsTheFirstFreeFileAndDeletesOnlyThat) {
+    for (const char* name : {"a", "b", "c"}) Spool(QString(name) + ".kvq", name);
+    const auto other_job = FileClaim::TryTake(kSpool + "a.kvq");
+    EXPECT_EQ(Start().status, 0);
+    ExpectFailure(Start("/Ua.kvq"), "a.kvq", "in use");
+
+    EXPECT_THAT(Printed(), ElementsAre("b"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq", "c.kvq"));
+}
+
+TEST_F(JobFiles, FileNamedByItsPathLeavesItsNamesakeInTheSpoolFolder) {
+    Spool("a.kvq", "Spooled");
+    WriteFile("D:\\a.kvq", CaptureFile().Text("Drive").Bytes());
+    WriteFile("D:\\b.kvq", CaptureFile().Text("Host").Bytes());
+    Start("/UD:\\a.kvq");
+    RunProgram("pellrun", {"/U" + paths::ToHost("D:\\b.kvq")});
+
+    EXPECT_THAT(Printed(), ElementsAre("Drive", "Host"));
+    EXPECT_THAT(paths::Find("D:\\*"), IsEmpty());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+}
+
+TEST_F(JobFiles, TwentyStartsAtOncePrintTwentyFilesOnceEach) {
+    QStringList words;
+    for (int i = 0; i < 20; ++i) {
+        words.append(QString("Job%1").arg(i));
+        Spool(words.last() + ".kvq", words.last().toLatin1());
+    }
+    std::list<Pellrun> starts;
+    for (int i = 0; i < 20; ++i) starts.emplace_back(QStringList(), HeadlessEnvironment());
+    for (Pellrun& start : starts) EXPECT_EQ(start.Wait().status, 0);
+
+    EXPECT_THAT(Printed(), UnorderedElementsAreArray(words));
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+TEST_F(JobFiles, RefusedJobIsSetAsideButNeverOverAnEarlierOne) {
+    BreakPrinter();
+    for (const char* word : {"First", "Second"}) {
+        Spool("Inv.kvq", word);
+        const Outcome run = Start("/Uinv.kvq");
+        ExpectFailure(run, "Inv.kvq", ".failed");
+        EXPECT_EQ(run.err.count('\n'), 1);
+    }
+    EXPECT_THAT(SpoolFolder(), ElementsAre("Inv.kvq.failed", "Inv.kvq.failed.2"));
+    EXPECT_EQ(ReadFile(kSpool + "Inv.kvq.failed"), CaptureFile().Text("First").Bytes());
+
+    MendPrinter();
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_THAT(Printed(), IsEmpty());
+}
+
+TEST_F(JobFiles, WithNoPrinterTheFileIsKept) {
+    SetPrinters({});
+    Spool("a.kvq", "Invoice");
+    SpoolInvoice("b.mrg", "1001");
+    WriteFile("D:\\c.kvq", CaptureFile().Text("Elsewhere").Bytes());
+    ExpectFailure(Start(), "a.kvq", "printer");
+    ExpectFailure(Start("/Mb.mrg"), "b.mrg", "printer");
+    ExpectFailure(Start("/UD:\\c.kvq"), "c.kvq", "printer");
+
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.mrg.failed"));
+    EXPECT_THAT(paths::Find("D:\\*"), ElementsAre("c.kvq"));
+}
+
+TEST_F(JobFiles, FullDiskKeepsTheFile) {
+    Start("/T");
+    Spool("a.kvq", "Invoice");
+    const Outcome run = RunProcess(
+        "sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\"", ProgramPath("pellrun")},
+        HeadlessEnvironment());
+    ExpectFailure(run, "a.kvq", ".failed");
+    EXPECT_THAT(office.Jobs(), IsEmpty());
+}
+
+TEST_F(JobFiles, MissingFileIsReportedAndNothingElsePrints) {
+    Spool("a.kvq", "Waiting");
+    ExpectFailure(Start("/Ugone.kvq"), "GONE.KVQ", "not found");
+    ExpectFailure(Start("/Mgone.mrg"), "GONE.MRG", "not found");
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+}
+
+TEST_F(JobFiles, DocumentCutShortPrintsWhatWasDrawnAndFails) {
+    Spool("a.kvq", CaptureFile().Text("Above").Raw("").Text("Below"));
+    ExpectFailure(Start(), "a.kvq", "line 2");
+    EXPECT_THAT(Printed(), ElementsAre("Above"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+}
+
+TEST_F(JobFiles, UnknownWordAndTrailingPaddingAreNoFailure) {
+    Spool("a.kvq", CaptureFile().Add("locate", 1, 1).Text("Whole").Raw("").Raw("\x1A"));
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.err, HasText("Unknown print capture command: locate"));
+    EXPECT_THAT(Printed(), ElementsAre("Whole"));
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+TEST_F(JobFiles, MergeFileGoesOnlyWhenEveryListedTemplatePrinted) {
+    Start("/T");
+    WriteFile(kTemplates + "wide.rpt", ReadFile(kTemplates + "default\\land.rpt"));
+    SpoolInvoice("a.mrg", "1001");
+    EXPECT_EQ(Start("/Ma.mrg /Owide.rpt;default.rpt").status, 0);
+    EXPECT_THAT(Printed(), AllOf(SizeIs(2), Each(HasText("GASKET"))));
+    EXPECT_EQ(office.Jobs().at(0).ticket["orientation"].toInt(), 2);
+    EXPECT_EQ(office.Jobs().at(1).ticket["orientation"].toInt(), 1);
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+
+    SpoolInvoice("b.mrg", "1002");
+    ExpectFailure(Start("/Mb.mrg /Ogone.rpt;default.rpt"), "b.mrg", ".failed");
+    EXPECT_THAT(office.Jobs(), SizeIs(3));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("b.mrg.failed"));
+}
+
+TEST_F(JobFiles, KilledJobLeavesItsFileForTheNextStart) {
+    CaptureFile listing;
+    listing.Text("Cover").Add("ENDDOC");
+    for (int i = 0; i < 3000; ++i) listing.Raw("UNKNOWN" + QByteArray(100, 'X') + ':');
+    Spool("a.kvq", listing.Text("Rest"));
+
+    // Nobody reads its messages, so it stalls in mid-document once the pipe is full.
+    QProcess job;
+    job.setProcessEnvironment(HeadlessEnvironment());
+    job.start("sh", {"-c", "mkfifo stall && exec \"$0\" 2<>stall", ProgramPath("pellrun")});
+    EXPECT_TRUE(WaitUntil([&] { return office.Jobs().size() == 1; }));
+    job.kill();
+    job.waitForFinished(-1);
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Cover", "Cover", "Rest"));
+}
+
+TEST_F(JobFiles, NewDocumentUnderTheSameNameIsLeftAlone) {
+    mStartUp::gSpoolDir = kSpool;
+    for (const std::optional<QString>& failure : {std::optional<QString>(), {"refused"}}) {
+        Spool("a.kvq", "Old");
+        auto file = JobFile::Claim(kSpool + "a.kvq", JobFile::Origin::Named);
+        files::Replace(kSpool + "a.kvq", "new");
+        file->DocumentEnded(failure);
+        file.reset();
+        EXPECT_EQ(ReadFile(kSpool + "a.kvq"), "new");
+    }
+}
