@@ -115,7 +115,7 @@ TEST_F(Paper, PrinterIsChosenByPrefixOrAliasWithItsTray) {
     Print(CaptureFile().Add("PRINTER", "office", 9, 2, 0).Text("Letterhead"));
     EXPECT_THAT(office.Bins(), ElementsAre(2));
 
-    settings::Save(settings::kPrinting, "ALIAS_KEY", "Label Printer");
+    settings::Save(settings::kPrinting, "Stores", "Label Printer");
     Print(CaptureFile().Add("PRINTER", "Stores", 9, 1, 0).Text("Sticker"));
     EXPECT_THAT(labels.Bins(), ElementsAre(1));
 }

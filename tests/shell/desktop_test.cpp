@@ -1,0 +1,66 @@
+#include "platform/paths.h"
+#include "support/virtual_display.h"
+#include "workshop.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The real program under a window manager.
+class Desktop : public Workshop {
+public:
+    void CloseWindow(const QString& title) const {
+        const QString window = display.WaitForWindow(title);
+        ASSERT_FALSE(window.isEmpty()) << title.toStdString();
+        display.Xdotool({"windowactivate", "--sync", window, "key", "alt+F4"});
+    }
+
+    static bool WaitForPages() {
+        return WaitUntil([] { return !paths::Find(paths::TempFolder() + "\\*.bmp").isEmpty(); });
+    }
+
+    VirtualDisplay display;
+};
+
+TEST_F(Desktop, ProgramEndsWithItsLastWindow) {
+    const std::pair<const char*, const char*> kWindows[] = {
+        {"/?", "Print Manager Options"},
+        {"/S", "Karvane Printer Setup"},
+        {"/I", "Karvane Print Manager. Version: "},
+        {"/G", "Karvane Print Manager. Version: "},
+    };
+    for (const auto& [line, title] : kWindows) {
+        Pellrun program({line}, display.Environment());
+        CloseWindow(title);
+        EXPECT_EQ(program.Wait().status, 0) << line;
+    }
+}
+
+TEST_F(Desktop, OpenPreviewDelaysNoOtherStartAndTakesItsFileAlong) {
+    Spool("a.kvq", "Previewed");
+    Spool("b.kvq", "Silent");
+    Pellrun preview({"/I"}, display.Environment());
+    ASSERT_TRUE(WaitForPages());
+    EXPECT_EQ(Pellrun({}, display.Environment()).Wait().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Silent"));
+
+    CloseWindow("Karvane Print Manager");
+    EXPECT_EQ(preview.Wait().status, 0);
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.bmp"), IsEmpty());
+}
+
+TEST_F(Desktop, ResidentInstanceOutlivesItsWindow) {
+    Pellrun resident({"/R", "/T"}, display.Environment());
+    Spool("a.kvq", "Previewed");
+    HandOver("/I /Ua.kvq\n");
+    CloseWindow("Karvane Print Manager Version:");
+    EXPECT_TRUE(WaitUntil([&] {
+        return display.Xdotool({"search", "--onlyvisible", "--name", "Karvane"}).out.isEmpty();
+    }));
+
+    Spool("b.kvq", "Silent");
+    HandOver("/Ub.kvq\n/V\n");
+    EXPECT_EQ(resident.Wait().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Silent"));
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+}

@@ -1,0 +1,253 @@
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "basics/globals.h"
+#include "platform/paths.h"
+#include "shell/exit_status.h"
+#include "shell/main_loop.h"
+#include "shell/main_window.h"
+#include "shell/print_window.h"
+#include "shell/run.h"
+#include "shell/socket.h"
+#include "shell/status_pane.h"
+#include "workshop.h"
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// The program's windows, in this process.
+class Windows : public Workshop {
+public:
+    Windows() { mStartUp::gRootDir = "\\brindle"; }
+    ~Windows() override {
+        MDIForm1::Unload();
+        RunPostedTasks();
+        fSocket::Destroy();
+        MDIForm1::Destroy();
+    }
+
+    static void RunLine(const QString& line) { mStartUp::ProcessCommandLine(line); }
+    // False when one of them ended the program.
+    static bool RunPostedTasks() {
+        bool lives = false;
+        main_loop::Post([&] {
+            lives = true;
+            main_loop::Quit();
+        });
+        main_loop::Run([] {});
+        return lives;
+    }
+
+    static MDIForm1& Frame() { return MDIForm1::Instance(); }
+    static QList<QMdiSubWindow*> Jobs() { return Frame().findChild<QMdiArea*>()->subWindowList(); }
+    static QAction& Entry(const char* name, const QWidget* window = &Frame()) {
+        auto* action = window->findChild<QAction*>(name);
+        if (!action) throw std::logic_error(name);
+        return *action;
+    }
+    static void Close(QWidget* window) {
+        window->close();
+        RunPostedTasks();
+    }
+};
+
+TEST_F(Windows, PreviewHoldsItsFileUntilClosedAndLeavesNothingBehind) {
+    Spool("a.kvq", "Previewed");
+    Spool("b.kvq", "Silent");
+    RunLine("/I");
+    ASSERT_THAT(Jobs(), SizeIs(1));
+    Start();
+    Entry("Print").trigger();
+    EXPECT_THAT(Printed(), ElementsAre("Silent", "Previewed"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+
+    Close(Jobs()[0]);
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.bmp"), IsEmpty());
+    EXPECT_EQ(exit_status::Value(), 0);
+}
+
+TEST_F(Windows, EachWindowKeepsItsTemplateAndTheLastDeletesTheMergeFile) {
+    SpoolInvoice("a.mrg", "1001");
+    RunLine("/I /Z /Ma.mrg /Odefault\\land.rpt;default.rpt");
+    ASSERT_THAT(Jobs(), SizeIs(2));
+    EXPECT_FALSE(Entry("Design").isEnabled());
+
+    for (const int orientation : {2, 1}) {
+        EXPECT_THAT(SpoolFolder(), ElementsAre("a.mrg"));
+        Entry("Print", Jobs()[0]).trigger();
+        ASSERT_THAT(Printed(), AllOf(SizeIs(3 - orientation), Each(HasText("GASKET"))));
+        EXPECT_EQ(office.Jobs().back().ticket["orientation"].toInt(), orientation);
+        Close(Jobs()[0]);
+    }
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+TEST_F(Windows, RefusedPrintKeepsTheFileUnlessALaterOneComesOutWhole) {
+    Spool("a.kvq", "Abandoned");
+    Spool("b.kvq", "Retried");
+    RunLine("/I");
+    RunLine("/I");
+    BreakPrinter();
+    for (QWidget* window : Jobs()) Entry("Print", window).trigger();
+    EXPECT_THAT(message_log.shown, SizeIs(2));
+    MendPrinter();
+    Entry("Print", Jobs()[1]).trigger();
+
+    Entry("mnuExit").trigger();
+    EXPECT_FALSE(RunPostedTasks());
+    EXPECT_THAT(Printed(), ElementsAre("Retried"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+    EXPECT_EQ(exit_status::Value(), 1);
+}
+
+TEST_F(Windows, DocumentCutShortSaysSoAndIsKept) {
+    Spool("a.kvq", CaptureFile().Text("Above").Raw("broken").Text("Below"));
+    RunLine("/I");
+    EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("line 2")));
+    Close(Jobs().at(0));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+}
+
+TEST_F(Windows, ClosingInTheMiddleOfARenderIsSafe) {
+    CaptureFile listing;
+    for (int page = 0; page < 50; ++page) listing.Text("Page").Add("NEWPAGE");
+    Spool("a.kvq", listing);
+    const auto bitmaps = [] { return paths::Find(paths::TempFolder() + "\\*.bmp"); };
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (!bitmaps().isEmpty()) Jobs().at(0)->close();
+    });
+    user.start(0);
+    RunLine("/I");
+    user.stop();
+
+    EXPECT_LT(bitmaps().size(), 50);
+    RunPostedTasks();
+    EXPECT_THAT(Jobs(), IsEmpty());
+    EXPECT_THAT(bitmaps(), IsEmpty());
+}
+
+TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
+    Spool("a.kvq", "Fine");
+    WriteFile(kSpool + "b.mrg", "broken.rpt\r\n");
+    RunLine("/I");
+    RunLine("/I /Mb.mrg");
+
+    EXPECT_FALSE(RunPostedTasks());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("b.mrg.failed"));
+    EXPECT_EQ(exit_status::Value(), 1);
+}
+
+TEST_F(Windows, ResidentFrameOnlyHidesUntilTheIconMenuClosesIt) {
+    RunLine("/R");
+    EXPECT_FALSE(Frame().isVisible());
+    Entry("mnuShow").trigger();
+    EXPECT_TRUE(Frame().isVisible());
+
+    Frame().close();
+    EXPECT_TRUE(RunPostedTasks());
+    EXPECT_FALSE(Frame().isVisible());
+    Entry("mnuClose").trigger();
+    EXPECT_FALSE(RunPostedTasks());
+}
+
+TEST_F(Windows, WindowMenuTilesAndCascades) {
+    RunLine("/G");
+    Entry("mnuNew").trigger();
+    RunPostedTasks();
+    ASSERT_THAT(Jobs(), SizeIs(2));
+    const auto place = [](int window) { return Jobs()[window]->geometry(); };
+
+    Entry("mnuTile(0)").trigger();
+    EXPECT_EQ(place(1).topLeft(), QPoint(0, place(0).height()));
+    Entry("mnuTile(1)").trigger();
+    EXPECT_EQ(place(1).topLeft(), QPoint(place(0).width(), 0));
+    Entry("mnuTile(2)").trigger();
+    EXPECT_TRUE(place(0).intersects(place(1)) && place(0) != place(1));
+}
+
+class Panes : public Windows {
+public:
+    Panes() { Frame().Present(); }
+
+    static QString Send(const QString& message) {
+        StatusBox& box = fSocket::Instance().txtFaxManager();
+        box.SetText(message);
+        return box.Text();
+    }
+
+    // Each line as its status and its cells, joined by "|".
+    static QStringList Lines(const StatusPane& pane) {
+        QStringList lines;
+        for (QTreeWidgetItemIterator item(pane.List()); *item; ++item) {
+            QString line = (*item)->data(0, Qt::UserRole).toString();
+            for (int i = 0; i < (*item)->columnCount(); ++i) line += u'|' + (*item)->text(i);
+            lines.append(line);
+        }
+        return lines;
+    }
+
+    static void Drag(QWidget* grip, int pixels) {
+        const QPoint from(50, 5);
+        QTest::mousePress(grip, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(grip, Qt::LeftButton, {}, from + QPoint(0, pixels));
+    }
+};
+
+TEST_F(Panes, FaxMessagesKeepTheListAndMalformedOnesOnlyShowIt) {
+    Send("setfaxvisible");
+    EXPECT_FALSE(Frame().FaxPane().isVisible());
+    Send("FAXREMOVE|7");
+    EXPECT_TRUE(Frame().FaxPane().isVisible());
+    EXPECT_TRUE(Entry("mnuFax1(0)").isChecked());
+
+    for (const char* message :
+         {"ADDFAXMESSAGE2|09:00|1|111|Queued", "ADDFAXMESSAGE2|09:01|1|222|Queued", "FAXREMOVE|1",
+          "AMENDLISTVIEW1|09:02|4|Dialling|1", "AMENDLISTVIEW1|09:03|3|No index",
+          "AMENDLISTVIEW1|09:03|3|No line|0", "ADDFAXMESSAGE2|09:04", "FAXREMOVE|-1e99", ""}) {
+        Send(message);
+    }
+    EXPECT_THAT(Lines(Frame().FaxPane()), ElementsAre("4|09:02|222|Dialling"));
+
+    Entry("mnuFax1(2)").trigger();
+    EXPECT_THAT(message_log.Texts(), ElementsAre("You must select a fax first!"));
+    Frame().FaxPane().CloseButton()->click();
+    EXPECT_FALSE(Frame().FaxPane().isVisible());
+    EXPECT_FALSE(Entry("mnuFax1(0)").isChecked());
+}
+
+TEST_F(Panes, EmailMessagesAreAnsweredWithTheirLine) {
+    EXPECT_EQ(Send("ADDLISTVIEW2|09:00|1|a@example.com|2|Invoice"), "1");
+    EXPECT_EQ(Send("ADDLISTVIEW2|09:01|1|b@example.com|1|Quote"), "2");
+    EXPECT_EQ(Send("AMENDLISTVIEW2|09:05|3|c@example.com|3 files|Refused|1"), "1");
+    EXPECT_THAT(Lines(Frame().EmailPane()), ElementsAre("3|09:00|c@example.com|3|Refused",
+                                                        "1|09:01|b@example.com|1|Quote"));
+}
+
+TEST_F(Panes, EdgeFollowsItsGripAndStaysWithinReach) {
+    Entry("mnuFax1(0)").trigger();
+    Entry("mEmail(0)").trigger();
+    Frame().MDIForm_Resize();
+    StatusPane& fax = Frame().FaxPane();
+    StatusPane& email = Frame().EmailPane();
+
+    Drag(fax.Grip(), 40);
+    Drag(email.Grip(), -40);
+    EXPECT_EQ(fax.height(), 123 + 40);
+    EXPECT_EQ(email.height(), 121 + 40);
+
+    Drag(fax.Grip(), 5000);
+    EXPECT_EQ(email.height(), 121 + 40);
+    Drag(fax.Grip(), -5000);
+    EXPECT_EQ(fax.Grip()->visibleRegion().boundingRect(), fax.Grip()->rect());
+    EXPECT_GE(fax.Grip()->y(), fax.CloseButton()->height());
+}
