@@ -21,7 +21,8 @@ namespace mStartUp {
 namespace {
 
 bool CanShow(const QString& what) {
-    if (!HasDisplay()) exit_status::ReportFailure(what + " needs a window, but there is no display");
+    if (!HasDisplay())
+        exit_status::ReportFailure(what + " needs a window, but there is no display");
     return HasDisplay();
 }
 

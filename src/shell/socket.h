@@ -8,8 +8,8 @@
 #include "shell/line_server.h"
 #include "shell/status_receiver.h"
 
-// The two ways into the running program: command lines handed over by other programs, and the status
-// messages of its own fax and e-mail jobs.
+// The two ways into the running program: command lines handed over by other programs, and the
+// status messages of its own fax and e-mail jobs.
 class fSocket {
 public:
     static fSocket& Instance();

@@ -49,8 +49,7 @@ QIcon StatusIcon(JobStatus status) {
         case JobStatus::New:
             return Badge(icons::kAmber, Stroke({{12, 6}, {12, 12.5}, {16.5, 15}}));
         case JobStatus::InProgress:
-            return Badge(icons::kBlue,
-                         Stroke({{6, 12}, {18, 12}, {13, 7}, {18, 12}, {13, 17}}));
+            return Badge(icons::kBlue, Stroke({{6, 12}, {18, 12}, {13, 7}, {18, 12}, {13, 17}}));
         case JobStatus::Done:
             return Badge(icons::kGreen, Stroke({{6.5, 12.5}, {10.5, 16.5}, {17.5, 8}}));
         case JobStatus::Failed:

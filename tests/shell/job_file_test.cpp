@@ -89,9 +89,9 @@ TEST_F(JobFiles, WithNoPrinterTheFileIsKept) {
 TEST_F(JobFiles, FullDiskKeepsTheFile) {
     Start("/T");
     Spool("a.kvq", "Invoice");
-    const Outcome run = RunProcess(
-        "sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\"", ProgramPath("pellrun")},
-        HeadlessEnvironment());
+    const Outcome run =
+        RunProcess("sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\"", ProgramPath("pellrun")},
+                   HeadlessEnvironment());
     ExpectFailure(run, "a.kvq", ".failed");
     EXPECT_THAT(office.Jobs(), IsEmpty());
 }

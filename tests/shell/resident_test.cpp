@@ -27,8 +27,8 @@ public:
     void Restart() {
         QProcessEnvironment environment = HeadlessEnvironment();
         // The sanitizer's quarantine would pass for growth.
-        environment.insert("ASAN_OPTIONS", "quarantine_size_mb=0:" +
-                                               environment.value("ASAN_OPTIONS"));
+        environment.insert("ASAN_OPTIONS",
+                           "quarantine_size_mb=0:" + environment.value("ASAN_OPTIONS"));
         instance.emplace(QStringList{"/R", "/T"}, environment);
     }
 

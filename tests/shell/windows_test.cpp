@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -138,7 +139,13 @@ TEST_F(Windows, ClosingInTheMiddleOfARenderIsSafe) {
 
 TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     Spool("a.kvq", "Fine");
-    WriteFile(kSpool + "b.mrg", "broken.rpt\r\n");
+    WriteFile(kSpool + "b.mrg", "gone.rpt\r\n");
+    // The user declines to pick another template.
+    QTimer user;
+    user.callOnTimeout([] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    user.start(10);
     RunLine("/I");
     RunLine("/I /Mb.mrg");
 
@@ -229,8 +236,8 @@ TEST_F(Panes, EmailMessagesAreAnsweredWithTheirLine) {
     EXPECT_EQ(Send("ADDLISTVIEW2|09:00|1|a@example.com|2|Invoice"), "1");
     EXPECT_EQ(Send("ADDLISTVIEW2|09:01|1|b@example.com|1|Quote"), "2");
     EXPECT_EQ(Send("AMENDLISTVIEW2|09:05|3|c@example.com|3 files|Refused|1"), "1");
-    EXPECT_THAT(Lines(Frame().EmailPane()), ElementsAre("3|09:00|c@example.com|3|Refused",
-                                                        "1|09:01|b@example.com|1|Quote"));
+    EXPECT_THAT(Lines(Frame().EmailPane()),
+                ElementsAre("3|09:00|c@example.com|3|Refused", "1|09:01|b@example.com|1|Quote"));
 }
 
 TEST_F(Panes, EdgeFollowsItsGripAndStaysWithinReach) {

@@ -64,9 +64,7 @@ Pdf Workshop::LastJob() const {
 }
 
 // A file where its folder should be stops root too.
-void Workshop::BreakPrinter() const {
-    WriteFile(paths::FromHost(office.folder), "");
-}
+void Workshop::BreakPrinter() const { WriteFile(paths::FromHost(office.folder), ""); }
 
 void Workshop::MendPrinter() const { QFile::remove(office.folder); }
 
