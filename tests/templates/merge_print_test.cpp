@@ -38,7 +38,9 @@ protected:
     }
 
     static QString PartNumber(int row) { return QString("PN%1").arg(row, 3, 10, QChar('0')); }
-    static QString Amount(int row) { return QString::number(row * row * 1.01 + 1000 * (row % 2), 'f', 2); }
+    static QString Amount(int row) {
+        return QString::number(row * row * 1.01 + 1000 * (row % 2), 'f', 2);
+    }
 
     static MergeFile Invoice(int rows) {
         MergeFile file;
@@ -119,7 +121,10 @@ TEST_F(MergePrint, JobCardHasItsRowsBetweenTheRulesAndItsPagesNumbered) {
 }
 
 TEST_F(MergePrint, LastCopyComesFromItsOwnTrayAndTheRawFileFollowsEachCopy) {
-    const QByteArray raw("\x1B" "E\0terms\xFF\r\n", 11);
+    const QByteArray raw(
+        "\x1B"
+        "E\0terms\xFF\r\n",
+        11);
     WriteFile("C:\\terms.pcl", raw);
     Print(Invoice(1).Copies(3).LastCopyTray(2).RawFiles({"C:\\terms.pcl"}));
 
