@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -8,7 +7,9 @@
 #include <QTreeWidget>
 
 #include "basics/globals.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "shell/exit_status.h"
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
@@ -139,19 +140,30 @@ TEST_F(Windows, ClosingInTheMiddleOfARenderIsSafe) {
 
 TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     Spool("a.kvq", "Fine");
-    WriteFile(kSpool + "b.mrg", "gone.rpt\r\n");
-    // The user declines to pick another template.
-    QTimer user;
-    user.callOnTimeout([] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
-    });
-    user.start(10);
+    SpoolInvoice("b.mrg", "1001");
     RunLine("/I");
     RunLine("/I /Mb.mrg");
+    files::Remove(kSpool + "b.mrg");
+    Entry("Print", Jobs().at(1)).trigger();
 
     EXPECT_FALSE(RunPostedTasks());
-    EXPECT_THAT(SpoolFolder(), ElementsAre("b.mrg.failed"));
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
     EXPECT_EQ(exit_status::Value(), 1);
+}
+
+TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
+    settings::Save(settings::kPrinting, "FaxPort", "1");
+    Spool("a.kvq", "Faxed");
+    RunLine("/C5550100");
+    Entry("Redo").trigger();
+    EXPECT_EQ(Frame().FaxPane().List()->topLevelItemCount(), 1);
+
+    message_log.answers = {false, true};
+    EXPECT_FALSE(MDIForm1::ExitProg());
+    EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("1 Faxes waiting")));
+    EXPECT_THAT(Jobs(), SizeIs(1));
+    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_THAT(Jobs(), IsEmpty());
 }
 
 TEST_F(Windows, ResidentFrameOnlyHidesUntilTheIconMenuClosesIt) {
