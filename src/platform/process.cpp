@@ -30,7 +30,16 @@ bool Start(const QString& name, const QStringList& arguments) {
     return !program.isEmpty() && QProcess::startDetached(program, arguments);
 }
 
-bool Open(const QString& path) { return Start("xdg-open", {paths::ToHost(path)}); }
+// The viewer outlives us: it is to hold neither the terminal nor the pipes of whoever started us.
+bool Open(const QString& path) {
+    QProcess opener;
+    opener.setProgram(FindProgram("xdg-open"));
+    opener.setArguments({paths::ToHost(path)});
+    opener.setStandardInputFile(QProcess::nullDevice());
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    return !opener.program().isEmpty() && opener.startDetached();
+}
 
 }  // namespace process
 

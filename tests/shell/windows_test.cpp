@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 
 #include "basics/globals.h"
+#include "fax/fax_job.h"
+#include "fax/fax_queue.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -30,6 +32,7 @@ class Windows : public Workshop {
 public:
     Windows() { mStartUp::gRootDir = "\\brindle"; }
     ~Windows() override {
+        message_log.answers = {true};
         MDIForm1::Unload();
         RunPostedTasks();
         fSocket::Destroy();
@@ -46,6 +49,11 @@ public:
         });
         main_loop::Run([] {});
         return lives;
+    }
+
+    static void UseDeadModem() {
+        settings::Save(settings::kPrinting, "FaxPort", "1");
+        qputenv("KARVANE_COM1", "/dev/null");
     }
 
     static MDIForm1& Frame() { return MDIForm1::Instance(); }
@@ -151,12 +159,25 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     EXPECT_EQ(exit_status::Value(), 1);
 }
 
-TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
-    settings::Save(settings::kPrinting, "FaxPort", "1");
+TEST_F(Windows, FaxJobIsQueuedOnceHoweverOftenItIsRendered) {
+    UseDeadModem();
     Spool("a.kvq", "Faxed");
     RunLine("/C5550100");
     Entry("Redo").trigger();
-    EXPECT_EQ(Frame().FaxPane().List()->topLevelItemCount(), 1);
+    const QTreeWidget& list = *Frame().FaxPane().List();
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(1), "5550100");
+
+    Close(Jobs().at(0));
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
+    UseDeadModem();
+    Spool("a.kvq", "Previewed");
+    RunLine("/I");
+    QString fax = FaxJobString(TakeFaxFileName(), "5550100");
+    fFaxManager::Instance().AddFaxToQueue(fax);
 
     message_log.answers = {false, true};
     EXPECT_FALSE(MDIForm1::ExitProg());
