@@ -14,7 +14,7 @@ class fPrint;
 // The main window: the job windows between the fax pane and the e-mail pane.
 class MDIForm1 : public QMainWindow {
 public:
-    // Set for a start through the launcher.
+    // Set while the command line of a start through the launcher runs.
     static inline bool gStartMinimised = false;
 
     // Made, hidden, on first use. Silent printing never asks for it.

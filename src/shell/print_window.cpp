@@ -178,6 +178,8 @@ void fPrint::Unload() {
     // A fax or e-mail window has a Design button too.
     PrintPreview1.DENeedsSave();
     if (JobFile_) JobFile_->DocumentEnded(Failure());
+    // Without a number the fax was made but never queued.
+    if (!FaxFile_.isEmpty() && !FaxQueued_ && PrintPreview1.FaxComplete()) files::Remove(FaxFile_);
     unloading_ = true;
     close();
     delete this;

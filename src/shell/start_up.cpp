@@ -67,6 +67,7 @@ int Main(const QStringList& arguments) {
     LockStartupMutex();
     const bool lives_on = RunOwnCommandLine();
     ReleaseStartupMutex();
+    MDIForm1::gStartMinimised = false;
     DebugTrace("Main Ends");
 
     if (lives_on) {

@@ -9,6 +9,7 @@
 #include "basics/globals.h"
 #include "fax/fax_job.h"
 #include "fax/fax_queue.h"
+#include "platform/application.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -185,6 +186,29 @@ TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
     EXPECT_THAT(Jobs(), SizeIs(1));
     EXPECT_TRUE(MDIForm1::ExitProg());
     EXPECT_THAT(Jobs(), IsEmpty());
+}
+
+TEST_F(Windows, EmailBatchEndsAfterTheNamedFile) {
+    Spool("a.kvq", "Private");
+    Spool("b.kvq", "Mailed");
+    RunLine("/R /Aaccounts@example.com /Ub.kvq");
+    ASSERT_THAT(Jobs(), SizeIs(1));
+    Close(Jobs()[0]);
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+}
+
+TEST_F(Windows, HandedOverLineWaitsForWhatIsRunning) {
+    RunLine("/R");
+    Spool("a.kvq", "Later");
+    main_loop::Post([this] {
+        HandOver("/Ua.kvq\n");
+        EXPECT_TRUE(WaitUntil([] { return fSocket::IsAwaited("a.kvq"); }));
+        PumpEvents();
+        EXPECT_THAT(Printed(), IsEmpty());
+        main_loop::Post(main_loop::Quit);
+    });
+    main_loop::Run([] {});
+    EXPECT_THAT(Printed(), ElementsAre("Later"));
 }
 
 TEST_F(Windows, ResidentFrameOnlyHidesUntilTheIconMenuClosesIt) {
