@@ -35,6 +35,7 @@ PageDisplay::PageDisplay(QWidget* parent)
       HScroll1(MakeScrollBar(Qt::Horizontal, "HScroll1")),
       VScroll1(MakeScrollBar(Qt::Vertical, "VScroll1")) {
     setObjectName("picClientArea");
+    setAutoFillBackground(true);
     picInnerClientArea->setObjectName("picInnerClientArea");
     for (PageView*& view : picPagePreview) {
         view = new PageView(picInnerClientArea);

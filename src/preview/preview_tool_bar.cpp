@@ -1,6 +1,7 @@
 #include "preview/preview_tool_bar.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
@@ -32,27 +33,45 @@ constexpr ButtonKind kButtons[] = {
     {Tool::Help, "Help", "Help!", tool_icons::Help, true},
 };
 
+QString PageInfo(int count, int first_shown, int last_shown) {
+    return QString("Pages in document: %1,   Pages Displayed: %2 To %3.")
+        .arg(count)
+        .arg(first_shown)
+        .arg(last_shown);
+}
+
 }  // namespace
 
-PreviewToolBar::PreviewToolBar(QWidget* parent) : QWidget(parent), lblPageInfo(new QLabel) {
+PreviewToolBar::PreviewToolBar(QWidget* parent)
+    : QWidget(parent), grid_(new QGridLayout(this)), lblPageInfo(new QLabel) {
     lblPageInfo->setObjectName("lblPageInfo");
     lblPageInfo->setAlignment(Qt::AlignCenter);
-    // In a narrow window the text takes a second line in place of being clipped.
-    lblPageInfo->setWordWrap(true);
+    lblPageInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 6, 0);
-    row->addWidget(MakeButtons());
-    row->addWidget(lblPageInfo, 1);
-    row->addWidget(MakeZoom());
+    grid_->setContentsMargins(0, 0, 6, 2);
+    grid_->setSpacing(0);
+    grid_->setColumnStretch(1, 1);
+    grid_->addWidget(MakeButtons(), 0, 0);
+    grid_->addWidget(lblPageInfo, 0, 1);
+    grid_->addWidget(MakeZoom(), 0, 2);
 }
 
 void PreviewToolBar::ShowPageInfo(int count, int first_shown, int last_shown) {
-    if (count == 0) return lblPageInfo->clear();
-    lblPageInfo->setText(QString("Pages in document: %1,   Pages Displayed: %2 To %3.")
-                             .arg(count)
-                             .arg(first_shown)
-                             .arg(last_shown));
+    lblPageInfo->setText(count > 0 ? PageInfo(count, first_shown, last_shown) : QString());
+}
+
+// In a narrow window the page count gets a row of its own. Room for a long document is kept, so
+// that turning pages never moves it.
+void PreviewToolBar::resizeEvent(QResizeEvent*) {
+    const int room = width() - minimumSizeHint().width();
+    const bool own_row = room < fontMetrics().horizontalAdvance(PageInfo(9999, 9999, 9999));
+    if (own_row == (grid_->itemAtPosition(0, 1) == nullptr)) return;
+    grid_->removeWidget(lblPageInfo);
+    if (own_row) {
+        grid_->addWidget(lblPageInfo, 1, 0, 1, 3);
+    } else {
+        grid_->addWidget(lblPageInfo, 0, 1);
+    }
 }
 
 void PreviewToolBar::ShowZoom(int index) {

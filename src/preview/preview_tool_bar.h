@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 enum class Tool { Print, PrinterSetup, Prev, Next, File, Redo, Design, Fax, Email, Help };
@@ -26,10 +27,12 @@ signals:
     void ZoomChosen(int index);
 
 private:
+    void resizeEvent(QResizeEvent* event) override;
     QWidget* MakeButtons();
     QWidget* MakeZoom();
 
     std::map<Tool, QAction*> buttons_;
+    QGridLayout* grid_;
     QLabel* lblPageInfo;
     QComboBox* cmbSize = nullptr;
 };

@@ -30,6 +30,7 @@ PreviewView::PreviewView()
       picMessage(MakeMessagePanel()) {
     setObjectName("PrintPreview1");
     picToolbar->setObjectName("picToolbar");
+    picToolbar->setAutoFillBackground(true);
     picToolbar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* rows = new QVBoxLayout(picToolbar);
     rows->setContentsMargins({});
@@ -81,8 +82,7 @@ QWidget& PreviewView::Holder() {
 
 // The desk stays while the page area is hidden, so that a render does not flash.
 void PreviewView::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect().adjusted(0, picToolbar->height(), 0, 0),
-                            PageDisplay::kDeskColour);
+    QPainter(this).fillRect(rect(), PageDisplay::kDeskColour);
 }
 
 QFrame* PreviewView::MakeMessagePanel() {

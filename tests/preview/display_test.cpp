@@ -125,6 +125,19 @@ TEST_F(Display, ScrollBarsReachEveryCornerOfBothPages) {
     EXPECT_THAT(reached, SizeIs(8));
 }
 
+TEST_F(Display, PageCountIsNeverClipped) {
+    Control control;
+    control.Show(Pages(12));
+    const QWidget& label = control.Get("lblPageInfo");
+    for (const int width : {1000, 530, 700, 1000}) {
+        control.hwnd()->resize(width, 400);
+        EXPECT_TRUE(WaitUntil([&] {
+            return control.hwnd()->width() == width &&
+                   label.size() == label.size().expandedTo(label.sizeHint());
+        })) << width;
+    }
+}
+
 TEST_F(Display, LabelsAreShownOnTheirOwnPaper) {
     mDEGraphics::InstallLabelTemplates(kTemplates);
     const QString roll = "Labels Advantage Blaster 4 Inch.lbl";
