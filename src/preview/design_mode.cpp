@@ -13,7 +13,7 @@ DesignMode::DesignMode(PreviewParts& parts)
     mDEGraphics::gShowGroupNumbers = true;
     Timer3_.setSingleShot(true);
     Timer3_.callOnTimeout([this] {
-        parts_.activity.Run([this] {
+        AttemptOrTell([this] {
             parts_.screen.ShowClientArea(true);
             if (InDesignMode()) return RedrawDesign();
             parts_.renderer.Refresh(kScreenOutput);
@@ -55,7 +55,7 @@ QWidget* DesignMode::hwnd() { return parts_.hwnd(); }
 
 void DesignMode::AddToolBarRow(QWidget& row) { parts_.screen.View()->AddToolBarRow(row); }
 
-void DesignMode::RunCommand(const std::function<void()>& command) { parts_.activity.Run(command); }
+void DesignMode::RunCommand(const std::function<void()>& command) { AttemptOrTell(command); }
 
 // No pages are stored in design mode, so there would be nothing to fax either.
 void DesignMode::DesignModeChanged(bool on) {

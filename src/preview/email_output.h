@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "preview/activity.h"
+#include "preview/attempt.h"
 
 // Turns the pages of one screen render into the attachments of an e-mail.
 class EmailOutput {

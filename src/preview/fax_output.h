@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "preview/activity.h"
+#include "preview/attempt.h"
 
 class fFax;
 

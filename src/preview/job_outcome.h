@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/activity.h"
+#include "preview/attempt.h"
 
 // What became of the job's document over all its renders; it decides the fate of the job's file.
 class JobOutcome {

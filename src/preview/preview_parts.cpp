@@ -6,21 +6,7 @@
 #include "preview/preview_view.h"
 #include "preview/print_preview.h"
 
-namespace {
-
-void AnnounceIdle(PrintPreview& control) {
-    QMetaObject::invokeMethod(
-        &control,
-        [&control] {
-            if (!control.Busy()) emit control.Idle();
-        },
-        Qt::QueuedConnection);
-}
-
-}  // namespace
-
-PreviewParts::PreviewParts(PrintPreview& owner)
-    : control(owner), activity([&owner] { AnnounceIdle(owner); }) {
+PreviewParts::PreviewParts(PrintPreview& owner) : control(owner) {
     CaptureInterface.SetPreviewControl(page);
     printer.on_tool_tip = [this](const QString& tip) { screen.SetPrintTip(tip); };
     printer.on_printer_set = [this] { canvas.PrinterChanged(); };
@@ -69,7 +55,7 @@ void PreviewParts::PagesFinished(int count) {
 }
 
 void PreviewParts::PrintCoda() {
-    activity.Run([this] { renderer.PrintCoda(); });
+    AttemptOrTell([this] { renderer.PrintCoda(); });
 }
 
 void PreviewParts::EndDoc() { emit control.EndDocEvent(); }

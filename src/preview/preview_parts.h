@@ -2,7 +2,7 @@
 
 #include "capture/page.h"
 #include "capture/print_preview_interface.h"
-#include "preview/activity.h"
+#include "preview/attempt.h"
 #include "preview/canvas_setup.h"
 #include "preview/design_mode.h"
 #include "preview/document_output.h"
@@ -21,7 +21,6 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     explicit PreviewParts(PrintPreview& owner);
 
     PrintPreview& control;
-    Activity activity;
     JobOutcome outcome;
     Page page{*this};
     cPrintPreviewInterface CaptureInterface;

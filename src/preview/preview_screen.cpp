@@ -7,11 +7,30 @@
 
 #include "basics/numbers.h"
 #include "capture/page.h"
+#include "platform/application.h"
+#include "platform/printer.h"
 #include "platform/settings.h"
-#include "preview/activity.h"
 #include "preview/preview_view.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// Lets events run in the middle of a document. They may print something else, so the current
+// printer's sheet is put back afterwards.
+void PumpKeepingPrinter() {
+    const std::shared_ptr<PrintDevice> device = CurrentPrinter().Device();
+    const PrintSettings settings = CurrentPrinter().Settings();
+    PumpEvents();
+
+    Printer& printer = CurrentPrinter();
+    if (!device || (printer.Device() == device && printer.Settings() == settings)) return;
+    printer.Select(device);
+    printer.SetForm(settings.form);
+    printer.SetOrientation(settings.orientation);
+}
+
+}  // namespace
 
 PreviewScreen::PreviewScreen(const Page& page) : page_(page) {
     Timer2_.callOnTimeout([this] { ShowClientArea(true); });

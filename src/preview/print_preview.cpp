@@ -10,21 +10,19 @@ PrintPreview::~PrintPreview() = default;
 // The job.
 
 std::optional<QString> PrintPreview::Failure() const { return parts_->outcome.Failure(); }
-bool PrintPreview::Busy() const { return parts_->activity.Busy(); }
-bool PrintPreview::AnyBusy() { return Activity::AnyBusy(); }
 void PrintPreview::terminate() { parts_->page.Aborted = true; }
 void PrintPreview::notVisible() { parts_->page.Silent = true; }
 
 // Rendering.
 
 void PrintPreview::Replay(const QString& theFile, int mode) {
-    parts_->activity.Run([&] { parts_->renderer.Replay(theFile, mode); });
+    AttemptOrTell([&] { parts_->renderer.Replay(theFile, mode); });
 }
 void PrintPreview::PrintMerge(const QString& mergeFile, int mode) {
-    parts_->activity.Run([&] { parts_->renderer.PrintMerge(mergeFile, mode); });
+    AttemptOrTell([&] { parts_->renderer.PrintMerge(mergeFile, mode); });
 }
 void PrintPreview::Refresh(int mode) {
-    parts_->activity.Run([&] { parts_->renderer.Refresh(mode); });
+    AttemptOrTell([&] { parts_->renderer.Refresh(mode); });
 }
 void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
 void PrintPreview::EndDoc() { parts_->EndDoc(); }
@@ -37,8 +35,7 @@ cPrintPreviewInterface* PrintPreview::GetInterface() {
 
 void PrintPreview::FaxInit(const QString& /*phoneNum*/, const QString& headerFile,
                            bool ShowFaxProgress, const QString& faxFileName) {
-    parts_->activity.Run(
-        [&] { parts_->output.fax.FaxInit(headerFile, ShowFaxProgress, faxFileName); });
+    AttemptOrTell([&] { parts_->output.fax.FaxInit(headerFile, ShowFaxProgress, faxFileName); });
 }
 bool PrintPreview::FaxComplete() const { return parts_->output.fax.JobFaxComplete(); }
 void PrintPreview::DoEmail(const QString& emailAddr, const QString& subject) {
@@ -63,10 +60,10 @@ void PrintPreview::SetUserPrinter(const QString& prnName, int prnPaperSize, int 
 
 QWidget* PrintPreview::hwnd() { return parts_->hwnd(); }
 void PrintPreview::EnableControls(bool mode) {
-    parts_->activity.Run([&] { parts_->screen.EnableControls(mode); });
+    AttemptOrTell([&] { parts_->screen.EnableControls(mode); });
 }
 void PrintPreview::PreviewSize(int perc, bool Refresh) {
-    parts_->activity.Run([&] { parts_->commands.PreviewSize(perc, Refresh); });
+    AttemptOrTell([&] { parts_->commands.PreviewSize(perc, Refresh); });
 }
 void PrintPreview::SetGlobalPercentage(int percentage) {
     parts_->commands.SetGlobalPercentage(percentage);
@@ -89,23 +86,23 @@ QString PrintPreview::ShortFileName(const QString& p) const {
     return TemplateStore::ShortFileName(p);
 }
 void PrintPreview::LoadRTemplate(const QString& fname) {
-    parts_->activity.Run([&] { parts_->store.LoadRTemplate(fname); });
+    AttemptOrTell([&] { parts_->store.LoadRTemplate(fname); });
 }
 void PrintPreview::NewRTemplate(bool Landscape) {
-    parts_->activity.Run([&] { parts_->store.NewRTemplate(Landscape); });
+    AttemptOrTell([&] { parts_->store.NewRTemplate(Landscape); });
 }
 void PrintPreview::LoadDEObject(const QString& detype, const QByteArray& var) {
     parts_->LoadDEObject(detype, var);
 }
 void PrintPreview::DoDesignMode() {
-    parts_->activity.Run([&] { parts_->design.DoDesignMode(); });
+    AttemptOrTell([&] { parts_->design.DoDesignMode(); });
 }
 bool PrintPreview::DENeedsSave() {
-    parts_->activity.Run([&] { parts_->store.DENeedsSave(); });
+    AttemptOrTell([&] { parts_->store.DENeedsSave(); });
     return false;
 }
 void PrintPreview::VerticalAdjust(bool quiet) {
-    parts_->activity.Run([&] { parts_->store.VerticalAdjust(quiet); });
+    AttemptOrTell([&] { parts_->store.VerticalAdjust(quiet); });
 }
 
 // Pages.

@@ -17,6 +17,9 @@ struct PreviewParts;
 //
 // Members that render a document do so inside the call, never throw, and leave what went wrong in
 // Failure(). The control deletes its own temporary files only, never the job's file.
+//
+// A render lets events run, so its window may be asked to close in the middle of one. The window
+// then calls terminate(), and destroys the control only from the outermost event loop.
 class PrintPreview : public QObject {
     Q_OBJECT
 
@@ -27,12 +30,6 @@ public:
     // Why the job's document is not whole: it was cut short, or its Print was refused. Only a later
     // Print that comes out whole clears it. A control that is not silent has told the user itself.
     std::optional<QString> Failure() const;
-
-    // A render lets events run, so its window may be asked to close in the middle of one. While
-    // this is true the control must not be destroyed: terminate() it and wait for Idle().
-    bool Busy() const;
-    // Of all controls. They share the current printer, so no job may start while this is true.
-    static bool AnyBusy();
 
     // The template of this control's merges, in place of the process-wide override.
     void SetTemplateOverride(const QString& file);
@@ -120,11 +117,9 @@ signals:
     void RepaintReport();
     // Raised by EndDoc().
     void EndDocEvent();
-    // Like the others it is raised inside a render, while the control is busy.
+    // Like the others it is raised inside a render.
     void FatalError();
     void PrintFinished();
-    // Busy() has become false. Sent from the event loop, so a receiver may close the window.
-    void Idle();
 
 private:
     std::unique_ptr<PreviewParts> parts_;

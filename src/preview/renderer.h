@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/activity.h"
+#include "preview/attempt.h"
 
 struct PreviewParts;
 

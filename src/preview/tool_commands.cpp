@@ -22,7 +22,7 @@ void ToolCommands::Connect(PreviewView& view) {
     view.ToolBar().ShowZoom(parts_.canvas.zoom.Index());
 
     const auto on_input = [this](const std::function<void()>& command) {
-        if (!parts_.renderer.Rendering() && !parts_.page.NoPrinters) parts_.activity.Run(command);
+        if (!parts_.renderer.Rendering() && !parts_.page.NoPrinters) AttemptOrTell(command);
     };
     QObject* const control = &parts_.control;
     QObject::connect(&view.ToolBar(), &PreviewToolBar::ButtonClick, control,

@@ -71,7 +71,8 @@ public:
         auto* timer = new QTimer(this);
         timer->callOnTimeout([=, this] {
             const QString caption = Get<QLabel>("lblPleaseWait").text();
-            if (!Busy() || caption != QString("Rendering Page %1 Please Wait...").arg(count))
+            if (Get("picMessage").isHidden() ||
+                caption != QString("Rendering Page %1 Please Wait...").arg(count))
                 return;
             timer->stop();
             act();

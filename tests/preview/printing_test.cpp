@@ -129,7 +129,6 @@ TEST_F(Printing, ClosingEndsTheRenderAndFailsOnlyADocumentNeverSeenWhole) {
     for (const bool seen_whole : {false, true}) {
         Control control;
         if (seen_whole) control.Show(Pages(9));
-        const QSignalSpy idle(&control, &PrintPreview::Idle);
         control.AfterPage(2, [&] {
             EXPECT_FALSE(control.Get("picToolbar").isEnabled());
             control.terminate();
@@ -139,7 +138,6 @@ TEST_F(Printing, ClosingEndsTheRenderAndFailsOnlyADocumentNeverSeenWhole) {
 
         EXPECT_LT(TempFiles().size(), 9);
         EXPECT_EQ(control.Failure().has_value(), !seen_whole);
-        EXPECT_TRUE(WaitUntil([&] { return !idle.isEmpty(); }));
         control.Refresh(1);
         EXPECT_THAT(office.Jobs(), IsEmpty());
     }
