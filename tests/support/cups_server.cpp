@@ -33,6 +33,7 @@ constexpr char kConfiguration[] = R"(Listen @/socket
 Browsing No
 LogLevel debug
 MaxLogSize 0
+PreserveJobFiles Yes
 <Policy default>
   <Limit All>
     Order deny,allow
@@ -171,7 +172,7 @@ CupsJob CupsServer::Job(int id) const {
     EXPECT_TRUE(WaitUntil([&] { return QFile::exists(stem + ".ticket"); }, 120))
         << Contents(Path("error_log")).right(4000).data();
     const QStringList ticket = QString(Contents(stem + ".ticket")).split('\n');
-    return {ticket.value(0), ticket.value(1), ticket.value(2).split(' '),
+    return {ticket.value(0), ticket.value(1), Path(QString::asprintf("spool/d%05d-001", id)), ticket.value(2).split(' '),
             Contents(stem + ".output"), ReadSheets(stem + ".raster")};
 }
 
