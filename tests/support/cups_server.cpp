@@ -172,8 +172,12 @@ CupsJob CupsServer::Job(int id) const {
     EXPECT_TRUE(WaitUntil([&] { return QFile::exists(stem + ".ticket"); }, 120))
         << Contents(Path("error_log")).right(4000).data();
     const QStringList ticket = QString(Contents(stem + ".ticket")).split('\n');
-    return {ticket.value(0), ticket.value(1), Path(QString::asprintf("spool/d%05d-001", id)), ticket.value(2).split(' '),
-            Contents(stem + ".output"), ReadSheets(stem + ".raster")};
+    return {ticket.value(0),
+            ticket.value(1),
+            Path(QString::asprintf("spool/d%05d-001", id)),
+            ticket.value(2).split(' '),
+            Contents(stem + ".output"),
+            ReadSheets(stem + ".raster")};
 }
 
 int CupsServer::QuestionsAsked() const {

@@ -10,7 +10,7 @@
 struct CupsJob {
     QString queue;
     QString name;
-    QString document;  // the host path of what was submitted
+    QString document;     // the host path of what was submitted
     QStringList options;  // as the scheduler gave them to the filters: "InputSlot=Tray2"
     QByteArray output;    // what reached the device
     // What the driver was given to print: whole sheets as they are fed, which know their

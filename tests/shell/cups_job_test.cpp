@@ -1,0 +1,105 @@
+#include "elements/tray_element.h"
+#include "platform/paper_forms.h"
+#include "support/cups_server.h"
+#include "support/merge_file.h"
+#include "workshop.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+constexpr double kTolerance = 0.5;
+
+class CupsJobs : public Workshop {
+public:
+    void PrintInvoice(MergeFile& invoice) {
+        invoice.Static({"COMP_NAME~Harbour Motors", "INV_NO~1042", "INV_TTOTAL$~118.50"})
+            .Record({"INVPART_PARTNUM~GASKET", "INVPART_POUTCOST~118.50"});
+        WriteFile(kSpool + "INVOICE.MRG", invoice.Bytes());
+        const Outcome run = Start("/MINVOICE.MRG");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_THAT(SpoolFolder(), ElementsAre());
+    }
+
+    CupsServer server;
+};
+
+void ExpectNear(const QRectF& actual, const QRectF& expected) {
+    EXPECT_NEAR(actual.left(), expected.left(), kTolerance);
+    EXPECT_NEAR(actual.top(), expected.top(), kTolerance);
+    EXPECT_NEAR(actual.right(), expected.right(), kTolerance);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), kTolerance);
+}
+
+// Words from far apart on the page show a shift as well as a change of scale.
+void ExpectPrintedAsDrawn(const QImage& sheet, const Pdf& drawn) {
+    const QImage page = drawn.Raster();
+    for (const char* word : {"Harbour", "1042", "GASKET", "118.50"}) {
+        SCOPED_TRACE(word);
+        const QRectF around = drawn.Find(word).adjusted(-1, 0, 1, 0);
+        ASSERT_FALSE(InkBounds(page, around).isNull());
+        ExpectNear(InkBounds(sheet, around), InkBounds(page, around));
+    }
+}
+
+TEST_F(CupsJobs, AnInvoiceIsFullSizeAndInPlaceAndItsLastCopyComesFromItsOwnTray) {
+    PrintInvoice(MergeFile().Printer("Laser").Copies(2).LastCopyTray(2));
+    const CupsJob first = server.Job(1);
+    EXPECT_THAT(first.options, Contains("PageSize=A4"));
+    EXPECT_THAT(first.options, Not(Contains("InputSlot=Tray2")));
+    EXPECT_THAT(server.Job(2).options, Contains("InputSlot=Tray2"));
+
+    const Pdf drawn(first.document);
+    EXPECT_NEAR(drawn.Find("Harbour").left(), 6.35 + 0.35, kTolerance);
+    ASSERT_EQ(first.sheets.size(), 1u);
+    ExpectPrintedAsDrawn(first.sheets[0], drawn);
+}
+
+TEST_F(CupsJobs, TheLandscapeInvoiceIsTurnedOnce) {
+    // The template is 276 mm wide, more than the sample driver's margins leave.
+    server.AddQueue("Wide", "laserjet.ppd",
+                    [](QByteArray& ppd) { ppd.replace("\"18 36 577 806\"", "\"18 18 577 824\""); });
+    PrintInvoice(MergeFile().Printer("Wide").Template(kTemplates + "default\\land.rpt"));
+    const CupsJob job = server.Job(1);
+    const Pdf drawn(job.document);
+    EXPECT_NEAR(drawn.Find("Harbour").left(), 6.35 + 1.68, kTolerance);
+    ASSERT_EQ(job.sheets.size(), 1u);
+    ExpectPrintedAsDrawn(job.sheets[0].transformed(QTransform().rotate(90)), drawn);
+}
+
+TEST_F(CupsJobs, ALabelGoesToItsOwnPrinterAndForm) {
+    paper_forms::Add("Shelf", 100'000, 50'000);
+    TrayRecord tray;
+    tray.formName = "Shelf";
+    tray.DeviceName = "Label";
+    Print(CaptureFile()
+              .Add("TRAYEXTENDED", cDETray(tray).CopyOut())
+              .Add("LINE", 2, 3, 95, 40, 0, 1, "BF"));
+
+    const CupsJob job = server.Job(1);
+    EXPECT_EQ(job.queue, "Label");
+    EXPECT_THAT(job.options, Contains("PageSize=Custom.100x50mm"));
+    ASSERT_EQ(job.sheets.size(), 1u);
+    ExpectNear(InkBounds(job.sheets[0]), {2, 3, 95, 40});
+}
+
+TEST_F(CupsJobs, AFileIsKeptWhenItsJobIsRejectedOrTheSchedulerIsDown) {
+    CupsServer::Admin("cupsreject", {"Laser"});
+    Spool("rejected.kvq", "Invoice");
+    Outcome run = Start();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, AllOf(HasText("rejected.kvq"), HasText("not accepting")));
+
+    server.Stop();
+    Spool("down.kvq", "Invoice");
+    run = Start();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasText("down.kvq"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("down.kvq.failed", "rejected.kvq.failed"));
+}
+
+}  // namespace
