@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTreeWidget>
 
 #include "platform/files.h"
@@ -105,10 +105,9 @@ TEST_F(SendForm, MessageArrivesWholeAndOnlyThePagesAreDeleted) {
 
 TEST_F(SendForm, RetryAfterFailuresCarriesEachPageOnce) {
     const QByteArray port = qgetenv("KARVANE_SMTP_PORT");
-    QTcpServer dead;
-    ASSERT_TRUE(dead.listen(QHostAddress::LocalHost));
-    qputenv("KARVANE_SMTP_PORT", QByteArray::number(dead.serverPort()));
-    dead.close();
+    QTcpSocket dead;  // holds a port on which nothing listens
+    ASSERT_TRUE(dead.bind(QHostAddress(QHostAddress::LocalHost)));
+    qputenv("KARVANE_SMTP_PORT", QByteArray::number(dead.localPort()));
     Send();
 
     qputenv("KARVANE_SMTP_PORT", port);

@@ -20,6 +20,8 @@
 #include "shell/run.h"
 #include "shell/socket.h"
 #include "shell/status_pane.h"
+#include "support/dialog_driver.h"
+#include "support/mail_peers.h"
 #include "workshop.h"
 
 using testing::AllOf;
@@ -295,6 +297,35 @@ TEST_F(Panes, EmailMessagesAreAnsweredWithTheirLine) {
     EXPECT_EQ(Send("AMENDLISTVIEW2|09:05|3|c@example.com|3 files|Refused|1"), "1");
     EXPECT_THAT(Lines(Frame().EmailPane()),
                 ElementsAre("3|09:00|c@example.com|3|Refused", "1|09:01|b@example.com|1|Quote"));
+}
+
+TEST_F(Panes, EmailButtonSendsThePreviewAndEachAttemptHasItsLine) {
+    const MailServer server;
+    Spool("a.kvq", CaptureFile().Text("One").Add("NEWPAGE").Text("Two"));
+    RunLine("/I");
+    Entry("Email").trigger();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto form = std::ranges::find(windows, "frmSendMail", &QObject::objectName);
+    ASSERT_NE(form, windows.end());
+
+    const std::pair<const char*, const char*> kAttempts[] = {
+        {"nobody@example.com", "3|.*|nobody@example.com|2|SMTP Error: 550 No such mailbox"},
+        {"fleet@example.com", "2|.*|fleet@example.com|2|Message Sent Successfully."},
+    };
+    QStringList lines;
+    for (const auto& [recipient, line] : kAttempts) {
+        Type(**form, "txtRecipient", recipient);
+        Press(**form, "cmdSend");
+        ASSERT_TRUE(WaitUntil([&] {
+            lines = Lines(Frame().EmailPane());
+            return !lines.last().startsWith('4');
+        }));
+        EXPECT_THAT(lines.last().toStdString(),
+                    testing::MatchesRegex(QString(line).replace("|", "\\|").toStdString()));
+    }
+    EXPECT_THAT(lines, SizeIs(2));
+    EXPECT_THAT(server.Message().headers, testing::Contains("Subject: Karvane Document"));
+    EXPECT_THAT(UUDecoded(server.Message().parts.value(0)), SizeIs(2));
 }
 
 TEST_F(Panes, EdgeFollowsItsGripAndStaysWithinReach) {

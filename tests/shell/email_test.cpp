@@ -1,0 +1,88 @@
+#include <QRegularExpression>
+
+#include "platform/paths.h"
+#include "support/mail_peers.h"
+#include "support/merge_file.h"
+#include "support/virtual_display.h"
+#include "workshop.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The real program under a window manager, with a real mail server.
+class Emailing : public Workshop {
+protected:
+    // Types the subject, presses the button in the bottom left corner, and ends the program once
+    // the form has let go of its pages.
+    void Send(const QStringList& arguments) const {
+        Pellrun program(arguments, display.Environment());
+        const QString form = display.WaitForWindow("Document Emailer");
+        ASSERT_FALSE(form.isEmpty());
+        const QString geometry = display.Xdotool({"getwindowgeometry", "--shell", form}).out;
+        const int height = QRegularExpression("HEIGHT=(\\d+)").match(geometry).captured(1).toInt();
+        display.Xdotool({"windowactivate", "--sync", form, "type", "Invoice"});
+        display.Xdotool(
+            {"mousemove", "--window", form, "30", QString::number(height - 15), "click", "1"});
+        ASSERT_TRUE(WaitUntil([] { return paths::Find(paths::TempFolder() + "\\*.jpg").empty(); }));
+
+        const QString frame = display.WaitForWindow("Karvane Print Manager.*Version");
+        display.Xdotool({"windowactivate", "--sync", frame, "key", "alt+F4"});
+        EXPECT_EQ(program.Wait().status, 0);
+    }
+
+    QList<QImage> ReceivedPages() const {
+        QList<QImage> pages;
+        for (const QByteArray& file : UUDecoded(server.Message().parts.value(0))) {
+            pages << QImage::fromData(file, "JPEG");
+        }
+        return pages;
+    }
+
+    VirtualDisplay display;
+    MailServer server;
+};
+
+// The strokes that a column of pixels crosses.
+int StrokesDown(const QImage& page, int x, int height) {
+    int strokes = 0;
+    const auto dark = [&](int y) { return qGray(page.pixel(x, y)) < 100; };
+    for (int y = 1; y < height; ++y) strokes += dark(y) && !dark(y - 1);
+    return strokes;
+}
+
+TEST_F(Emailing, TwoPageInvoiceArrivesAsTwoPictures) {
+    MergeFile invoice = MergeFile().Template("default.rpt").Static({"INV_NO~104217"});
+    for (int line = 0; line < 45; ++line) invoice.Record({"INVPART_PARTNUM~GASKET"});
+    WriteFile(kSpool + "a.mrg", invoice.Bytes());
+    Send({"/Afleet@example.com", "/Ma.mrg"});
+
+    EXPECT_EQ(server.Envelope(), "workshop@example.com FLEET@EXAMPLE.COM");
+    EXPECT_THAT(server.Message().headers, testing::Contains("Subject: Invoice"));
+    const QList<QImage> pages = ReceivedPages();
+    ASSERT_EQ(pages.size(), 2);
+    for (const QImage& page : pages) EXPECT_FALSE(InkBounds(page).isNull());
+    EXPECT_NE(pages[0], pages[1]);
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+TEST_F(Emailing, OnlyTheNamedFileIsSentAndItsSmallPrintIsLegible) {
+    Spool("a.kvq", "Another customer's");
+    Spool("b.kvq", CaptureFile().Add("FONTSIZE", 8).Add("LOCATE", 10, 10).Text("E"));
+    Spool("c.kvq", "Another customer's");
+    Send({"/Afleet@example.com", "/Ub.kvq"});
+
+    EXPECT_EQ(server.Count(), 1);
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq", "c.kvq"));
+    const QList<QImage> pages = ReceivedPages();
+    ASSERT_EQ(pages.size(), 1);
+    const double pixels_per_mm = pages[0].width() / 210.0;
+    const QRectF letter = InkBounds(pages[0], {0, 0, 40, 40});
+    EXPECT_GE(letter.height() * pixels_per_mm, 15);
+    EXPECT_EQ(StrokesDown(pages[0], qRound(letter.center().x() * pixels_per_mm),
+                          qRound(40 * pixels_per_mm)),
+              3);
+}
+
+}  // namespace
