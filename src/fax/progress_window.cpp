@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "fax/fax_session.h"
+#include "winhelpers/icons.h"
 #include "winhelpers/window_style.h"
 
 fNotify::fNotify()
@@ -17,6 +18,7 @@ fNotify::fNotify()
       Command1(new QPushButton("&Cancel", this)) {
     setObjectName("fNotify");
     setWindowTitle("Karvane Print Manager...");
+    setWindowIcon(icons::Program());
     // The user may be typing an invoice when a fax starts.
     setAttribute(Qt::WA_ShowWithoutActivating);
 

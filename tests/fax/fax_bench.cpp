@@ -26,10 +26,7 @@ QByteArrayList ProcessFields(qint64 process, QByteArray* name = nullptr) {
 }  // namespace
 
 FaxBench::FaxBench() {
-    for (int port = 1; port <= 9; ++port) {
-        qputenv(qPrintable(QString("KARVANE_COM%1").arg(port)),
-                (port == 3 ? line.Device() : HostPath("no-port")).toUtf8());
-    }
+    qputenv("KARVANE_COM3", line.Device().toUtf8());
     QDir().mkpath(HostPath("bin"));
     QFile::link(ProgramPath("KVFax"), HostPath("bin/KVFax"));
 }

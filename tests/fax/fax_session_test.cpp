@@ -44,7 +44,7 @@ public:
 };
 
 TEST_F(FaxSession, TheProbeFindsTheModemAndSavesItsPort) {
-    qputenv("KARVANE_COM2", "/dev/null");
+    qputenv("KARVANE_COM2", "/no/such/device");
     qputenv("KARVANE_COM3", "/dev/null");
     qputenv("KARVANE_COM9", line.Device().toUtf8());
     EXPECT_EQ(fax.DeterminePort(), 9);

@@ -109,6 +109,10 @@ Installation::Installation()
         qputenv(variable, HostPath(folder).toUtf8());
     }
     qunsetenv("KARVANE_WINDOWS");
+    // A search for the modem must not reach the machine's own serial ports.
+    for (int port = 1; port <= 9; ++port) {
+        qputenv(qPrintable(QString("KARVANE_COM%1").arg(port)), "/dev/null");
+    }
     qputenv("KARVANE_PRINTERS", HostPath("printers.json").toUtf8());
     qputenv("PATH", HostPath("bin").toUtf8() + ':' + qgetenv("PATH"));
 

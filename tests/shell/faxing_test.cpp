@@ -1,0 +1,61 @@
+#include "fax_bench.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "support/merge_file.h"
+#include "workshop.h"
+
+namespace {
+
+using testing::SizeIs;
+
+// The real program, from its command line to the far fax machine.
+class FaxRun : public FaxBench {
+public:
+    static Pellrun Start(const QString& line) {
+        return {line.split(u' '), QProcessEnvironment::systemEnvironment()};
+    }
+};
+
+TEST_F(FaxRun, AnInvoiceGoesOutUnderItsHeaderOnTheFirstEverFax) {
+    settings::Save(settings::kPrinting, "FaxPrintConfirmation", "1");
+    WriteFile("C:\\header.txt", "Harbour Motors\r\n");
+    MergeFile invoice = MergeFile().Template("default.rpt").Static({"INV_NO~10382"});
+    for (int part = 0; part < 40; ++part) invoice.Record({"INVPART_PARTNUM~GASKET"});
+    WriteFile(kSpool + "invoice.mrg", invoice.Bytes());
+
+    const Pellrun program = Start("/C555-0100 /E\\header.txt /Minvoice.mrg");
+    ASSERT_TRUE(WaitUntil([&] { return !office.Jobs().empty(); }, 240));
+    EXPECT_THAT(Pdf(office.Jobs()[0].path).Text(), HasText("Fax was sent to 555-0100"));
+    EXPECT_EQ(settings::Get(settings::kPrinting, "FaxPort"), "3");
+
+    const std::vector<QImage> pages = Received(1);
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_EQ(line.Calls()[0].number, "5550100");
+    EXPECT_EQ(line.Calls()[0].sender, "Harbour Motors");
+    const QRectF totals(140, 260, 50, 20);
+    EXPECT_TRUE(InkBounds(pages[0], totals).isNull());
+    EXPECT_FALSE(InkBounds(pages[1], totals).isNull());
+    EXPECT_TRUE(WaitUntil([] { return paths::Find("C:\\pellmark\\*.FAX").isEmpty(); }));
+}
+
+TEST_F(FaxRun, ASecondProgramWaitsForTheLineWhichAKilledOneLetsGo) {
+    SavePort();
+    line.Expect({FarEnd::StallsInMidPage});
+    Workshop::Spool("a.kvq", "First");
+    Workshop::Spool("b.kvq", "Second");
+    Pellrun first = Start("/C100 /Ua.kvq");
+    ASSERT_TRUE(WaitForPage(1));
+    const qint64 server = ChildProcess(first.Id(), "KVFax");
+    ASSERT_NE(server, 0);
+    EXPECT_LT(CoreShare(first.Id()), 0.5);
+
+    const Pellrun second = Start("/C101 /Ub.kvq");
+    ASSERT_TRUE(WaitUntil([&] { return ChildProcess(second.Id(), "KVFax") != 0; }));
+    EXPECT_THAT(line.Calls(), SizeIs(1));
+    first.Kill();
+    EXPECT_TRUE(WaitUntil([&] { return !IsRunning(server); }));
+    ASSERT_THAT(Received(2), SizeIs(1));
+    EXPECT_EQ(line.Calls()[1].number, "101");
+}
+
+}  // namespace
