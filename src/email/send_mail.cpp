@@ -40,16 +40,6 @@ void DeleteRemainingWindows() {
     for (const QPointer<QWidget>& window : remaining) delete window;
 }
 
-void PaintAddressBook(QPainter& painter) {
-    painter.setBrush(icons::kBlue);
-    painter.drawRoundedRect(QRectF(5, 2.5, 15, 19), 2, 2);
-    for (const double y : {7, 12, 17}) painter.drawLine(QPointF(3, y), QPointF(6.5, y));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(icons::kPaper);
-    painter.drawEllipse(QPointF(13, 9), 2.5, 2.5);
-    painter.drawChord(QRectF(8.5, 12.5, 9, 9), 0, 180 * 16);
-}
-
 QFrame* MakePanel(const QString& name) {
     auto* panel = Named<QFrame>(name);
     mDbBrowserSubClass::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
@@ -134,7 +124,7 @@ QWidget* frmSendMail::MakeServerRow() {
 
 QWidget* frmSendMail::MakeInputs() {
     auto* address_book = Named<QToolButton>("cmdAddressBook");
-    address_book->setIcon(icons::Make(PaintAddressBook));
+    address_book->setIcon(icons::AddressBook());
     address_book->setToolTip("Address Book");
     connect(address_book, &QToolButton::clicked, this, &frmSendMail::PickRecipient);
 
