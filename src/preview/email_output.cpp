@@ -25,7 +25,7 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     if (page_missing_) return;
     const QString jpeg = bitmap.chopped(3) + "jpg";
     cDIBSection picture;
-    if (picture.Load(bitmap) && mJpegHelpers::SaveJPG(picture, jpeg)) {
+    if (picture.Load(bitmap) && mILJHelpers::SaveJPG(picture, jpeg)) {
         EmailAttachments_.append(jpeg);
     } else {
         page_missing_ = true;

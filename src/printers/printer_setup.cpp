@@ -18,6 +18,7 @@
 #include "printers/tray_test_page.h"
 #include "printers/value_names.h"
 #include "winhelpers/common_dialog.h"
+#include "winhelpers/icons.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ fPrinterSetup::fPrinterSetup(QWidget* parent)
       cmdClose_(MakeButton("cmdClose", "&Ok")),
       Timer2_(Named<QTimer>("Timer2", this)) {
     MakeToolWindow(*this, "fPrinterSetup", "Karvane Printer Setup");
+    setWindowIcon(icons::Program());
     const std::pair<const char*, QWidget*> pages[] = {
         {"Printer", printer_page_},      {"Fax", fax_page_},        {"Email", email_page_},
         {"Address Book", address_page_}, {"Tray Test", tray_page_},

@@ -40,22 +40,23 @@ Request cCommonDialog::NewRequest() {
     request.Owner = hwnd;
     request.DlgTitle = DialogTitle;
     request.flags = flags;
-    request.EventSink = HookDialog ? this : nullptr;
+    request.Hook = HookDialog;
+    request.EventSink = this;
     return request;
 }
 
 void cCommonDialog::ShowOpen(QWidget* hWnd) {
     hwnd = hWnd;
     if (FilterIndex == 0) FilterIndex = 1;
-    ShowFileDialog(&GCommonDialog::DlgGetOpenFileName);
+    ShowFileDialog(&GCommonDialog::DlgGetOpenFileName2);
 }
 
 void cCommonDialog::ShowSave(QWidget* hWnd) {
     hwnd = hWnd;
-    ShowFileDialog(&GCommonDialog::DlgGetSaveFileName);
+    ShowFileDialog(&GCommonDialog::DlgGetSaveFileName2);
 }
 
-void cCommonDialog::ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&)) {
+void cCommonDialog::ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&, QLibrary*, int)) {
     auto request = NewRequest<FileRequest>();
     request.Filename = filename;
     request.FileTitle = FileTitle;
@@ -69,7 +70,7 @@ void cCommonDialog::ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&)) {
     request.InitDir = InitDir;
     request.DefaultExt = DefaultExt;
 
-    const bool confirmed = (mCommonDialog.*show)(request);
+    const bool confirmed = (mCommonDialog.*show)(request, hInstance(), TemplateName);
     filename = request.Filename;
     FileTitle = request.FileTitle;
     Filter = request.Filter;
@@ -82,6 +83,7 @@ void cCommonDialog::ShowColor(QWidget* hWnd) {
     hwnd = hWnd;
     auto request = NewRequest<ColorRequest>();
     request.Color = TranslateColor(Color);
+    request.FullOpen = FlagIsSet(flags, CC_FULLOPEN);
     request.DisableFullOpen = FlagIsSet(flags, CC_PREVENTFULLOPEN);
     if (mCommonDialog.DlgChooseColor(request)) {
         Color = request.Color;

@@ -39,6 +39,7 @@ public:
     int FilterIndex = 1;
     QString DefaultExt;
     QString InitDir;
+    int TemplateName = 0;  // a panel of hInstance, shown with OFN_ENABLETEMPLATE
 
     Colour Color = 0;
     Colour CustomColor(int index) { return mCommonDialog.CustomColor(index); }
@@ -75,7 +76,6 @@ public:
     int MaxFileSize = 0;
     QObject* Object = nullptr;
     bool PrinterDefault = false;
-    int TemplateName = 0;
 
     void ShowOpen(QWidget* hWnd);
     void ShowSave(QWidget* hWnd);
@@ -119,7 +119,7 @@ signals:
 private:
     template <typename Request>
     Request NewRequest();
-    void ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&));
+    void ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&, QLibrary*, int));
     void RaiseDialogError() const;
 
     std::unique_ptr<QLibrary> library_;

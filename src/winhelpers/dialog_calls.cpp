@@ -1,13 +1,16 @@
 #include "winhelpers/dialog_calls.h"
 
 #include <QAbstractButton>
-#include <QColorDialog>
+#include <QLibrary>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "basics/numbers.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
+#include "winhelpers/colour_chooser.h"
 #include "winhelpers/file_chooser.h"
 #include "winhelpers/font_chooser.h"
 #include "winhelpers/printer_chooser.h"
@@ -15,31 +18,9 @@
 
 namespace {
 
+constexpr int kTemplateNotFound = 0x6;
 constexpr int kMaxLessThanMin = 0x2002;
 constexpr int kLastPage = 0xffff;
-
-bool Run(QDialog& dialog, const DialogRequest& request) {
-    if (!request.DlgTitle.isEmpty()) dialog.setWindowTitle(request.DlgTitle);
-    if (request.Owner) {
-        // A job may close the owner meanwhile, which must not take the dialog off the stack with
-        // it.
-        QObject::connect(request.Owner, &QObject::destroyed, &dialog, [&dialog] {
-            dialog.reject();
-            dialog.setParent(nullptr);
-        });
-    }
-    DialogEventSink* sink = request.EventSink;
-    if (!sink) return messages::RunDialog(dialog);
-
-    QTimer::singleShot(0, &dialog, [&] { sink->InitDialog(&dialog); });
-    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
-        QObject::connect(button, &QAbstractButton::pressed, &dialog,
-                         [sink, &dialog, button] { sink->WMCommand(&dialog, button); });
-    }
-    const bool confirmed = messages::RunDialog(dialog);
-    sink->DialogClose();
-    return confirmed;
-}
 
 constexpr int Bit(bool set, int bit) { return set ? bit : 0; }
 
@@ -69,12 +50,9 @@ int PrintFlags(const PrintRequest& request) {
            Bit(request.PrintRange == PrintRequest::kSelection, PD_SELECTION);
 }
 
-// Leaves the basic and the custom colours to choose from.
-void DisableMixing(QColorDialog& dialog) {
-    static const QRegularExpression mixers("QColor(Picker|LuminancePicker|Shower)$");
-    for (auto* part : dialog.findChildren<QWidget*>()) {
-        if (mixers.match(part->metaObject()->className()).hasMatch()) part->setEnabled(false);
-    }
+QWidget* MakePanel(QLibrary& module, int number) {
+    const auto make = reinterpret_cast<QWidget* (*)(int)>(module.resolve("DialogTemplate"));
+    return make ? make(number) : nullptr;
 }
 
 QMarginsF Rounded(const QMarginsF& margins) {
@@ -90,18 +68,70 @@ bool GCommonDialog::Record(bool confirmed) {
     return confirmed;
 }
 
-bool GCommonDialog::DlgGetOpenFileName(FileRequest& request) { return ChooseFile(request, false); }
-bool GCommonDialog::DlgGetSaveFileName(FileRequest& request) { return ChooseFile(request, true); }
+bool GCommonDialog::Fail(int extended_error) {
+    api_return_ = -1;
+    extended_error_ = extended_error;
+    return false;
+}
 
-bool GCommonDialog::ChooseFile(FileRequest& request, bool saving) {
+bool GCommonDialog::Run(QDialog& dialog, const DialogRequest& request) {
+    if (!request.DlgTitle.isEmpty()) dialog.setWindowTitle(request.DlgTitle);
+    if (request.Owner) {
+        // A job may close the owner meanwhile, which must not delete a dialog on the stack.
+        QObject::connect(request.Owner, &QObject::destroyed, &dialog, [&dialog] {
+            dialog.reject();
+            dialog.setParent(nullptr);
+        });
+    }
+    return Record(request.Hook ? RunHooked(dialog, request.EventSink) : messages::RunDialog(dialog));
+}
+
+bool GCommonDialog::RunHooked(QDialog& dialog, DialogEventSink* sink) {
+    using namespace mDialogHook;
+    const QScopedValueRollback stored(stored_event_sink_, sink);
+    SetHookTarget(this);
+    const QScopeGuard unhook(ClearHookTarget);
+
+    QTimer::singleShot(0, &dialog, [&dialog] { HookProc(&dialog, DialogMessage::kInitDialog); });
+    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+        QObject::connect(button, &QAbstractButton::pressed, &dialog,
+                         [&dialog, button] { HookProc(&dialog, DialogMessage::kCommand, button); });
+    }
+    const bool confirmed = messages::RunDialog(dialog);
+    HookProc(&dialog, DialogMessage::kDestroy);
+    return confirmed;
+}
+
+bool GCommonDialog::DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
+    return ChooseFile(request, false, hInstance, TemplateName);
+}
+
+bool GCommonDialog::DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
+    return ChooseFile(request, true, hInstance, TemplateName);
+}
+
+bool GCommonDialog::DlgGetOpenFileName(FileRequest& request) {
+    return DlgGetOpenFileName2(request, nullptr, 0);
+}
+
+bool GCommonDialog::DlgGetSaveFileName(FileRequest& request) {
+    return DlgGetSaveFileName2(request, nullptr, 0);
+}
+
+bool GCommonDialog::ChooseFile(FileRequest& request, bool saving, QLibrary* module, int panel_number) {
     FileChooser chooser(request, saving);
-    if (!Record(Run(chooser, request))) {
+    const bool templated = module && request.flags & OFN_ENABLETEMPLATE;
+    QWidget* panel = templated ? MakePanel(*module, panel_number) : nullptr;
+    if (panel) chooser.AddBelow(panel);
+
+    if (!(templated && !panel ? Fail(kTemplateNotFound) : Run(chooser, request))) {
         request.Filename = request.FileTitle = request.Filter = QString();
         request.flags = 0;
         return false;
     }
     chooser.WriteAnswer(request);
-    request.flags = FileFlags(request, saving);
+    request.flags = FileFlags(request, saving) | Bit(templated, OFN_ENABLETEMPLATE) |
+                    Bit(request.Hook, OFN_ENABLEHOOK | OFN_EXPLORER);
     return true;
 }
 
@@ -131,13 +161,8 @@ bool GCommonDialog::DlgChooseColor(ColorRequest& request) {
     for (int i = 0; i < std::ssize(custom); ++i) {
         QColorDialog::setCustomColor(i, ToQColor(custom[i]));
     }
-    QColorDialog dialog(request.Owner);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setWindowTitle("Colour");
-    dialog.setCurrentColor(ToQColor(request.Color < 0 ? 0 : request.Color));
-    if (request.DisableFullOpen) DisableMixing(dialog);
-
-    const bool confirmed = Record(Run(dialog, request));
+    ColourChooser dialog(request);
+    const bool confirmed = Run(dialog, request);
     for (int i = 0; i < std::ssize(custom); ++i) {
         custom[i] = FromQColor(QColorDialog::customColor(i));
     }
@@ -147,13 +172,9 @@ bool GCommonDialog::DlgChooseColor(ColorRequest& request) {
 
 bool GCommonDialog::DlgChooseFont(FontRequest& request) {
     request.flags = FontFlags(request);
-    if (request.MaxSize != 0 && request.MaxSize < request.MinSize) {
-        api_return_ = -1;
-        extended_error_ = kMaxLessThanMin;
-        return false;
-    }
+    if (request.MaxSize != 0 && request.MaxSize < request.MinSize) return Fail(kMaxLessThanMin);
     FontChooser chooser(request);
-    if (!Record(Run(chooser, request))) return false;
+    if (!Run(chooser, request)) return false;
     request.CurFont = chooser.ChosenFont();
     request.Color = chooser.ChosenColour();
     return true;
@@ -167,9 +188,10 @@ bool GCommonDialog::DlgPrintDlg(PrintRequest& request) {
     chooser.AddJobOptions({.flags = flags, .from = request.FromPage, .to = request.ToPage}, 1,
                           kLastPage);
     chooser.SetCopies(m_PrinterCopies);
-    if (!Record(Run(chooser, request))) return false;
+    if (!Run(chooser, request)) return false;
 
     const JobOptions job = chooser.Job();
+    request.hDC = chooser.Selection().device;
     request.PrintRange = job.flags & PD_PAGENUMS    ? PrintRequest::kPages
                          : job.flags & PD_SELECTION ? PrintRequest::kSelection
                                                     : PrintRequest::kAll;
@@ -189,7 +211,7 @@ bool GCommonDialog::DlgPageSetupDlg2(PageSetupRequest& request) {
 
     PrinterChooser chooser(request.Owner, DefaultPrinter());
     chooser.AddPageOptions(request);
-    if (!Record(Run(chooser, request))) return false;
+    if (!Run(chooser, request)) return false;
 
     Keep(chooser.Selection());
     request.Margins = chooser.Margins();

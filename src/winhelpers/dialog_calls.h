@@ -11,7 +11,10 @@
 #include "platform/print_device.h"
 #include "platform/surface.h"
 #include "winhelpers/dialog_flags.h"
+#include "winhelpers/dialog_hook.h"
 
+class QDialog;
+class QLibrary;
 class QWidget;
 struct PrinterSelection;
 
@@ -30,12 +33,13 @@ public:
     virtual void WMCommand(QWidget* hDlg, QWidget* button) = 0;
 };
 
-// What every dialog takes. A dialog is hooked when it has an event sink.
+// What every dialog takes.
 struct DialogRequest {
     QWidget* Owner = nullptr;
     QString DlgTitle;
     int flags = 0;
-    DialogEventSink* EventSink = nullptr;
+    bool Hook = false;
+    DialogEventSink* EventSink = nullptr;  // hears only a hooked dialog
 };
 
 struct FileRequest : DialogRequest {
@@ -56,6 +60,7 @@ struct FileRequest : DialogRequest {
 
 struct ColorRequest : DialogRequest {
     Colour Color = 0;  // -1 after a cancel
+    bool FullOpen = false;
     bool DisableFullOpen = false;
 };
 
@@ -69,6 +74,7 @@ struct FontRequest : DialogRequest {
 struct PrintRequest : DialogRequest {
     enum Range { kAll, kPages, kSelection };
 
+    std::shared_ptr<PrintDevice> hDC;  // a result only
     Range PrintRange = kAll;
     bool DisablePageNumbers = false;
     int FromPage = 0;
@@ -112,10 +118,17 @@ public:
     std::int16_t m_PrinterPrintQuality = 0;
     std::int16_t m_PrinterCollate = 0;
 
+    // Passes a message of the open dialog on to its event sink, and gives the dialog's answer.
+    int DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button);
+
     // Of the last dialog: 1 confirmed, 0 cancelled, -1 failed for the reason in ExtendedError.
     int APIReturn() const { return api_return_; }
     int ExtendedError() const { return extended_error_; }
 
+    // With OFN_ENABLETEMPLATE and a module, the dialog gets a panel of that module's, which exports
+    //   extern "C" QWidget* DialogTemplate(int TemplateName);
+    bool DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName);
+    bool DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName);
     bool DlgGetOpenFileName(FileRequest& request);
     bool DlgGetSaveFileName(FileRequest& request);
     // Empty when the path names no single file.
@@ -140,13 +153,17 @@ public:
 private:
     using Palette = std::array<Colour, 16>;
 
-    bool ChooseFile(FileRequest& request, bool saving);
+    bool ChooseFile(FileRequest& request, bool saving, QLibrary* module, int panel_number);
+    bool Run(QDialog& dialog, const DialogRequest& request);
+    bool RunHooked(QDialog& dialog, DialogEventSink* sink);
     bool Record(bool confirmed);
+    bool Fail(int extended_error);
     void Keep(const PrinterSelection& selection);
     Palette& CustomColors();
 
     int api_return_ = 0;
     int extended_error_ = 0;
     PrintSettings stored_dev_mode_;
+    DialogEventSink* stored_event_sink_ = nullptr;
     std::optional<Palette> custom_colors_;
 };

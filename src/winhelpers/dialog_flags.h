@@ -6,6 +6,7 @@ inline constexpr int OFN_READONLY = 0x1;
 inline constexpr int OFN_OVERWRITEPROMPT = 0x2;
 inline constexpr int OFN_HIDEREADONLY = 0x4;
 inline constexpr int OFN_NOCHANGEDIR = 0x8;
+inline constexpr int OFN_ENABLEHOOK = 0x20;
 inline constexpr int OFN_ENABLETEMPLATE = 0x40;
 inline constexpr int OFN_ALLOWMULTISELECT = 0x200;
 inline constexpr int OFN_FILEMUSTEXIST = 0x1000;
@@ -13,7 +14,7 @@ inline constexpr int OFN_EXPLORER = 0x80000;
 
 inline constexpr int CC_FULLOPEN = 0x2;
 inline constexpr int CC_PREVENTFULLOPEN = 0x4;
-inline constexpr int CC_ANYCOLOR = 0x100;
+inline constexpr int CC_ANYCOLOR = 0x100;  // changes nothing: no colour is dithered
 
 inline constexpr int CF_SCREENFONTS = 0x1;
 inline constexpr int CF_PRINTERFONTS = 0x2;

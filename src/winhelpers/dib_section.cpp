@@ -15,10 +15,26 @@ constexpr int kJpegQuality = 75;
 
 }  // namespace
 
+bool cDIBSection::CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib) {
+    hDib = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    hDib.fill(Qt::black);
+    return !hDib.isNull();
+}
+
 bool cDIBSection::Create(int lWidth, int lHeight, int lChannels) {
-    image_ = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
-    image_.fill(Qt::black);
-    return !image_.isNull();
+    CleanUp();
+    return CreateDIB(lWidth, lHeight, lChannels, image_);
+}
+
+void cDIBSection::CleanUp() {
+    painter_.reset();
+    image_ = {};
+}
+
+QPainter* cDIBSection::hDC() {
+    if (image_.isNull()) return nullptr;
+    if (!painter_) painter_.emplace(&image_).setTransform({1, 0, 0, -1, 0, qreal(dib_height())});
+    return &*painter_;
 }
 
 bool cDIBSection::Load(const QString& Name) {
@@ -33,6 +49,7 @@ bool cDIBSection::Load(const QString& Name) {
         return false;
     }
     image_.convertTo(QImage::Format_BGR888);
+    image_.mirror();
     return !image_.isNull();
 }
 
@@ -43,31 +60,31 @@ void cDIBSection::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int 
     if (lDestWidth == 0 || lDestHeight == 0) return;
     lhDC.save();
     lhDC.setCompositionMode(eRop);
-    lhDC.drawImage(lDestLeft, lDestTop, image_, lSrcLeft, lSrcTop,
+    lhDC.drawImage(lDestLeft, lDestTop, image_.mirrored(), lSrcLeft, lSrcTop,
                    lDestWidth < 0 ? dib_width() : lDestWidth,
                    lDestHeight < 0 ? dib_height() : lDestHeight);
     lhDC.restore();
 }
 
-bool mJpegHelpers::SaveJPG(const cDIBSection& dib, const QString& filename) {
+bool mILJHelpers::SaveJPG(const cDIBSection& dib, const QString& filename) {
     QBuffer encoded;
     QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(kJpegQuality);
     if (!writer.canWrite()) {
-        ShowJpegError("Failed to initialise the JPEG library", writer.error());
+        ShowIJLError("Failed to initialise the IJL library", writer.error());
         return false;
     }
     try {
-        if (!writer.write(dib.hDib())) throw RunError(RunError::kInvalidPicture);
+        if (!writer.write(dib.hDib().mirrored())) throw RunError(RunError::kInvalidPicture);
         files::Replace(filename, encoded.data());
         return true;
     } catch (const RunError& error) {
-        ShowJpegError("Failed to save to JPG", error.number());
+        ShowIJLError("Failed to save to JPG", error.number());
         return false;
     }
 }
 
-void mJpegHelpers::ShowJpegError(const QString& text, int code) {
-    messages::Show(QString("JPEG ERROR: [%1] - %2").arg(QString::number(code), text),
-                   messages::Icon::Exclamation, "JPEG Library");
+void mILJHelpers::ShowIJLError(const QString& text, int code) {
+    messages::Show(QString("IJL ERROR: [%1] - %2").arg(QString::number(code), text),
+                   messages::Icon::Exclamation, "Intel(R) JPEG Library");
 }

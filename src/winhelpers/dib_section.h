@@ -1,18 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
-// A bitmap of 3 or 4 channels whose rows can be reached directly: top row first, blue, green, red
+// A bitmap of 3 or 4 channels whose rows can be reached directly: bottom row first, blue, green, red
 // (and a fourth byte), each row padded to a multiple of 4 bytes.
 class cDIBSection {
 public:
-    // Black. Any number of channels but 3 means 4.
+    // A black bitmap in `hDib`, which is not the object's own. Any number of channels but 3 means 4.
+    static bool CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib);
     bool Create(int lWidth, int lHeight, int lChannels);
     // Reads a BMP file of any depth as 3 channels. Says so in a message box when it cannot.
     bool Load(const QString& Name);
-    void CleanUp() { image_ = {}; }
+    void CleanUp();
 
     int dib_width() const { return image_.width(); }
     int dib_height() const { return image_.height(); }
@@ -20,7 +23,10 @@ public:
     int BytesPerScanLine() const { return static_cast<int>(image_.bytesPerLine()); }
     // Null while the object is empty, like the image.
     uchar* DIBSectionBitsPtr() { return image_.bits(); }
+    // The rows as they are stored, so upside down.
     const QImage& hDib() const { return image_; }
+    // Draws on the bitmap, from its top left corner. Null while the object is empty.
+    QPainter* hDC();
 
     // A negative width or height stands for the bitmap's own.
     void PaintPicture(QPainter& lhDC, int lDestLeft = 0, int lDestTop = 0, int lDestWidth = -1,
@@ -29,15 +35,20 @@ public:
 
 private:
     QImage image_;
+    std::optional<QPainter> painter_;
 };
+
+namespace IJL {
 
 // The bytes between the last pixel of a row and the next row.
 constexpr int DibPadBytes(int width, int channels) { return -(width * channels) & 3; }
 
-namespace mJpegHelpers {
+}  // namespace IJL
+
+namespace mILJHelpers {
 
 // Quality 75. Says so in a message box when it cannot, and then leaves no partial file.
 bool SaveJPG(const cDIBSection& dib, const QString& filename);
-void ShowJpegError(const QString& text, int code);
+void ShowIJLError(const QString& text, int code);
 
-}  // namespace mJpegHelpers
+}  // namespace mILJHelpers

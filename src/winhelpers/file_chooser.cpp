@@ -47,7 +47,7 @@ FileChooser::FileChooser(const FileRequest& request, bool saving)
     OfferTypes();
     if (!saving && !request.HideReadOnly) OfferReadOnly();
     GoToStart();
-    if (request.EventSink) ReportTo(request.EventSink);
+    if (request.Hook) ReportToHook();
 }
 
 void FileChooser::OfferTypes() {
@@ -67,8 +67,13 @@ void FileChooser::OfferReadOnly() {
     read_only_ = new QCheckBox("Open as &read-only", this);
     read_only_->setObjectName("readOnly");
     read_only_->setChecked(request_.ReadOnly);
+    AddBelow(read_only_);
+}
+
+void FileChooser::AddBelow(QWidget* widget) {
+    widget->setParent(this);
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
-        grid->addWidget(read_only_, grid->rowCount(), 1);
+        grid->addWidget(widget, grid->rowCount(), 1);
     }
 }
 
@@ -86,10 +91,13 @@ void FileChooser::GoToStart() {
     name_->selectAll();
 }
 
-void FileChooser::ReportTo(DialogEventSink* sink) {
-    connect(this, &QFileDialog::currentChanged, this, [this, sink] { sink->FileChange(this); });
-    connect(this, &QFileDialog::directoryEntered, this, [this, sink] { sink->FolderChange(this); });
-    connect(this, &QFileDialog::filterSelected, this, [this, sink] { sink->TypeChange(this); });
+void FileChooser::ReportToHook() {
+    const auto report = [this](auto signal, DialogMessage message) {
+        connect(this, signal, this, [this, message] { mDialogHook::FileDialogHookProc(this, message, nullptr); });
+    };
+    report(&QFileDialog::currentChanged, DialogMessage::kSelectionChange);
+    report(&QFileDialog::directoryEntered, DialogMessage::kFolderChange);
+    report(&QFileDialog::filterSelected, DialogMessage::kTypeChange);
 }
 
 QStringList FileChooser::TypedPaths() const {
@@ -149,7 +157,7 @@ void FileChooser::accept() {
         path = WithExtension(path);
         if (!Approve(path)) return;
     }
-    if (request_.EventSink && !request_.EventSink->ConfirmOK()) return;
+    if (request_.Hook && mDialogHook::FileDialogHookProc(this, DialogMessage::kFileOk, nullptr) != 0) return;
     chosen_ = typed;
     QDialog::accept();
 }

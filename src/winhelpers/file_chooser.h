@@ -14,6 +14,8 @@ class FileChooser : public QFileDialog {
 public:
     FileChooser(const FileRequest& request, bool saving);
 
+    // Takes the widget over.
+    void AddBelow(QWidget* widget);
     // After the dialog was accepted.
     void WriteAnswer(FileRequest& request) const;
 
@@ -27,7 +29,7 @@ private:
     void OfferTypes();
     void OfferReadOnly();
     void GoToStart();
-    void ReportTo(DialogEventSink* sink);
+    void ReportToHook();
     QStringList TypedPaths() const;
     QString WithExtension(const QString& host_path) const;
     bool EnterFolder(const QStringList& host_paths);

@@ -49,6 +49,23 @@ TEST_F(Dialogs, ColourChangesOnlyWhenConfirmed) {
     EXPECT_EQ(dialog.CustomColor(16), -1);
 }
 
+TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
+    const struct {
+        int flags;
+        bool at_first, after_more;
+    } kCases[] = {{0, false, true}, {CC_FULLOPEN, true, true}, {CC_PREVENTFULLOPEN, false, false}};
+    for (const auto& expected : kCases) {
+        dialog.flags = expected.flags;
+        InNextDialog([&](const Form& form) {
+            const auto* red = form.dialog.findChild<QSpinBox*>();
+            EXPECT_EQ(red->isVisible(), expected.at_first) << expected.flags;
+            if (!expected.at_first) form.Get<QPushButton>("unfold").click();
+            EXPECT_EQ(red->isVisible(), expected.after_more) << expected.flags;
+        });
+        dialog.ShowColor(nullptr);
+    }
+}
+
 TEST_F(Dialogs, ConfirmingAFontUntouchedKeepsEvenAMissingFaceAndAnOddColour) {
     const Font font{.name = "No Such Face", .size = 10.5, .bold = true, .strikeThru = true};
     dialog.Font = font;

@@ -165,6 +165,22 @@ TEST_F(FileDialog, AHookCanRefuseTheChoice) {
     dialog.ShowSave(nullptr);
     EXPECT_EQ(dialog.FileTitle, "second.rpt");
     EXPECT_THAT(heard, ElementsAre("ok", "ok", "close"));
+    EXPECT_EQ(mDialogHook::GetHookTarget(), nullptr);
+}
+
+TEST_F(FileDialog, APanelFromALoadedModuleIsShownAndAMissingOneIsAnError) {
+    dialog.cdLoadLibrary(paths::FromHost(PANEL_MODULE));
+    dialog.flags = OFN_ENABLETEMPLATE;
+    dialog.TemplateName = 101;
+    InNextDialog([](const Form& form) {
+        EXPECT_TRUE(form.Get<QWidget>("keepCopy").isVisible());
+        Enter(form, "invoice.rpt");
+    });
+    dialog.ShowOpen(nullptr);
+
+    dialog.TemplateName = 102;
+    EXPECT_EQ(ErrorOf([&] { dialog.ShowSave(nullptr); }).number(), 13450 | 6);
+    EXPECT_EQ(dialog.filename, "");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
     for (const auto format : {QImage::Format_Indexed8, QImage::Format_RGB32}) {
         ASSERT_TRUE(dib.Load(SavePage(format)));
         EXPECT_EQ(dib.dib_channels(), 3);
-        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + DibPadBytes(1653, 3));
-        ASSERT_TRUE(mJpegHelpers::SaveJPG(dib, "page.jpg"));
+        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + IJL::DibPadBytes(1653, 3));
+        ASSERT_TRUE(mILJHelpers::SaveJPG(dib, "page.jpg"));
 
         const QImage sent = QImageReader(paths::ToHost("page.jpg"), "jpeg").read();
         ASSERT_EQ(sent.size(), QSize(1653, 64));
@@ -41,13 +41,26 @@ TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
     }
 }
 
+TEST_F(Bitmaps, WhatIsDrawnAtTheTopLiesInTheLastRowAndIsPaintedUpright) {
+    EXPECT_EQ(dib.hDC(), nullptr);
+    ASSERT_TRUE(dib.Create(3, 2, 3));
+    dib.hDC()->fillRect(0, 0, 1, 1, QColor(1, 2, 3));
+    const uchar* top = dib.DIBSectionBitsPtr() + dib.BytesPerScanLine();
+    EXPECT_THAT(std::vector(top, top + 4), ElementsAre(3, 2, 1, 0));
+
+    QImage copy(3, 2, QImage::Format_RGB32);
+    QPainter painter(&copy);
+    dib.PaintPicture(painter);
+    EXPECT_EQ(copy.pixelColor(0, 0), QColor(1, 2, 3));
+}
+
 TEST_F(Bitmaps, FailuresAreReportedAndLeaveNothingBehind) {
     ASSERT_TRUE(dib.Load(SavePage(QImage::Format_Mono)));
-    EXPECT_FALSE(mJpegHelpers::SaveJPG(dib, "C:\\no\\such\\folder.jpg"));
+    EXPECT_FALSE(mILJHelpers::SaveJPG(dib, "C:\\no\\such\\folder.jpg"));
     WriteFile("C:\\broken.bmp", "BM?");
     EXPECT_FALSE(dib.Load("C:\\broken.bmp"));
     EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
-    EXPECT_FALSE(mJpegHelpers::SaveJPG(dib, "empty.jpg"));
+    EXPECT_FALSE(mILJHelpers::SaveJPG(dib, "empty.jpg"));
     EXPECT_FALSE(paths::Exists("empty.jpg"));
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre(HasText("] - Failed to save to JPG"), "Can't load BMP image",

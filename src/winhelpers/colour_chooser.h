@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColorDialog>
+
+#include "winhelpers/dialog_calls.h"
+
+// The colour dialog: the basic and the custom colours, and a button that unfolds the mixer.
+class ColourChooser : public QColorDialog {
+public:
+    explicit ColourChooser(const ColorRequest& request);
+
+private:
+    void FoldMixer(bool for_good);
+};

@@ -1,0 +1,38 @@
+#include "winhelpers/dialog_hook.h"
+
+#include "winhelpers/dialog_calls.h"
+
+namespace {
+
+GCommonDialog* HookTarget = nullptr;
+
+}  // namespace
+
+void mDialogHook::SetHookTarget(GCommonDialog* obj) { HookTarget = obj; }
+
+GCommonDialog* mDialogHook::GetHookTarget() { return HookTarget; }
+
+void mDialogHook::ClearHookTarget() { HookTarget = nullptr; }
+
+int mDialogHook::HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button) {
+    GCommonDialog* target = GetHookTarget();
+    return target ? target->DialogHook(hDlg, msg, button) : 0;
+}
+
+int GCommonDialog::DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button) {
+    DialogEventSink* sink = stored_event_sink_;
+    if (!sink) return 0;
+    using enum DialogMessage;
+    // clang-format off
+    switch (msg) {
+        case kInitDialog: sink->InitDialog(hDlg); break;
+        case kCommand: sink->WMCommand(hDlg, button); break;
+        case kSelectionChange: sink->FileChange(hDlg); break;
+        case kFolderChange: sink->FolderChange(hDlg); break;
+        case kTypeChange: sink->TypeChange(hDlg); break;
+        case kFileOk: return sink->ConfirmOK() ? 0 : 1;
+        case kDestroy: sink->DialogClose(); break;
+    }
+    // clang-format on
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+class GCommonDialog;
+class QWidget;
+
+// What a hooked dialog tells its hook procedure.
+enum class DialogMessage {
+    kInitDialog,
+    kCommand,  // with the button that was pressed
+    kSelectionChange,
+    kFolderChange,
+    kTypeChange,
+    kFileOk,  // an answer other than 0 keeps the dialog open
+    kDestroy,
+};
+
+// Hands the messages of the one hooked dialog that is open to the GCommonDialog that opened it.
+namespace mDialogHook {
+
+void SetHookTarget(GCommonDialog* obj);
+GCommonDialog* GetHookTarget();
+void ClearHookTarget();
+
+// 0 when there is no target. One procedure serves every kind of dialog.
+int HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button = nullptr);
+
+inline constexpr auto& FileDialogHookProc = HookProc;
+inline constexpr auto& PrintHookProc = HookProc;
+inline constexpr auto& PrintSetupHookProc = HookProc;
+inline constexpr auto& PageSetupHookProc = HookProc;
+inline constexpr auto& ColorHookProc = HookProc;
+inline constexpr auto& FontHookProc = HookProc;
+
+}  // namespace mDialogHook
