@@ -4,6 +4,7 @@
 #include "basics/run_error.h"
 #include "platform/application.h"
 #include "platform/messages.h"
+#include "platform/printer.h"
 #include "platform/settings.h"
 #include "shell/batch.h"
 #include "shell/command_line.h"
@@ -36,6 +37,8 @@ void BecomeResident() {
 
 void OpenPrinterSetup() {
     if (!CanShow("the printer setup")) return;
+    // A resident instance still has the printers, and the choice, of its last document.
+    ReloadPrinters();
     mGlobals::gInPrinterSetup = true;
     GetCommon().PrinterSetup();
     mGlobals::gInPrinterSetup = false;

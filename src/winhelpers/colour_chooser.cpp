@@ -8,10 +8,20 @@
 
 #include "winhelpers/named.h"
 
-ColourChooser::ColourChooser(const ColorRequest& request) : QColorDialog(request.Owner) {
+namespace {
+
+QColor StartColour(const ColorRequest& request) {
+    return ToQColor(std::max<Colour>(request.Color, 0));
+}
+
+}  // namespace
+
+ColourChooser::ColourChooser(const ColorRequest& request)
+    : QColorDialog(StartColour(request), request.Owner) {
     setOption(DontUseNativeDialog);
+    // The widgets may be new, in place of the desktop's own dialog.
+    setCurrentColor(StartColour(request));
     setWindowTitle("Colour");
-    setCurrentColor(ToQColor(request.Color < 0 ? 0 : request.Color));
     if (!request.FullOpen || request.DisableFullOpen) FoldMixer(request.DisableFullOpen);
 }
 

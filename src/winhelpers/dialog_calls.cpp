@@ -83,7 +83,8 @@ bool GCommonDialog::Run(QDialog& dialog, const DialogRequest& request) {
             dialog.setParent(nullptr);
         });
     }
-    return Record(request.Hook ? RunHooked(dialog, request.EventSink) : messages::RunDialog(dialog));
+    return Record(request.Hook ? RunHooked(dialog, request.EventSink)
+                               : messages::RunDialog(dialog));
 }
 
 bool GCommonDialog::RunHooked(QDialog& dialog, DialogEventSink* sink) {
@@ -102,11 +103,13 @@ bool GCommonDialog::RunHooked(QDialog& dialog, DialogEventSink* sink) {
     return confirmed;
 }
 
-bool GCommonDialog::DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
+bool GCommonDialog::DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance,
+                                        int TemplateName) {
     return ChooseFile(request, false, hInstance, TemplateName);
 }
 
-bool GCommonDialog::DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
+bool GCommonDialog::DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance,
+                                        int TemplateName) {
     return ChooseFile(request, true, hInstance, TemplateName);
 }
 
@@ -118,7 +121,8 @@ bool GCommonDialog::DlgGetSaveFileName(FileRequest& request) {
     return DlgGetSaveFileName2(request, nullptr, 0);
 }
 
-bool GCommonDialog::ChooseFile(FileRequest& request, bool saving, QLibrary* module, int panel_number) {
+bool GCommonDialog::ChooseFile(FileRequest& request, bool saving, QLibrary* module,
+                               int panel_number) {
     FileChooser chooser(request, saving);
     const bool templated = module && request.flags & OFN_ENABLETEMPLATE;
     QWidget* panel = templated ? MakePanel(*module, panel_number) : nullptr;

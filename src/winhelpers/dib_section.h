@@ -6,11 +6,12 @@
 #include <QPainter>
 #include <QString>
 
-// A bitmap of 3 or 4 channels whose rows can be reached directly: bottom row first, blue, green, red
-// (and a fourth byte), each row padded to a multiple of 4 bytes.
+// A bitmap of 3 or 4 channels whose rows can be reached directly: bottom row first, blue, green,
+// red (and a fourth byte), each row padded to a multiple of 4 bytes.
 class cDIBSection {
 public:
-    // A black bitmap in `hDib`, which is not the object's own. Any number of channels but 3 means 4.
+    // A black bitmap in `hDib`, which is not the object's own. Any number of channels but 3
+    // means 4.
     static bool CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib);
     bool Create(int lWidth, int lHeight, int lChannels);
     // Reads a BMP file of any depth as 3 channels. Says so in a message box when it cannot.

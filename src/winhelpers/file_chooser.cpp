@@ -43,6 +43,7 @@ FileChooser::FileChooser(const FileRequest& request, bool saving)
     setSidebarUrls({QUrl::fromLocalFile(paths::ToHost(paths::ProgramFolder())),
                     QUrl::fromLocalFile(paths::ToHost("C:\\")),
                     QUrl::fromLocalFile(QDir::homePath())});
+    findChild<QWidget*>("sidebar")->setMinimumWidth(18 * fontMetrics().averageCharWidth());
     name_ = findChild<QLineEdit*>("fileNameEdit");
     OfferTypes();
     if (!saving && !request.HideReadOnly) OfferReadOnly();
@@ -93,7 +94,8 @@ void FileChooser::GoToStart() {
 
 void FileChooser::ReportToHook() {
     const auto report = [this](auto signal, DialogMessage message) {
-        connect(this, signal, this, [this, message] { mDialogHook::FileDialogHookProc(this, message, nullptr); });
+        connect(this, signal, this,
+                [this, message] { mDialogHook::FileDialogHookProc(this, message, nullptr); });
     };
     report(&QFileDialog::currentChanged, DialogMessage::kSelectionChange);
     report(&QFileDialog::directoryEntered, DialogMessage::kFolderChange);
@@ -157,7 +159,9 @@ void FileChooser::accept() {
         path = WithExtension(path);
         if (!Approve(path)) return;
     }
-    if (request_.Hook && mDialogHook::FileDialogHookProc(this, DialogMessage::kFileOk, nullptr) != 0) return;
+    if (request_.Hook &&
+        mDialogHook::FileDialogHookProc(this, DialogMessage::kFileOk, nullptr) != 0)
+        return;
     chosen_ = typed;
     QDialog::accept();
 }

@@ -1,4 +1,5 @@
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "support/virtual_display.h"
 #include "workshop.h"
 
@@ -63,4 +64,18 @@ TEST_F(Desktop, ResidentInstanceOutlivesItsWindow) {
     EXPECT_EQ(resident.Wait().status, 0);
     EXPECT_THAT(Printed(), ElementsAre("Silent"));
     EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+TEST_F(Desktop, SetupOfAResidentInstanceSeesAPrinterAddedSinceItsLastDocument) {
+    Pellrun resident({"/R", "/T"}, display.Environment());
+    Spool("a.kvq", "Silent");
+    HandOver("/Ua.kvq\n");
+    ASSERT_TRUE(WaitUntil([] { return SpoolFolder().isEmpty(); }));
+
+    SetPrinters({QJsonObject{{"name", "New Laser"}, {"folder", "new"}}});
+    HandOver("/S\n");
+    CloseWindow("Karvane Printer Setup");
+    const auto saved = [] { return settings::Get(settings::kPrinting, "DeviceName"); };
+    ASSERT_TRUE(WaitUntil([&] { return !saved().isEmpty(); }));
+    EXPECT_EQ(saved(), "New Laser");
 }
