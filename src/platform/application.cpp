@@ -4,6 +4,12 @@
 
 #include <QLoggingCategory>
 
+#ifdef __SANITIZE_ADDRESS__
+// On a display Qt looks for the session bus, and libdbus keeps a buffer when there is none.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace {
 
 // Qt keeps these for as long as the application lives.

@@ -163,6 +163,11 @@ std::optional<QString> fPrint::Failure() const {
     return std::nullopt;
 }
 
+// A design window finishes loading its template, which would otherwise be reported as damaged.
+void fPrint::Terminate() {
+    if (JobFile_) PrintPreview1.terminate();
+}
+
 // The request may come in the middle of a render, so the window outlives it.
 void fPrint::closeEvent(QCloseEvent* event) {
     if (unloading_) return QMdiSubWindow::closeEvent(event);

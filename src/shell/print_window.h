@@ -18,8 +18,8 @@ public:
     void Present();
     // The closing proper, which destroys the window. Only for a task of the main loop.
     void Unload();
-    // Ends a render that is running, and refuses all later ones.
-    void Terminate() { PrintPreview1.terminate(); }
+    // Ends a render of the job's document that is running, and refuses all later ones.
+    void Terminate();
 
     void SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile, bool showProgress, bool merge,
                        std::shared_ptr<JobFile> filename);
