@@ -83,5 +83,6 @@ QWidget* DesignToolBar::MakeLabels() {
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         row->addWidget(label, 1);
     }
+    lblLocation->setMinimumWidth(fontMetrics().horizontalAdvance(" NoPageNumber: 000.00,000.00 "));
     return picToolbar2Label;
 }

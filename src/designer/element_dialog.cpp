@@ -59,7 +59,7 @@ void fDEDialog::Bind(EditorMode mode, const QString& caption) {
     frameStream = new StreamFrame(*this);
 
     auto* column = Compact<QVBoxLayout>(this);
-    column->addWidget(Frame1);
+    column->addWidget(Frame1, 1);
     column->addWidget(framePage, 1);
     column->addWidget(frameStream);
     column->addLayout(MakeButtons(look.help_topic));

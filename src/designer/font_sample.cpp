@@ -9,11 +9,21 @@
 #include "basics/numbers.h"
 #include "basics/run_error.h"
 #include "designer/dialog_controls.h"
+#include "platform/picture_surface.h"
 #include "winhelpers/common_dialog.h"
 #include "winhelpers/dialog_flags.h"
 
+namespace {
+
+const QString kSample = QStringLiteral("Sample");
+
+}  // namespace
+
 FontSample::FontSample(ElementProperties& properties, int index)
-    : properties_(properties), Label1(BorderedLabel(Indexed("Label1", index), "Sample")) {
+    : properties_(properties), Label1(BorderedLabel(Indexed("Label1", index))) {
+    Label1->setAccessibleName(kSample);
+    Label1->setPalette(QPalette(Qt::white));
+    Label1->setAutoFillBackground(true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Label1->setFixedHeight(48);
@@ -53,21 +63,22 @@ void FontSample::SelectFont() {
     ShowFontSample();
 }
 
+// Drawn as on the page: the window system does not know the barcode faces.
 void FontSample::ShowFontSample() {
     constexpr float kLargestThatFits = 28;
-    QFont sample(properties_.m_fontName);
-    if (properties_.m_fontSize > 0) {
-        sample.setPointSizeF(std::min(properties_.m_fontSize, kLargestThatFits));
-    }
-    sample.setBold(properties_.m_fontBold);
-    sample.setItalic(properties_.m_fontItalic);
-    sample.setUnderline(properties_.m_fontUnderline);
-    sample.setStrikeOut(properties_.m_fontStrikeThru);
-    Label1->setFont(sample);
-
-    QPalette on_paper = Label1->palette();
-    on_paper.setColor(QPalette::Window, Qt::white);
-    on_paper.setColor(QPalette::WindowText, ToQColor(properties_.m_fontColor));
-    Label1->setPalette(on_paper);
-    Label1->setAutoFillBackground(true);
+    PictureSurface picture;
+    picture.SetFont({.name = properties_.m_fontName,
+                     .size = std::min(properties_.m_fontSize, kLargestThatFits),
+                     .bold = properties_.m_fontBold,
+                     .italic = properties_.m_fontItalic,
+                     .underline = properties_.m_fontUnderline,
+                     .strikeThru = properties_.m_fontStrikeThru});
+    picture.SetForeColor(properties_.m_fontColor);
+    const double height = picture.TextHeight(kSample);
+    const double overhang = height / 4;
+    picture.SetSheet({.paper = {picture.TextWidth(kSample) + 2 * overhang, height},
+                      .density = devicePixelRatioF()});
+    picture.MoveTo(overhang, 0);
+    picture.Print(kSample);
+    Label1->setPixmap(QPixmap::fromImage(picture.Image()));
 }

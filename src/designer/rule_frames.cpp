@@ -99,7 +99,9 @@ QWidget* PageRuleFrame::MakeVisualRule() {
     auto* frame = Named<QWidget>("Frame5");
     QComboBox* cmbVars2 = MakeVariableList("cmbVars2", {});
     auto* column = Compact<QVBoxLayout>(frame);
-    column->addWidget(PlainLabel({}, "This will only appear if these variable(s) have a value:"));
+    QLabel* caption = PlainLabel({}, "This will only appear if these variable(s) have a value:");
+    caption->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    column->addWidget(caption);
     column->addWidget(cmbVars2);
     lstVars = AddEditedList(*column, "lstVars", "cmdDepVar", [this, cmbVars2] {
         if (cmbVars2->currentIndex() >= 0) lstVars->addItem(cmbVars2->currentText());

@@ -13,6 +13,7 @@ TextFrame::TextFrame(ElementProperties& properties)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->setMinimumHeight(100);
+    Text1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Text1->document()->setModified(false);
 
     auto* column = Compact<QVBoxLayout>(this);

@@ -35,6 +35,7 @@ QTableWidget* MakeTable() {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
     table->setMinimumHeight(88);
+    table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return table;
 }
 

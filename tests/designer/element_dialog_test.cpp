@@ -236,12 +236,15 @@ TEST_F(PropertyDialog, TypedTextSurvivesTheFontDialog) {
             Press(fonts, "underline");
             fonts.accept();
         });
+        const auto& sample = Find<QLabel>(dialog, "Label1(0)");
+        const int width = sample.pixmap().width();
         Press(dialog, "cmdFont(0)");
-        EXPECT_TRUE(Find<QLabel>(dialog, "Label1(0)").font().underline());
+        EXPECT_NEAR(sample.pixmap().width(), width * 1.4, 2);
     });
     EXPECT_EQ(properties.m_text, "Tax\r\nInvoice");
     EXPECT_EQ(properties.m_fontName, "Arial");
     EXPECT_EQ(properties.m_fontSize, 14);
+    EXPECT_TRUE(properties.m_fontUnderline);
 }
 
 }  // namespace
