@@ -21,6 +21,9 @@ if(PELLMARK_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -g1)
     add_link_options(${sanitizers})
 endif()
+if(PELLMARK_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
 
 # The programs find each other and the two shared libraries in one folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)

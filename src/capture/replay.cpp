@@ -147,10 +147,12 @@ std::optional<QString> PlayLine(Page& page, QByteArrayView text) {
     if (!line) return "Not a print capture command";
     try {
         RunCommand(page, *line);
-        return std::nullopt;
     } catch (const RunError& error) {
         return error.description();
     }
+    // No parameter holds a line feed, so what follows one is further lines that went unread.
+    if (text.trimmed().contains('\n')) return "Lines must end in CR LF";
+    return std::nullopt;
 }
 
 std::optional<QString> PlayFile(Page& page, const QString& path) {

@@ -110,6 +110,13 @@ TEST_F(JobFiles, DocumentCutShortPrintsWhatWasDrawnAndFails) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
+TEST_F(JobFiles, FileWithoutCarriageReturnsDoesNotPassForPrinted) {
+    QByteArray bytes = CaptureFile().Add("FONTSIZE", 10).Text("Unread").Bytes();
+    WriteFile(kSpool + "a.kvq", bytes.replace("\r", ""));
+    ExpectFailure(Start(), "a.kvq", "CR LF");
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+}
+
 TEST_F(JobFiles, UnknownWordAndTrailingPaddingAreNoFailure) {
     Spool("a.kvq", CaptureFile().Add("locate", 1, 1).Text("Whole").Raw("").Raw("\x1A"));
     const Outcome run = Start();
