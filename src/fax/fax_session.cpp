@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "basics/ansi.h"
 #include "basics/numbers.h"
 #include "basics/run_error.h"
 #include "fax/event_wait.h"
@@ -28,16 +27,16 @@ constexpr struct ErrorText {
 } kErrorTexts[] = {
     {kNotAFaxModem,
      "The local modem device is not a fax modem or does not support the fax classes required by "
-     "the fax control."},
-    {kFaxTimedOut, "The fax control timed out waiting for modem or fax response."},
-    {kNoPhoneNumber, "No phone number was specified - the fax control cannot dial."},
-    {kInvalidFaxFile, "The specified send file is not a valid FAX file."},
+     "Fax Plus."},
+    {kFaxTimedOut, "Fax Plus timed out waiting for modem or fax response."},
+    {kNoPhoneNumber, "No phone number was specified - Fax Plus cannot dial."},
+    {kInvalidFaxFile, "The specified send file is not a valid Fax Plus FAX file."},
     {kFaxAborted, "The fax was aborted by the user or by the fax modem."},
-    {kFaxCancelPending, "The fax action in progress will be canceled as soon as possible."},
+    {kFaxCancelPending, "The Fax Plus action in progress will be canceled as soon as possible."},
     {kTooManyFaxControls,
-     "The fax control is unable to create a new control instance because the maximum allowed "
+     "Fax Plus is unable to create a new control instance because the maximum allowed "
      "number of controls is already active."},
-    {kFaxNotConnected, "The fax control was unable to connect to another fax device."},
+    {kFaxNotConnected, "Fax Plus was unable to connect to another fax device."},
     {kFaxImageError, "An error was encountered importing or exporting a fax image."},
     {kPhoneBusy, "Phone is busy."},
     {kFaxIncomplete, "Transmission was not completed."},
@@ -51,14 +50,6 @@ std::int16_t SavedPort() { return PortSetting().value_or(0); }
 
 // A click could close the window that owns the session, so clicks wait.
 void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-QString FirstLine(const QString& path) {
-    try {
-        return FromAnsi(LineReader(path, LineReader::HandEdited).ReadLine().value_or(""));
-    } catch (const RunError&) {
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -184,7 +175,7 @@ void fFax::FaxErrorDescription(std::int16_t errnum) {
 }
 
 void fFax::AddHeaderPage(const QString& headerFile) {
-    const QString line = FirstLine(headerFile);
+    const QString line = files::FirstLine(headerFile);
     if (line.isEmpty()) return;
     Fax1->LocalID = line;
     Fax1->PageHeaderCenter = "From: " + line;

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include "basics/ansi.h"
 #include "basics/run_error.h"
 #include "platform/paths.h"
 
@@ -61,6 +62,16 @@ QByteArray Read(const QString& path) {
     QByteArray bytes;
     for (QByteArray block; !(block = ReadBlock(file)).isEmpty();) bytes += block;
     return bytes;
+}
+
+QString FirstLine(const QString& path) {
+    // Asked first, because an exception on every start would cost more than the whole look-up.
+    if (!paths::IsFile(path)) return {};
+    try {
+        return FromAnsi(LineReader(path, LineReader::HandEdited).ReadLine().value_or(""));
+    } catch (const RunError&) {
+        return {};
+    }
 }
 
 void Replace(const QString& path, QByteArrayView bytes) {

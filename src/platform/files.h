@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
-// Files by their Windows-form paths. Whatever does not return a flag throws RunError.
+// Files by their Windows-form paths. Unless it says otherwise, what fails throws RunError.
 namespace files {
 
 // Only regular files are read, so a pipe or a device cannot hang a job.
 QByteArray Read(const QString& path);
+// Of a file that people edit by hand. Empty when it is missing or cannot be read.
+QString FirstLine(const QString& path);
 // Writes beside the target and renames: the target is whole, old or new, whatever happens.
 void Replace(const QString& path, QByteArrayView bytes);
 

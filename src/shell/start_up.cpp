@@ -4,10 +4,8 @@
 
 #include <QFileInfo>
 
-#include "basics/ansi.h"
 #include "basics/globals.h"
 #include "basics/numbers.h"
-#include "basics/run_error.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -24,15 +22,6 @@ namespace {
 
 QString own_command_line;
 std::optional<NamedMutex> startup_mutex;
-
-// Empty when the file is missing or cannot be read.
-QString FirstLine(const QString& path) {
-    try {
-        return FromAnsi(LineReader(path, LineReader::HandEdited).ReadLine().value_or(""));
-    } catch (const RunError&) {
-        return {};
-    }
-}
 
 // The launcher asks for this; programs that we start are not to inherit it.
 bool TakeMinimisedRequest() {
@@ -91,7 +80,7 @@ QString ReadLocalOverride() {
         return {};
     }
 
-    const QString line = FirstLine(path);
+    const QString line = files::FirstLine(path);
     if (line.contains("/K")) gDebugMode = true;
     if (line.contains("/L")) gNoNetwork = true;
     if (line.contains("/!")) gLightMemory = true;
@@ -100,9 +89,7 @@ QString ReadLocalOverride() {
 }
 
 QString ReadServerDrive() {
-    const QString path = "pellmark.cfg";
-    // Asked first, because an exception on every start would cost more than the whole look-up.
-    const QString line = paths::IsFile(path) ? FirstLine(path) : QString();
+    const QString line = files::FirstLine("pellmark.cfg");
     return (line.isEmpty() ? paths::ProgramFolder() : line).left(2);
 }
 
