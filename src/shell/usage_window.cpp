@@ -38,8 +38,8 @@ constexpr const char* kSwitchLines[] = {
     "/Z = Disable Report Designer Mode on Preview.",
     "/! = Light on memory mode.",
     "/@ = Dont process pellmark.1 (local override) file.",
-    "/#Path = Spool file full path overrides /UPath "
-    "- note this must come after the /U on the command line.",
+    ("/#Path = Spool file full path overrides /UPath "
+     "- note this must come after the /U on the command line."),
     "/? = This Help Window.",
 };
 

@@ -97,7 +97,8 @@ QByteArrayList RecordSeeds() {
 QByteArrayList MergeSeeds() {
     const auto seed = [](const QString& form, const QString& sample) {
         QByteArray data = Sample(sample);
-        data = "[REPORT]\r\n\r\nOffice\r\n2\r\nlogo.bmp\r\n2\r\n" + data.mid(data.indexOf("[STATIC]"));
+        data =
+            "[REPORT]\r\n\r\nOffice\r\n2\r\nlogo.bmp\r\n2\r\n" + data.mid(data.indexOf("[STATIC]"));
         return DefaultElements(form).join("\r\n") + "\r\n" + kDivider + data;
     };
     return {seed("default.rpt", "invoice.mrg"), seed("jobcard.rpt", "jobcard.mrg"),
@@ -133,7 +134,8 @@ FuzzSite::FuzzSite() {
 }
 
 void FuzzSite::StartAfresh() {
-    for (const char* folder : {"drives", "config", "out"}) QDir(HostPath(folder)).removeRecursively();
+    for (const char* folder : {"drives", "config", "out"})
+        QDir(HostPath(folder)).removeRecursively();
     message_log.shown.clear();
     ReloadPrinters();
 }

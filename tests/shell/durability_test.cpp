@@ -59,14 +59,14 @@ TEST_P(Durability, AtEveryMomentThereIsTheFileOrItsWholeJob) {
     EXPECT_GT(number, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Under, Durability,
-    testing::Values(Mishap{"KillAtWrite", "write", "signal=KILL:when=%1"},
-                    Mishap{"KillAtRename", "/^rename", "signal=KILL:when=%1"},
-                    Mishap{"KillAtDelete", "/^unlink", "signal=KILL:when=%1"},
-                    Mishap{"DiskFullAtWrite", "write", "error=ENOSPC:when=%1"},
-                    Mishap{"DiskFullFromSync", "fdatasync", "error=ENOSPC:when=%1+"}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Under, Durability,
+                         testing::Values(Mishap{"KillAtWrite", "write", "signal=KILL:when=%1"},
+                                         Mishap{"KillAtRename", "/^rename", "signal=KILL:when=%1"},
+                                         Mishap{"KillAtDelete", "/^unlink", "signal=KILL:when=%1"},
+                                         Mishap{"DiskFullAtWrite", "write", "error=ENOSPC:when=%1"},
+                                         Mishap{"DiskFullFromSync", "fdatasync",
+                                                "error=ENOSPC:when=%1+"}),
+                         [](const auto& test) { return test.param.name; });
 
 using ReadOnly = Workshop;
 
