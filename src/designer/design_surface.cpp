@@ -48,13 +48,16 @@ DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection&
 void DesignSurface::Redraw() {
     PictureSurface::Sheet sheet = page_.picCanvas.sheet();
     sheet.density = devicePixelRatioF();
-    picture_.Clear();
-    picture_.SetSheet(sheet);
-    outlines_shown_ = false;
-
+    for (PictureSurface* surface : {&picture_, &outlines_}) {
+        surface->Clear();
+        surface->SetSheet(sheet);
+    }
     for (const int layer : {0, 1}) {
         for (const ElementPtr& element : elements_) {
-            if (element->ZIndex() == layer) DrawElement(*element, false);
+            if (element->ZIndex() != layer) continue;
+            element->SetLRGap(float(page_.LeftGap));
+            element->SetTBGap(float(page_.TopGap));
+            element->Render(picture_, page_.picLoadPicture, sheet.ratio, false);
         }
     }
     DrawMarginGuides(page_, picture_);
@@ -62,13 +65,14 @@ void DesignSurface::Redraw() {
     update();
 }
 
-void DesignSurface::DrawElement(IDesignElement& element, bool xorMode) {
-    element.SetLRGap(float(page_.LeftGap));
-    element.SetTBGap(float(page_.TopGap));
-    element.Render(picture_, page_.picLoadPicture, picture_.sheet().ratio, xorMode);
+void DesignSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(rect(), picture_.Image());
+    if (drag_ == Drag::None) return;
+    // White leaves the page as it is; the outlines show on any colour.
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.drawImage(rect(), outlines_.Image());
 }
-
-void DesignSurface::paintEvent(QPaintEvent*) { QPainter(this).drawImage(rect(), picture_.Image()); }
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
     const QPointF point = PointOf(*event);
@@ -94,7 +98,8 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
 
 void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !std::exchange(ButtonHeld, false)) return;
-    ShowOutlines(false);
+    drag_ = Drag::None;
+    update();
     if (CurrentTool->creates) {
         emit Drawn(*CurrentTool->creates, band_.translated(-Gap()));
         return;
@@ -136,13 +141,12 @@ void DesignSurface::DragTo(QPointF point, Qt::KeyboardModifiers shift) {
             CurrentTool->creates || selection_.FocusIndex < 0 || shift == Qt::ShiftModifier;
         drag_ = band ? Drag::Band : Drag::Elements;
     }
-    ShowOutlines(false);
     if (drag_ == Drag::Band) band_.setP2(point);
     const QPointF target = point - Gap();
     for (const ElementPtr& element : Dragged()) {
         element->RelativeSize(selection_.HitGrip, float(target.x()), float(target.y()));
     }
-    ShowOutlines(true);
+    DrawOutlines();
 }
 
 // A grip drags its own element, a body the whole selection.
@@ -152,28 +156,28 @@ std::vector<ElementPtr> DesignSurface::Dragged() const {
     return {elements_[selection_.FocusIndex]};
 }
 
-// The outlines are drawn by XOR: a second drawing takes them away and leaves the page as it was.
-void DesignSurface::ShowOutlines(bool shown) {
-    if (std::exchange(outlines_shown_, shown) == shown) return;
+void DesignSurface::DrawOutlines() {
+    outlines_.Clear();
     if (drag_ == Drag::Band) DrawRubberBand();
     for (const ElementPtr& element : Dragged()) {
-        if (!element->Locked()) DrawElement(*element, true);
+        if (element->Locked()) continue;
+        element->Render(outlines_, page_.picLoadPicture, outlines_.sheet().ratio, true);
     }
     update();
 }
 
 void DesignSurface::DrawRubberBand() {
-    const Surface::Saved saved(picture_);
-    picture_.SetDrawMode(DrawMode::Xor);
-    picture_.SetDrawStyle(DrawStyle::Dot);
-    picture_.SetForeColor(RGB(255, 255, 255));
+    const Surface::Saved saved(outlines_);
+    outlines_.SetDrawMode(DrawMode::Xor);
+    outlines_.SetDrawStyle(DrawStyle::Dot);
+    outlines_.SetForeColor(RGB(255, 255, 255));
     switch (CurrentTool->band) {
         case BandShape::Box:
-            return picture_.Box(band_.p1(), band_.p2());
+            return outlines_.Box(band_.p1(), band_.p2());
         case BandShape::Line:
-            return picture_.Line(band_.p1(), band_.p2());
+            return outlines_.Line(band_.p1(), band_.p2());
         case BandShape::Circle:
-            return picture_.Circle(band_.p1(), std::abs(band_.dx()));
+            return outlines_.Circle(band_.p1(), std::abs(band_.dx()));
         case BandShape::None:
             return;
     }

@@ -44,18 +44,19 @@ private:
 
     void DragTo(QPointF point, Qt::KeyboardModifiers shift);
     std::vector<ElementPtr> Dragged() const;
-    void ShowOutlines(bool shown);
+    void DrawOutlines();
     void DrawRubberBand();
-    void DrawElement(IDesignElement& element, bool xorMode);
 
     Page& page_;
     const ElementList& elements_;
     Selection& selection_;
     PictureSurface picture_;
+    // Laid over the picture during a drag, and wiped at each move. Drawing them a second time would
+    // not do: XOR does not take a smoothed group number away again.
+    PictureSurface outlines_;
 
     const DesignTool* CurrentTool = &ArrowTool();
     bool ButtonHeld = false;
     QLineF band_;             // from the press; the end follows the pointer only in a band drag
     Drag drag_ = Drag::None;  // settled by the first move after the press
-    bool outlines_shown_ = false;
 };

@@ -155,8 +155,9 @@ TEST_F(Designing, AToolDrawsOneElementAndOnlyOneStreamArea) {
 
 TEST_F(Designing, ADragShowsOutlinesOnlyAndLeavesNoTrace) {
     Draw("Box", {20, 20}, {60, 40});
+    Click({30, 30});
+    Command("mnuGroup");  // its number is dragged along
     PressAt({30, 30});
-    MoveTo({60, 60});
     MoveTo({130, 130});
     const QImage first_visit = Screen();
     EXPECT_EQ(ShownAt({30, 30}), kFill);
