@@ -12,11 +12,13 @@
 #include "winhelpers/icons.h"
 
 DesignToolBar::DesignToolBar()
-    : Toolbar2(Named<QToolBar>("Toolbar2")),
+    : layout_(new QHBoxLayout(this)),
+      Toolbar2(Named<QToolBar>("Toolbar2")),
       tools_(new QActionGroup(this)),
       lblFileName(BorderedLabel("lblFileName")),
       lblLocation(BorderedLabel("lblLocation")) {
-    Toolbar2->setIconSize({24, 24});
+    // Small enough for all the buttons to fit a preview window at its starting size.
+    Toolbar2->setIconSize({20, 20});
     Toolbar2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(AddButton("Open", "Open Invoice Template", design_icons::Open), &QAction::triggered,
             this, &DesignToolBar::OpenWanted);
@@ -30,10 +32,16 @@ DesignToolBar::DesignToolBar()
                       design_icons::VerticalAdjust),
             &QAction::triggered, this, &DesignToolBar::VerticalAdjustWanted);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 6, 0);
-    row->addWidget(Toolbar2);
-    row->addWidget(MakeLabels(), 1);
+    layout_->setContentsMargins(0, 0, 0, 2);
+    layout_->setSpacing(0);
+    layout_->addWidget(Toolbar2);
+    layout_->addWidget(MakeLabels(), 1);
+}
+
+// In a narrow window the labels get a row of their own.
+void DesignToolBar::resizeEvent(QResizeEvent*) {
+    const bool own_row = width() < Toolbar2->sizeHint().width() + 2 * lblLocation->minimumWidth();
+    layout_->setDirection(own_row ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void DesignToolBar::PressArrow() { tools_->actions().front()->setChecked(true); }
@@ -75,12 +83,13 @@ void DesignToolBar::AddTools() {
 QWidget* DesignToolBar::MakeLabels() {
     auto* picToolbar2Label = Named<QWidget>("picToolbar2Label");
     auto* row = new QHBoxLayout(picToolbar2Label);
-    row->setContentsMargins({});
+    row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
     // Their texts change with every move of the pointer, which must not shift the page.
     for (QLabel* label : {lblFileName, lblLocation}) {
         label->setAlignment(Qt::AlignCenter);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        label->setFixedHeight(2 * fontMetrics().lineSpacing() + 4);
         row->addWidget(label, 1);
     }
     lblLocation->setMinimumWidth(fontMetrics().horizontalAdvance(" NoPageNumber: 000.00,000.00 "));

@@ -4,8 +4,8 @@
 
 struct DesignTool;
 class QActionGroup;
+class QBoxLayout;
 class QLabel;
-class QMenu;
 class QToolBar;
 
 // Toolbar2 and the two labels beside it.
@@ -28,11 +28,13 @@ signals:
     void VerticalAdjustWanted();
 
 private:
+    void resizeEvent(QResizeEvent* event) override;
     QAction* AddButton(const char* key, const char* tip, void (*icon)(QPainter&));
     void AddNewButton();
     void AddTools();
     QWidget* MakeLabels();
 
+    QBoxLayout* layout_;
     QToolBar* Toolbar2;
     QActionGroup* tools_;
     QLabel* lblFileName;
