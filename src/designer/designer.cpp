@@ -40,17 +40,21 @@ void Designer::ToggleDesignMode(bool ask) {
 }
 
 void Designer::RedrawDesign() {
-    if (in_design_mode_) ApplyTrays();
-    host_.SetLandscape(host_.LandscapeMode());
-    if (DesignPage()) surface_->Redraw();
+    if (!in_design_mode_) return host_.SetLandscape(host_.LandscapeMode());
+    TakePaper();
+    if (surface_) surface_->Redraw();
 }
 
-// Before the sheet is measured, so that the page has the paper that the template will get.
-void Designer::ApplyTrays() {
+// Gives the printer and the page the paper that the template will get. The current printer is shared
+// with every job and window, and a tray element that set it up may have been deleted.
+void Designer::TakePaper() {
+    const bool landscape = host_.LandscapeMode();
+    host_.TakePrinter();
     for (const ElementPtr& element : store_.DesignElements) {
         if (element->DEType() != ElementType::Tray) continue;
         element->Render(page_.picCanvas, page_.picLoadPicture, IDesignElement::kApplyOnly, false);
     }
+    host_.SetLandscape(landscape);
 }
 
 void Designer::ShowTemplateName(const QString& name) {
@@ -67,7 +71,7 @@ void Designer::MakeToolBar() {
     connect(tool_bar_, &DesignToolBar::NewWanted, this,
             [this](bool Landscape) { host_.RunCommand([&] { store_.NewRTemplate(Landscape); }); });
     connect(tool_bar_, &DesignToolBar::VerticalAdjustWanted, this,
-            [this] { host_.RunCommand([this] { store_.VerticalAdjust(false); }); });
+            [this] { RunAndRedraw([this] { store_.VerticalAdjust(false); }); });
 }
 
 void Designer::MakeSurface() {
@@ -87,6 +91,7 @@ void Designer::MakeSurface() {
 
 void Designer::RunAndRedraw(const std::function<void()>& command) {
     host_.RunCommand([&] {
+        TakePaper();
         command();
         RedrawDesign();
     });

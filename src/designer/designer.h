@@ -32,7 +32,7 @@ private:
     void MakeSurface();
     void RunAndRedraw(const std::function<void()>& command);
     void TakeArrow();
-    void ApplyTrays();
+    void TakePaper();
 
     Page& page_;
     TemplateStore& store_;

@@ -23,8 +23,9 @@ public:
     // Hides the page area while the printer takes a tray element's new settings.
     virtual void RedrawLater() = 0;
 
-    // Both setters fit the screen's sheet and the gaps to the current printer's paper.
+    // Makes the control's own printer current with its usual paper, whatever was printed since.
+    virtual void TakePrinter() = 0;
     virtual bool LandscapeMode() const = 0;
+    // Also fits the screen's sheet and the gaps to the current printer's paper.
     virtual void SetLandscape(bool mode) = 0;
-    virtual void SetScale() = 0;
 };

@@ -6,7 +6,6 @@
 #include "designer/designer_host.h"
 #include "designer/element_dialog.h"
 #include "platform/messages.h"
-#include "printers/saved_settings.h"
 #include "templates/template_store.h"
 #include "templates/vertical_adjustment.h"
 #include "winhelpers/pick_font.h"
@@ -112,10 +111,7 @@ void ElementCommands::DeleteSelectedElements() {
         return;
     }
     store_.TemplateNeedsSave = true;
-    if (store_.DesignElements.DeleteSelected().tray) {
-        mDEGraphics::LoadPrinterSettings();
-        host_.SetScale();
-    }
+    store_.DesignElements.DeleteSelected();
 }
 
 bool ElementCommands::PropertyBox(IDesignElement& element) {

@@ -89,7 +89,7 @@ void StyleFrame::ShowStylePreview() {
     picture.SetFillColor(properties_.m_fillColor);
 
     const QRectF sheet({}, kPreviewSize);
-    const QRectF figure = sheet.adjusted(kInset, kInset, -kInset, -kInset);
+    const QRectF figure = sheet.adjusted(kInset, kInset, -2 * kInset, -2 * kInset);
     if (mode_ == EditorMode::Box) picture.Box(figure.topLeft(), figure.bottomRight());
     if (mode_ == EditorMode::Line) picture.Line(figure.topLeft(), figure.bottomRight());
     if (mode_ == EditorMode::Circle) picture.Circle(sheet.center(), sheet.width() / 3);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "elements/element_graphics.h"
+#include "platform/printer.h"
 #include "preview/preview_parts.h"
 #include "preview/preview_view.h"
 
@@ -72,8 +73,12 @@ void DesignMode::RedrawLater() {
     Timer3_.start(2s);
 }
 
+void DesignMode::TakePrinter() {
+    // Where no printer was ever saved, the current one would stay.
+    CurrentPrinter().Select(DefaultPrinter());
+    parts_.printer.ApplyKeptPrinter();
+}
+
 bool DesignMode::LandscapeMode() const { return parts_.canvas.IsLandscape(); }
 
 void DesignMode::SetLandscape(bool mode) { parts_.canvas.SetLandscape(mode); }
-
-void DesignMode::SetScale() { parts_.canvas.SetScale(); }

@@ -31,9 +31,9 @@ private:
     void DesignModeChanged(bool on) override;
     void ShowDocument() override;
     void RedrawLater() override;
+    void TakePrinter() override;
     bool LandscapeMode() const override;
     void SetLandscape(bool mode) override;
-    void SetScale() override;
 
     PreviewParts& parts_;
     Designer designer_;

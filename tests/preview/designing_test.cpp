@@ -355,6 +355,32 @@ TEST_F(Designing, ThePageHasTheTraysPaperUntilTheTrayIsDeleted) {
     EXPECT_EQ(Page().size(), a4);
 }
 
+TEST_F(Designing, ALabelPrintedMeanwhileDoesNotChangeThePaper) {
+    Draw("Tray", {10, 10}, {10, 10}, [](QDialog& dialog) {
+        ClickEntry(Find<QListWidget>(dialog, "lstForms"), "A5");
+    });
+    Draw("Box", {20, 40}, {30, 50});
+    SaveAs("label.lbl");
+    ClickButton("New");
+    Choose("mnuPortrait(0)");
+    Draw("StreamArea", {10, 100}, {190, 200});
+    Draw("Box", {20, 220}, {60, 240});
+    const QSize a4 = Page().size();
+
+    WriteFile(kSpool + "job.mrg",
+              MergeFile().Template("label.lbl").Printer("Label").Static({"JOB~1"}).Bytes());
+    PrintPreview printing;
+    printing.notVisible();
+    printing.SetDictRTemplatePath({}, kTemplates);
+    printing.PrintMerge(kSpool + "job.mrg", 1);
+    ASSERT_EQ(labels.Jobs().size(), 1u);
+
+    message_log.answers = {true};
+    ClickButton("VerticalAdjust");
+    EXPECT_EQ(Page().size(), a4);
+    EXPECT_NEAR(SavedPlace(1).bottom(), 283, 0.05);
+}
+
 TEST_F(Designing, GroupsAreNumberedOnAndEndAt255) {
     Draw("Box", {20, 20}, {40, 40});
     Draw("Box", {60, 20}, {80, 40});
