@@ -45,8 +45,8 @@ void Designer::RedrawDesign() {
     if (surface_) surface_->Redraw();
 }
 
-// Gives the printer and the page the paper that the template will get. The current printer is shared
-// with every job and window, and a tray element that set it up may have been deleted.
+// Gives the printer and the page the paper that the template will get. The current printer is
+// shared with every job and window, and a tray element that set it up may have been deleted.
 void Designer::TakePaper() {
     const bool landscape = host_.LandscapeMode();
     host_.TakePrinter();

@@ -75,22 +75,16 @@ ElementPtr mDEGraphics::NewDesignElement(const IDesignElement& element) {
     return NewElement(element.DEType());
 }
 
-ElementList::Deleted ElementList::DeleteSelected() {
-    Deleted deleted;
-    std::erase_if(elements_, [&](const ElementPtr& element) {
-        if (!element->Selected()) return false;
-        ++deleted.count;
-        deleted.streamArea |= element->DEType() == ElementType::Stream;
-        deleted.tray |= element->DEType() == ElementType::Tray;
-        return true;
+void ElementList::DeleteSelected() {
+    const bool stream_ends = std::ranges::any_of(elements_, [](const ElementPtr& element) {
+        return element->Selected() && element->DEType() == ElementType::Stream;
     });
-    if (deleted.streamArea) {
-        for (const ElementPtr& element : elements_) {
-            element->SetStreamNumber(0);
-            element->SetStreamMode(StreamPart::Title);
-        }
+    std::erase_if(elements_, [](const ElementPtr& element) { return element->Selected(); });
+    if (!stream_ends) return;
+    for (const ElementPtr& element : elements_) {
+        element->SetStreamNumber(0);
+        element->SetStreamMode(StreamPart::Title);
     }
-    return deleted;
 }
 
 bool ElementList::AnyNeedsSave() const {

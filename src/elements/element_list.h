@@ -25,16 +25,10 @@ ElementPtr NewDesignElement(const IDesignElement& element);
 // The elements of a page, in drawing order within each layer.
 class ElementList {
 public:
-    struct Deleted {
-        int count = 0;
-        bool streamArea = false;
-        bool tray = false;
-    };
-
     void Append(ElementPtr element) { elements_.push_back(std::move(element)); }
     void Clear() { elements_.clear(); }
     // Keeps the order of the rest. With the stream area gone, they are no longer part of a stream.
-    Deleted DeleteSelected();
+    void DeleteSelected();
 
     int size() const { return static_cast<int>(elements_.size()); }
     bool empty() const { return elements_.empty(); }

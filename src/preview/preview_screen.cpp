@@ -17,17 +17,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // Lets events run in the middle of a document. They may print something else, so the current
-// printer's sheet is put back afterwards.
+// printer and its settings are put back afterwards.
 void PumpKeepingPrinter() {
     const std::shared_ptr<PrintDevice> device = CurrentPrinter().Device();
     const PrintSettings settings = CurrentPrinter().Settings();
     PumpEvents();
-
-    Printer& printer = CurrentPrinter();
-    if (!device || (printer.Device() == device && printer.Settings() == settings)) return;
-    printer.Select(device);
-    printer.SetForm(settings.form);
-    printer.SetOrientation(settings.orientation);
+    if (device) CurrentPrinter().Select(device, settings);
 }
 
 }  // namespace

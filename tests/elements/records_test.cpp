@@ -121,13 +121,12 @@ TEST_F(Records, DeletingTheStreamAreaFreesItsElements) {
     ElementList list;
     for (const Sample& sample : Samples()) list.Append(sample.Element());
     list[0]->SetFocus(true);
-    EXPECT_FALSE(list.DeleteSelected().streamArea);
+    list.DeleteSelected();
     EXPECT_EQ(list[0]->DEType(), ElementType::Var);
     EXPECT_EQ(list[0]->StreamNumber(), 3);
 
     for (const ElementPtr& element : list) element->SetFocus(element->DEType() >= ElementType::Box);
-    const ElementList::Deleted deleted = list.DeleteSelected();
-    EXPECT_TRUE(deleted.streamArea && deleted.tray);
+    list.DeleteSelected();
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0]->StreamNumber(), 0);
     EXPECT_EQ(list[0]->StreamMode(), StreamPart::Title);

@@ -356,9 +356,8 @@ TEST_F(Designing, ThePageHasTheTraysPaperUntilTheTrayIsDeleted) {
 }
 
 TEST_F(Designing, ALabelPrintedMeanwhileDoesNotChangeThePaper) {
-    Draw("Tray", {10, 10}, {10, 10}, [](QDialog& dialog) {
-        ClickEntry(Find<QListWidget>(dialog, "lstForms"), "A5");
-    });
+    Draw("Tray", {10, 10}, {10, 10},
+         [](QDialog& dialog) { ClickEntry(Find<QListWidget>(dialog, "lstForms"), "A5"); });
     Draw("Box", {20, 40}, {30, 50});
     SaveAs("label.lbl");
     ClickButton("New");
