@@ -17,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/run.h"
 #include "shell/socket.h"
+#include "support/merge_file.h"
 #include "templates/default_templates.h"
 #include "templates/merge_file.h"
 
@@ -94,16 +95,30 @@ QByteArrayList RecordSeeds() {
     return seeds;
 }
 
+// A few elements at a time, so that a mutation is likely to hit what matters.
 QByteArrayList MergeSeeds() {
-    const auto seed = [](const QString& form, const QString& sample) {
-        QByteArray data = Sample(sample);
-        data =
-            "[REPORT]\r\n\r\nOffice\r\n2\r\nlogo.bmp\r\n2\r\n" + data.mid(data.indexOf("[STATIC]"));
-        return DefaultElements(form).join("\r\n") + "\r\n" + kDivider + data;
-    };
-    return {seed("default.rpt", "invoice.mrg"), seed("jobcard.rpt", "jobcard.mrg"),
-            seed("Labels Monarch 9640.lbl", "labels.mrg"),
-            seed("Labels Avery J8162 2x8.lbl", "labels.mrg")};
+    const QByteArray data = MergeFile()
+                                .Printer("Office")
+                                .Copies(2)
+                                .RawFiles({"logo.bmp"})
+                                .LastCopyTray(2)
+                                .Static({"INV_NO~17", "INV_ISBLANK~"})
+                                .Record({"INVPART_PARTNUM~A1", "INVPART_SERIALNUM~9"})
+                                .Record({"INVPART_PARTNUM~B2", "INVPART_POUTCOST~1.50"})
+                                .Record({"INVLAB_LABDESC~Work"})
+                                .Bytes();
+    QByteArrayList seeds;
+    for (const char* name : {"default.rpt", "jobcard.rpt", "Labels Monarch 9640.lbl"}) {
+        const QByteArrayList lines = DefaultElements(name);
+        QByteArray area;
+        for (const QByteArray& line : lines) {
+            if (line.startsWith(">STREAM")) area = line + "\r\n";
+        }
+        for (qsizetype first = 0; first < lines.size(); first += 8) {
+            seeds.append(area + lines.mid(first, 8).join("\r\n") + "\r\n" + kDivider + data);
+        }
+    }
+    return seeds;
 }
 
 QByteArrayList CommandLineSeeds() {
@@ -113,14 +128,15 @@ QByteArrayList CommandLineSeeds() {
             "/I /G /S /Z /P100 /C555 /Eheader /Aa@example.com /F /H /Y /@"};
 }
 
-void RenderBothWays(const std::function<void(PrintPreview&, int mode)>& render) {
-    for (const int mode : {1, 0}) {
-        ReloadPrinters();
-        PrintPreview control;
-        if (mode == 1) control.notVisible();
-        control.SetDictRTemplatePath({}, Installation::kTemplates);
-        render(control, mode);
-    }
+// Writing a PDF is by far the slowest step, so only every fourth length of input goes to paper.
+bool GoesToPaper(const QByteArray& input) { return input.size() % 4 == 0; }
+
+void Render(void (PrintPreview::*render)(const QString&, int), const QByteArray& input) {
+    PrintPreview control;
+    if (GoesToPaper(input)) control.notVisible();
+    control.PreviewSize(20);
+    control.SetDictRTemplatePath({}, Installation::kTemplates);
+    (control.*render)("job", GoesToPaper(input) ? 1 : 0);
 }
 
 }  // namespace
@@ -134,8 +150,11 @@ FuzzSite::FuzzSite() {
 }
 
 void FuzzSite::StartAfresh() {
-    for (const char* folder : {"drives", "config", "out"})
-        QDir(HostPath(folder)).removeRecursively();
+    if (++runs_ % 50 == 0) {
+        for (const char* folder : {"drives", "config", "out"}) {
+            QDir(HostPath(folder)).removeRecursively();
+        }
+    }
     message_log.shown.clear();
     ReloadPrinters();
 }
@@ -143,7 +162,7 @@ void FuzzSite::StartAfresh() {
 void FuzzSite::Capture(const QByteArray& input) {
     StartAfresh();
     WriteFile("job", Encoded(input));
-    RenderBothWays([](PrintPreview& control, int mode) { control.Replay("job", mode); });
+    Render(&PrintPreview::Replay, input);
 }
 
 void FuzzSite::Record(const QByteArray& input) {
@@ -158,11 +177,11 @@ void FuzzSite::Record(const QByteArray& input) {
     }
 
     PictureSurface picture;
-    picture.SetSheet({.ratio = 0.3});
+    picture.SetSheet({.ratio = 0.1});
     PictureLoader loader;
     element->SetFocus(true);
-    element->Render(CurrentPrinter(), loader, 1, false);
-    for (const bool outline : {false, true}) element->Render(picture, loader, 0.3, outline);
+    if (GoesToPaper(input)) element->Render(CurrentPrinter(), loader, 1, false);
+    for (const bool outline : {false, true}) element->Render(picture, loader, 0.1, outline);
     element->RelativeSize(element->HitTest(element->MouseLeft(), element->MouseTop()), 10, 10);
 
     const QByteArray record = element->CopyOut();
@@ -178,7 +197,7 @@ void FuzzSite::Merge(const QByteArray& input) {
     WriteFile("job", input.mid(divider + kDivider.size()));
     // Thousands of copies are slow, but they are what was asked for.
     if (MergeData::Read("job").copies > 3) return;
-    RenderBothWays([](PrintPreview& control, int mode) { control.PrintMerge("job", mode); });
+    Render(&PrintPreview::PrintMerge, input);
 }
 
 void FuzzSite::CommandLine(const QByteArray& input) {

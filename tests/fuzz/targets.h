@@ -27,6 +27,8 @@ public:
 private:
     void TestBody() override {}
     void StartAfresh();
+
+    int runs_ = 0;
 };
 
 struct FuzzTarget {
