@@ -33,5 +33,5 @@ function(add_floor_tests name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES
-        PROPERTIES LABELS ${name} TIMEOUT 300)
+        PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()

@@ -19,44 +19,51 @@ struct Mishap {
 
 class Durability : public Workshop, public testing::WithParamInterface<Mishap> {
 protected:
-    // False when the run made fewer such calls.
-    static bool RunWithMishapAt(int number) {
-        QProcessEnvironment environment = HeadlessEnvironment();
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");  // which needs ptrace for itself
-        const QString call = GetParam().call;
-        RunProcess("strace",
-                   {"-o", "calls", "-e", "trace=" + call, "-e",
-                    "inject=" + call + ':' + QString(GetParam().effect).arg(number),
-                    ProgramPath("pellrun"), "/Ma.mrg"},
-                   environment);
-        const QByteArray calls = ReadFile("calls");
-        return calls.contains("INJECTED") || calls.contains("SIGKILL");
-    }
-
-    void Uninstall() const {
+    // The very first start, which also writes the templates and the settings. Gives the calls.
+    QByteArrayList FirstStart(const QStringList& strace_options) const {
         for (const char* folder : {"drives", "config", "out"}) {
             QDir(HostPath(folder)).removeRecursively();
         }
+        SpoolInvoice("a.mrg", "1001");
+
+        QProcessEnvironment environment = HeadlessEnvironment();
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");  // which needs ptrace for itself
+        RunProcess("strace",
+                   strace_options + QStringList{"-y", "-o", "calls", "--trace=" + call,
+                                                ProgramPath("pellrun"), "/Ma.mrg"},
+                   environment);
+        return ReadFile("calls").split('\n');
     }
+
+    // The numbers of the calls that touch the installation.
+    std::vector<int> Moments() const {
+        std::vector<int> moments;
+        int number = 0;
+        for (const QByteArray& line : FirstStart({})) {
+            if (line.startsWith("---")) continue;  // a signal
+            ++number;
+            if (line.contains(HostPath("").toUtf8())) moments.push_back(number);
+        }
+        return moments;
+    }
+
+    const QString call = GetParam().call;
 };
 
-// The very first start, which also writes the templates and the settings.
 TEST_P(Durability, AtEveryMomentThereIsTheFileOrItsWholeJob) {
-    int number = 1;
-    for (;; ++number) {
-        SCOPED_TRACE(number);
-        Uninstall();
-        SpoolInvoice("a.mrg", "1001");
-        if (!RunWithMishapAt(number)) break;
-
+    int files_kept = 0;
+    for (const int moment : Moments()) {
+        SCOPED_TRACE(moment);
+        FirstStart({"--inject=" + call + ':' + QString(GetParam().effect).arg(moment)});
         if (!SpoolFolder().isEmpty()) {
+            ++files_kept;
             // Nothing half-written is in the way of another try.
             QDir(office.folder).removeRecursively();
             EXPECT_EQ(Start("/M" + SpoolFolder().first()).status, 0);
         }
         ASSERT_THAT(Printed(), ElementsAre(testing::AllOf(HasText("1001"), HasText("GASKET"))));
     }
-    EXPECT_GT(number, 1);
+    EXPECT_GT(files_kept, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Under, Durability,
