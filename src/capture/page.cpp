@@ -38,6 +38,12 @@ void Page::ResetCanvas() {
 void Page::NewPage() {
     if (NoPrinters) return;
     if (sheet_ended_) StoreScreenPage();
+    TurnSheet();
+    PrintY = 0;
+    TakeNewSheet();
+}
+
+void Page::TurnSheet() {
     ShowPageNumber();
     FlushQueues();
     if (OnScreen()) {
@@ -46,8 +52,6 @@ void Page::NewPage() {
         text_output_.FormFeed();
         CurrentPrinter().NewPage();
     }
-    PrintY = 0;
-    TakeNewSheet();
 }
 
 void Page::StoreScreenPage() {
@@ -59,7 +63,7 @@ void Page::StoreScreenPage() {
 
 void Page::TakeNewSheet() {
     cursor_ = {};
-    marked_ = sheet_ended_ = false;
+    marked_ = sheet_ended_ = device_changed_ = false;
     PaperChanged();
 }
 
@@ -69,6 +73,7 @@ void Page::PaperChanged() {
 
 void Page::BeginMark() {
     if (sheet_ended_) StoreScreenPage();
+    if (std::exchange(device_changed_, false)) TurnSheet();
     marked_ = true;
 }
 

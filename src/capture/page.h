@@ -62,6 +62,8 @@ public:
     void BeginReplay(const QString& file);
     // The printer's sheet may have changed. A page that has marks keeps the old one.
     void PaperChanged();
+    // Another printer is current. What is drawn next cannot share a sheet with the marks so far.
+    void DeviceChanged() { device_changed_ = marked_; }
     // Something is about to be drawn on the canvas.
     void BeginMark();
     // Hands what was drawn to the spooler; what follows goes on a new sheet.
@@ -128,6 +130,7 @@ private:
     QPointF OnCanvas(QPointF place) const;
     QPointF CornerAt(float l, float t) const;
     void OpenTextOutput();
+    void TurnSheet();
     void StoreScreenPage();
     void TakeNewSheet();
     double LineHeight();
@@ -144,6 +147,7 @@ private:
     // Behind the last text, or where the last move went: the "current position".
     QPointF cursor_;
     bool marked_ = false;
+    bool device_changed_ = false;
     bool sheet_ended_ = false;  // the screen page belongs to a print job that is over
     std::vector<QueuedText> TextQueue_;
     std::vector<QueuedLine> LineQueue_;

@@ -10,6 +10,7 @@
 #include "capture/page.h"
 #include "capture/print_preview_interface.h"
 #include "platform/messages.h"
+#include "platform/printer.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ void SetLandscape(Page& page, bool mode) {
 
 void SetPrinter(Page& page, Params p) {
     const auto integer = [&](int n) { return ToInteger(p.StrictNumber(n)); };
+    const QString before = CurrentPrinter().DeviceName();
     ChangePaper(page,
                 [&] { page.host().SetUserPrinter(p.Text(1), integer(2), integer(3), integer(4)); });
+    if (CurrentPrinter().DeviceName() != before) page.DeviceChanged();
 }
 
 void LoadElement(Page& page, Params p) { page.host().LoadDEObject(FromAnsi(p.Word()), p.Bytes(1)); }
@@ -142,7 +145,6 @@ bool RestIsBlank(LineReader& reader) {
 // Gives the reason for stopping at this line, if there is one.
 std::optional<QString> PlayLine(Page& page, QByteArrayView text) {
     if (page.Aborted) return "The job was stopped";
-    if (text.endsWith(kEndOfText)) text.chop(1);
     const std::optional<CaptureLine> line = CaptureLine::Parse(text);
     if (!line) return "Not a print capture command";
     try {
@@ -150,8 +152,19 @@ std::optional<QString> PlayLine(Page& page, QByteArrayView text) {
     } catch (const RunError& error) {
         return error.description();
     }
+    return std::nullopt;
+}
+
+// Gives the reason to believe that a line which played is not all that was meant, if there is one.
+std::optional<QString> Damage(QByteArrayView text, bool ended) {
+    text = text.trimmed();
     // No parameter holds a line feed, so what follows one is further lines that went unread.
-    if (text.trimmed().contains('\n')) return "Lines must end in CR LF";
+    if (text.contains('\n')) return "Lines must end in CR LF";
+    // A last line may lack its line end, but no writer leaves half a character.
+    const qsizetype comma = text.lastIndexOf(',');
+    if (!ended && comma >= 0 && text.sliced(comma + 1).size() % 2 != 0) {
+        return "The file ends in the middle of a command";
+    }
     return std::nullopt;
 }
 
@@ -159,14 +172,19 @@ std::optional<QString> PlayFile(Page& page, const QString& path) {
     LineReader reader(path);
     page.BeginReplay(path);
     SetLandscape(page, false);
-    while (const std::optional<QByteArray> line = reader.ReadLine()) {
+    std::optional<QString> shortfall;
+    while (std::optional<QByteArray> line = reader.ReadLine()) {
         const int number = reader.LineNumber();
         if (IsBlank(*line) && RestIsBlank(reader)) break;
-        if (const std::optional<QString> reason = PlayLine(page, *line)) {
-            return QString("Cut short at line %1: ").arg(number) + *reason;
-        }
+        while (line->endsWith(kEndOfText)) line->chop(1);
+
+        const std::optional<QString> stop = PlayLine(page, *line);
+        const std::optional<QString> reason = stop ? stop : Damage(*line, reader.LineEnded());
+        if (reason && !shortfall)
+            shortfall = QString("Cut short at line %1: ").arg(number) + *reason;
+        if (stop) break;
     }
-    return std::nullopt;
+    return shortfall;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -51,6 +55,26 @@ void WriteAll(const Descriptor& file, QByteArrayView bytes) {
         if (count < 0) ThrowErrno();
         bytes = bytes.sliced(count);
     }
+}
+
+// By content, because a file server may move the time stamp long after the last write.
+std::size_t Fingerprint(const Descriptor& file) {
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    std::size_t hash = 0;
+    for (off_t at = 0;;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(pread(file.get(), block.data(), block.size(), at));
+        if (count <= 0) return hash;
+        hash = qHashBits(block.constData(), count, hash);
+        at += count;
+    }
+}
+
+bool IsOnLocalDisk(const Descriptor& file) {
+    constexpr std::uint32_t kLocal[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC, BTRFS_SUPER_MAGIC,
+                                        F2FS_SUPER_MAGIC, TMPFS_MAGIC,     OVERLAYFS_SUPER_MAGIC};
+    struct statfs system;
+    return fstatfs(file.get(), &system) == 0 &&
+           std::ranges::count(kLocal, static_cast<std::uint32_t>(system.f_type)) > 0;
 }
 
 }  // namespace
@@ -163,6 +187,7 @@ std::optional<QByteArray> LineReader::ReadLine() {
     }
     if (line_end_ == '\r' && more() && buffer_.at(at_) == '\n') ++at_;
     ++line_number_;
+    line_ended_ = end >= 0;
     return line;
 }
 
@@ -187,6 +212,8 @@ void FileWriter::Close() {
     if (!file_.Close()) ThrowErrno();
 }
 
+FileClaim::FileClaim(Descriptor file) : file_(std::move(file)), fingerprint_(Fingerprint(file_)) {}
+
 std::optional<FileClaim> FileClaim::TryTake(const QString& path) {
     const QByteArray name = HostName(path);
     // Network file systems grant an exclusive lock only on a file that is open for writing.
@@ -203,4 +230,17 @@ bool FileClaim::StillAt(const QString& path) const {
     struct stat held, named;
     return fstat(file_.get(), &held) == 0 && stat(HostName(path), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+bool FileClaim::Rewritten() const { return Fingerprint(file_) != fingerprint_; }
+
+// A read lease is refused while there is a writer; a network file system refuses it without one
+// too.
+bool FileClaim::BeingWritten() const {
+    if (!IsOnLocalDisk(file_)) return false;
+    // A writer that comes during the lease is announced by a signal, and SIGIO would end us.
+    if (fcntl(file_.get(), F_SETSIG, SIGURG) != 0) return false;
+    if (fcntl(file_.get(), F_SETLEASE, F_RDLCK) != 0) return errno == EAGAIN;
+    fcntl(file_.get(), F_SETLEASE, F_UNLCK);
+    return false;
 }

@@ -60,6 +60,8 @@ public:
     std::optional<QByteArray> ReadLine();
     // Of the line last read, from 1.
     int LineNumber() const { return line_number_; }
+    // False when the file ran out before that line's end.
+    bool LineEnded() const { return line_ended_; }
 
 private:
     bool Fill();
@@ -69,6 +71,7 @@ private:
     qsizetype at_ = 0;
     char line_end_ = '\r';
     int line_number_ = 0;
+    bool line_ended_ = false;
 };
 
 // Buffered output to a new or emptied file, never through a symbolic link at the path's end.
@@ -97,9 +100,14 @@ public:
 
     // False once the path names another file, or none.
     bool StillAt(const QString& path) const;
+    // True when it no longer holds the bytes that it held when it was claimed.
+    bool Rewritten() const;
+    // True while a program has it open for writing. Only the user's own files on a local disk tell.
+    bool BeingWritten() const;
 
 private:
-    explicit FileClaim(Descriptor file) : file_(std::move(file)) {}
+    explicit FileClaim(Descriptor file);
 
     Descriptor file_;
+    std::size_t fingerprint_;
 };

@@ -110,6 +110,11 @@ InstalledPrinters FolderPrinters(const QString& host_path) {
     InstalledPrinters printers;
     const QDir base = QFileInfo(host_path).absoluteDir();
     for (const QJsonValue entry : list.array()) {
+        // Or its documents would pass for printed, and land where nobody looks.
+        if (entry["name"].toString().isEmpty() || entry["folder"].toString().isEmpty()) {
+            messages::ReportError(host_path + ": a printer without a name or folder is left out");
+            continue;
+        }
         printers.devices.push_back(std::make_shared<FolderPrinter>(entry.toObject(), base));
     }
     return printers;

@@ -37,6 +37,7 @@ bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     // No tray, form or orientation of one document is to reach the next.
     ReloadPrinters();
     if (options.NeedsWindow()) return OpenJobWindow(file, merge, options);
+    DebugTrace("ProcessCommandLine 1");
     fPrintSilent().DoPrint(*file, merge);
     return true;
 }

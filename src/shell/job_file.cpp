@@ -43,6 +43,7 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
     QString obstacle = "the file is in use by another job";
     try {
         std::optional<FileClaim> claim = FileClaim::TryTake(file);
+        if (claim && origin == Origin::Found && claim->BeingWritten()) return nullptr;
         if (claim && claim->StillAt(file)) {
             return std::make_shared<JobFile>(file, std::move(*claim), documents);
         }
@@ -77,9 +78,11 @@ void JobFile::DocumentEnded(const std::optional<QString>& failure) {
 
 bool JobFile::Settle() const {
     // The business system may have put its next document under the same name by now.
-    const bool still_there = claim_.StillAt(path_);
+    const bool still_there = claim_.StillAt(path_) && !claim_.Rewritten();
     if (failure_) return Reject(path_, *failure_, still_there && in_spool_folder_);
-    if (documents_left_ > 0 || !still_there || files::Remove(path_)) return true;
+    if (documents_left_ > 0 || !still_there) return true;
+    mStartUp::DebugTrace("ProcessCommandLine 2 - kill " + path_);
+    if (files::Remove(path_)) return true;
 
     exit_status::ReportFailure(path_ + ": the job is done, but its file could not be deleted");
     return !in_spool_folder_;

@@ -1,6 +1,7 @@
 #include "shell/printer_query.h"
 
 #include "basics/ansi.h"
+#include "basics/globals.h"
 #include "basics/numbers.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -36,7 +37,10 @@ QString GetPrintDetails(const std::shared_ptr<PrintDevice>& p) {
     if (!p) return {};
     Printer& printer = CurrentPrinter();
     printer.Select(p);
-    if (!p->IsResponding()) return {};
+    if (!p->IsResponding()) {
+        DebugTrace("[GetPrintDetails] " + p->DeviceName() + " is not responding");
+        return {};
+    }
 
     const QString name = printer.DeviceName();
     const QString saved = settings::Get(settings::kPrinting, "DeviceName", name);

@@ -40,6 +40,7 @@ bool RunOwnCommandLine() {
     DebugTrace("gNoNetwork:" + FlagText(gNoNetwork));
 
     DebugTrace("Main ProcessCommandLine");
+    DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(gNoNetwork));
     ProcessCommandLine(line);
     return KeepsAlive(line) || mGlobals::gResident;
 }
@@ -67,6 +68,7 @@ int Main(const QStringList& arguments) {
     fSocket::Destroy();
     MDIForm1::Destroy();
     DebugTrace("End of Program");
+    DebugTrace("==============");
     return exit_status::Value();
 }
 

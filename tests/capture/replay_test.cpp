@@ -42,6 +42,14 @@ TEST_F(Replay, BlankLinesAndCtrlZAtTheEndAreNoFailure) {
     }
 }
 
+TEST_F(Replay, ADamagedLinePlaysButTheDocumentIsNotWhole) {
+    EXPECT_THAT(Play("S:,41,\r\nS:,424", kPrinterOutput), Optional(HasText("line 2:")));
+    EXPECT_EQ(Play("S:,424\r\n", kPrinterOutput), std::nullopt);
+
+    EXPECT_THAT(Play("U:,39\nS:,41,\r\nS:,42,\r\n", kPrinterOutput), Optional(HasText("line 1:")));
+    EXPECT_EQ(Pdf(office.Jobs().back().path).Text(), "B");
+}
+
 TEST_F(Replay, AnUnknownWordIsShownAndSkipped) {
     EXPECT_EQ(Print("locate 50|50\nPRINTTEXT after").Text(), "after");
     EXPECT_THAT(message_log.Texts(), ElementsAre("Unknown print capture command: locate"));

@@ -87,6 +87,14 @@ TEST_F(FolderPrinters, AJobRefusedInTheMiddleFailsItsDocumentButNotTheNext) {
     EXPECT_EQ(labels.Jobs().size(), 2u);
 }
 
+TEST_F(FolderPrinters, AnEntryWithoutNameOrFolderIsNoPrinter) {
+    WriteFile(qEnvironmentVariable("KARVANE_PRINTERS"),
+              R"([7, {"name": "A"}, {"folder": "b"}, {"name": "C", "folder": "c"}])");
+    ReloadPrinters();
+    EXPECT_EQ(Printers().size(), 1u);
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "C");
+}
+
 TEST_F(FolderPrinters, WithoutAPrinterADocumentFails) {
     SetPrinters({});
     EXPECT_EQ(CurrentPrinter().ScaleHeight(), 0);

@@ -117,6 +117,16 @@ TEST_F(JobFiles, FileWithoutCarriageReturnsDoesNotPassForPrinted) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
+TEST_F(JobFiles, FileStillBeingWrittenIsLeftForALaterStart) {
+    FileWriter writer(kSpool + "a.kvq");
+    Spool("b.kvq", "Ready");
+    EXPECT_EQ(Start().status, 0);
+    writer.Write(CaptureFile().Text("Slow").Bytes());
+    writer.Close();
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Ready", "Slow"));
+}
+
 TEST_F(JobFiles, UnknownWordAndTrailingPaddingAreNoFailure) {
     Spool("a.kvq", CaptureFile().Add("locate", 1, 1).Text("Whole").Raw("").Raw("\x1A"));
     const Outcome run = Start();
@@ -164,11 +174,16 @@ TEST_F(JobFiles, KilledJobLeavesItsFileForTheNextStart) {
 TEST_F(JobFiles, NewDocumentUnderTheSameNameIsLeftAlone) {
     mStartUp::gSpoolDir = kSpool;
     for (const std::optional<QString>& failure : {std::optional<QString>(), {"refused"}}) {
-        Spool("a.kvq", "Old");
-        auto file = JobFile::Claim(kSpool + "a.kvq", JobFile::Origin::Named);
-        files::Replace(kSpool + "a.kvq", "new");
-        file->DocumentEnded(failure);
-        file.reset();
-        EXPECT_EQ(ReadFile(kSpool + "a.kvq"), "new");
+        for (const bool in_place : {false, true}) {
+            WriteFile(kSpool + "a.kvq", "old");
+            auto file = JobFile::Claim(kSpool + "a.kvq", JobFile::Origin::Named);
+            if (!in_place) files::Remove(kSpool + "a.kvq");
+            FileWriter writer(kSpool + "a.kvq");
+            writer.Write("new");
+            writer.Close();
+            file->DocumentEnded(failure);
+            file.reset();
+            EXPECT_EQ(ReadFile(kSpool + "a.kvq"), "new");
+        }
     }
 }

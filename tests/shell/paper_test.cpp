@@ -120,6 +120,22 @@ TEST_F(Paper, PrinterIsChosenByPrefixOrAliasWithItsTray) {
     EXPECT_THAT(labels.Bins(), ElementsAre(1));
 }
 
+TEST_F(Paper, WhatFollowsAChangeOfPrinterComesOutOfTheNewOne) {
+    for (const char* between : {"VERSION", "NEWPAGE", "ENDDOC"}) {
+        SCOPED_TRACE(between);
+        Print(CaptureFile()
+                  .Text("Invoice")
+                  .Add("PRINTER", "Label", 9, 1, 0)
+                  .Add(between)
+                  .Text("Sticker"));
+        EXPECT_EQ(LastJob().Text(), "Invoice");
+        EXPECT_EQ(LastJob().PageCount(), 1);
+        ASSERT_FALSE(labels.Jobs().empty());
+        EXPECT_EQ(Pdf(labels.Jobs().back().path).Text(), "Sticker");
+    }
+    EXPECT_EQ(labels.Jobs().size(), 3u);
+}
+
 TEST_F(Paper, AbsurdNumbersEndInPagesOrAnError) {
     for (const char* n : {"1e30", "-1e30", "1e999", "-5"}) {
         const CaptureFile files[] = {
