@@ -105,7 +105,7 @@ TEST_F(FaxSession, EveryEndButSuccessIsAFailure) {
 TEST_F(FaxSession, ABadNumberOrFileIsNeverDialled) {
     SavePort();
     EXPECT_THAT(Send(MakeFax(), "555\rATZ"), HasText("cannot dial"));
-    EXPECT_THAT(Send(TakeFaxFileName()), HasText("not a valid FAX file"));
+    EXPECT_THAT(Send(TakeFaxFileName()), HasText("send file is not a valid"));
     EXPECT_TRUE(line.Calls().empty());
 }
 

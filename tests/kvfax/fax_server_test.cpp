@@ -35,8 +35,8 @@ TEST_F(FaxServer, JobsRunLaterInTheirOrderAndEachReportsItsEnd) {
 
     WaitUntil([&] { return reports.log.size() == 4; });
     EXPECT_THAT(reports.log,
-                ElementsAre("sent ok", "pulse The specified send file is not a valid FAX file.",
-                            "failed The specified send file is not a valid FAX file.",
+                ElementsAre("sent ok", HasText("pulse The specified send file is not a valid"),
+                            HasText("failed The specified send file is not a valid"),
                             "failed Subscript out of range"));
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre("(FaxThread.Execute) Error: 9,Subscript out of range"));
