@@ -30,13 +30,19 @@ QByteArray HostName(const QString& path) { return QFile::encodeName(paths::ToHos
 
 [[noreturn]] void ThrowErrno() { throw RunError::FromErrno(errno); }
 
+// The entries of /proc pass for regular files, but some of them have no end.
+bool IsKernelReport(const Descriptor& file) {
+    struct statfs system;
+    return fstatfs(file.get(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
 // O_NONBLOCK keeps the open of a pipe from waiting; it means nothing to a regular file.
 Descriptor OpenRegular(const QByteArray& name, int flags) {
     Descriptor file(open(name, flags | O_CLOEXEC | O_NONBLOCK, 0666));
     if (!file && errno == ENOENT && (flags & O_CREAT)) throw RunError(RunError::kPathNotFound);
     struct stat status;
     if (!file || fstat(file.get(), &status) != 0) ThrowErrno();
-    if (!S_ISREG(status.st_mode)) throw RunError(RunError::kFileAccess);
+    if (!S_ISREG(status.st_mode) || IsKernelReport(file)) throw RunError(RunError::kFileAccess);
     return file;
 }
 

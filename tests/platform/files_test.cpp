@@ -84,9 +84,10 @@ TEST_F(Files, LinesEndAtCarriageReturnsUnlessAHandEditedFileHasNone) {
                 ElementsAre(up_to_a_block_end, "y"));
 }
 
-TEST_F(Files, APipeIsRefusedRatherThanWaitedFor) {
+TEST_F(Files, WhatMayNeverEndIsRefusedRatherThanRead) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     EXPECT_THROW(files::Read("pipe"), RunError);
+    EXPECT_THROW(LineReader("/proc/self/pagemap"), RunError);
 }
 
 TEST_F(Files, AReplacementThatFailsLeavesTheOldFileAndNoLitter) {

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "workshop.h"
 
 namespace {
@@ -58,10 +59,11 @@ TEST_P(Durability, AtEveryMomentThereIsTheFileOrItsWholeJob) {
         if (!SpoolFolder().isEmpty()) {
             ++files_kept;
             // Nothing half-written is in the way of another try.
-            QDir(office.folder).removeRecursively();
             EXPECT_EQ(Start("/M" + SpoolFolder().first()).status, 0);
         }
-        ASSERT_THAT(Printed(), ElementsAre(testing::AllOf(HasText("1001"), HasText("GASKET"))));
+        // A kill between the job and the deletion of its file makes two invoices, both whole.
+        const auto whole = testing::AllOf(HasText("1001"), HasText("GASKET"));
+        ASSERT_THAT(Printed(), testing::AnyOf(ElementsAre(whole), ElementsAre(whole, whole)));
     }
     EXPECT_GT(files_kept, 0);
 }
@@ -75,7 +77,19 @@ INSTANTIATE_TEST_SUITE_P(Under, Durability,
                                                 "error=ENOSPC:when=%1+"}),
                          [](const auto& test) { return test.param.name; });
 
-using ReadOnly = Workshop;
+class ReadOnly : public Workshop {
+protected:
+    static Outcome MergeWithReadOnly(const QString& folder) {
+        // Root must first give up its right to write anywhere.
+        QStringList command{ProgramPath("pellrun"), "/Ma.mrg"};
+        if (geteuid() == 0) command.prepend("--bounding-set=-dac_override");
+
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const Outcome run = RunProcess("setpriv", command, HeadlessEnvironment());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return run;
+    }
+};
 
 TEST_F(ReadOnly, PrinterOrTemporaryFolderKeepsTheFileAndTheTemplate) {
     Start("/T");
@@ -84,19 +98,20 @@ TEST_F(ReadOnly, PrinterOrTemporaryFolderKeepsTheFileAndTheTemplate) {
         SpoolInvoice("a.mrg", "1001");
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-
-        // Root must first give up its right to write anywhere.
-        QStringList command{ProgramPath("pellrun"), "/Ma.mrg"};
-        if (geteuid() == 0) command = QStringList{"--bounding-set=-dac_override"} + command;
-        EXPECT_EQ(RunProcess("setpriv", command, HeadlessEnvironment()).status, 1);
-
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(MergeWithReadOnly(folder).status, 1);
         EXPECT_THAT(Printed(), IsEmpty());
         EXPECT_THAT(SpoolFolder(), ElementsAre("a.mrg.failed"));
         files::Remove(kSpool + "a.mrg.failed");
     }
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt"), form);
+}
+
+// The next start would print the file again, so this run must not pass for a good one.
+TEST_F(ReadOnly, SpoolFolderPrintsTheJobButFails) {
+    SpoolInvoice("a.mrg", "1001");
+    EXPECT_EQ(MergeWithReadOnly(paths::ToHost(kSpool)).status, 1);
+    EXPECT_THAT(Printed(), ElementsAre(HasText("1001")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.mrg"));
 }
 
 }  // namespace
