@@ -175,6 +175,23 @@ TEST_F(Windows, FaxJobIsQueuedOnceHoweverOftenItIsRendered) {
     EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
+TEST_F(Windows, FaxThatWasNeverQueuedKeepsItsFileEvenIfPrinted) {
+    Spool("a.kvq", "No modem");
+    RunLine("/C5550100");
+    EXPECT_THAT(message_log.Texts(), testing::Contains("No Fax Modem Found!"));
+    UseDeadModem();
+    Spool("b.kvq", CaptureFile().Text("Above").Raw("broken").Text("Below"));
+    RunLine("/C5550100");
+    Entry("Print", Jobs().at(0)).trigger();
+
+    EXPECT_EQ(Frame().FaxPane().List()->topLevelItemCount(), 0);
+    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_THAT(Printed(), ElementsAre("No modem"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.kvq.failed"));
+    EXPECT_THAT(paths::Find(paths::ProgramFolder() + "\\*.FAX"), IsEmpty());
+    EXPECT_EQ(exit_status::Value(), 1);
+}
+
 TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
     UseDeadModem();
     Spool("a.kvq", "Previewed");
