@@ -10,6 +10,7 @@
 #include "shell/print_silent.h"
 #include "shell/print_window.h"
 #include "shell/socket.h"
+#include "shell/start_up.h"
 
 using namespace mStartUp;
 
@@ -17,6 +18,10 @@ namespace {
 
 // False when the program is about to end.
 bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOptions& options) {
+    // The file is claimed, and a window may wait for its user for hours: other starts can go
+    // ahead. Faxes still take turns, since making one holds the modem's port.
+    if (!options.fax) ReleaseStartupMutex();
+
     fPrint& window = fPrint::Open();
     window.SetToScreen(options.preview, options.scale);
     window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);

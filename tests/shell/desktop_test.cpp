@@ -50,6 +50,15 @@ TEST_F(Desktop, OpenPreviewDelaysNoOtherStartAndTakesItsFileAlong) {
     EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.bmp"), IsEmpty());
 }
 
+TEST_F(Desktop, UnansweredMessageOfAPreviewDelaysNoOtherStart) {
+    Spool("a.kvq", CaptureFile().Text("Above").Raw("broken"));
+    Spool("b.kvq", "Silent");
+    const Pellrun preview({"/I"}, display.Environment());
+    ASSERT_TRUE(WaitForPages());
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Silent"));
+}
+
 TEST_F(Desktop, ResidentInstanceOutlivesItsWindow) {
     Pellrun resident({"/R", "/T"}, display.Environment());
     Spool("a.kvq", "Previewed");
