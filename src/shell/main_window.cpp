@@ -169,7 +169,12 @@ void MDIForm1::mnuShow_Click() {
 
 QSize MDIForm1::SettledSize() const { return isMaximized() ? screen()->availableSize() : size(); }
 
-void MDIForm1::AddJobWindow(fPrint* window) { area_->addSubWindow(window); }
+void MDIForm1::AddJobWindow(fPrint* window) {
+    area_->addSubWindow(window);
+    // Qt lets a window that is larger than the area stick out at the top or on the left, where its
+    // title bar and its Print button are.
+    window->move(std::max(0, window->x()), std::max(0, window->y()));
+}
 
 QList<fPrint*> MDIForm1::JobWindows() const {
     QList<fPrint*> windows;

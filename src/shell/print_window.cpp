@@ -29,11 +29,8 @@ constexpr int kToPrinter = 1;
 }  // namespace
 
 fPrint& fPrint::Open() {
-    MDIForm1& main_window = MDIForm1::Instance();
-    GetCommon().SetGlobals(gServerDrive, gStartupDrive, &main_window);
+    GetCommon().SetGlobals(gServerDrive, gStartupDrive, &MDIForm1::Instance());
     auto* window = new fPrint;
-    main_window.AddJobWindow(window);
-    window->hide();
     window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
     return *window;
 }
@@ -52,6 +49,8 @@ fPrint::fPrint() {
 
 void fPrint::Present() {
     MDIForm1::Instance().Present();
+    // Only now, because its place among the other windows depends on its size.
+    if (!mdiArea()) MDIForm1::Instance().AddJobWindow(this);
     show();
     PumpEvents();
 }

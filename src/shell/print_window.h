@@ -12,9 +12,9 @@ class JobFile;
 // The window of one document or design, inside the main window.
 class fPrint : public QMdiSubWindow {
 public:
-    // Hidden at first. The main window owns it; it destroys itself after it has been closed.
+    // Hidden until Present. It destroys itself after it has been closed.
     static fPrint& Open();
-    // Shows it, and the main window with it.
+    // Shows it, and the main window, which owns it from then on.
     void Present();
     // The closing proper, which destroys the window. Only for a task of the main loop.
     void Unload();

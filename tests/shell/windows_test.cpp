@@ -243,6 +243,20 @@ TEST_F(Windows, ResidentFrameOnlyHidesUntilTheIconMenuClosesIt) {
     EXPECT_FALSE(RunPostedTasks());
 }
 
+TEST_F(Windows, NewWindowTakesAFreePlaceAndKeepsItsCornerInView) {
+    Frame().Present();
+    Frame().showNormal();
+    Frame().resize(1200, 700);
+    PumpEvents();
+    for (int i = 0; i < 2; ++i) fPrint::Open().Present();
+    EXPECT_EQ(Jobs().at(1)->pos(), QPoint(Jobs().at(0)->width(), 0));
+
+    Frame().resize(400, 300);
+    PumpEvents();
+    fPrint::Open().Present();
+    EXPECT_EQ(Jobs().at(2)->pos(), QPoint(0, 0));
+}
+
 TEST_F(Windows, WindowMenuTilesAndCascades) {
     RunLine("/G");
     Entry("mnuNew").trigger();
