@@ -58,7 +58,7 @@ Failure RunScript(MailProgram program, const mail::Draft& draft) {
         return UnlessStarted(mail::OpenDraft(
             {OneLine(draft.recipient), OneLine(draft.subject), draft.body, draft.attachments}));
     }
-    return unwritten ? unwritten : UnlessStarted(process::Start(kScriptHost, {kScript}));
+    return unwritten ? unwritten : UnlessStarted(process::StartApart(kScriptHost, {kScript}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 constexpr qsizetype kLongestReply = 64 * 1024;
 
-// The numbers are the ones the business system's support staff know.
+// The status line speaks of Winsock errors, so it gives their numbers and not Qt's.
 int ErrorNumber(QAbstractSocket::SocketError error) {
     constexpr std::pair<QAbstractSocket::SocketError, int> kNumbers[] = {
         {QAbstractSocket::SocketAccessError, 10013},

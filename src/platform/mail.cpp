@@ -45,7 +45,7 @@ bool OpenDraft(const Draft& draft) {
     } else if (!query.isEmpty() || !draft.recipient.isEmpty()) {
         arguments << "mailto:" + Escaped(draft.recipient) + '?' + query.join('&');
     }
-    return process::Start("xdg-email", arguments);
+    return process::StartApart("xdg-email", arguments);
 }
 
 }  // namespace mail

@@ -30,16 +30,17 @@ bool Start(const QString& name, const QStringList& arguments) {
     return !program.isEmpty() && QProcess::startDetached(program, arguments);
 }
 
-// The viewer outlives us: it is to hold neither the terminal nor the pipes of whoever started us.
-bool Open(const QString& path) {
-    QProcess opener;
-    opener.setProgram(FindProgram("xdg-open"));
-    opener.setArguments({paths::ToHost(path)});
-    opener.setStandardInputFile(QProcess::nullDevice());
-    opener.setStandardOutputFile(QProcess::nullDevice());
-    opener.setStandardErrorFile(QProcess::nullDevice());
-    return !opener.program().isEmpty() && opener.startDetached();
+bool StartApart(const QString& name, const QStringList& arguments) {
+    QProcess program;
+    program.setProgram(FindProgram(name));
+    program.setArguments(arguments);
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    return !program.program().isEmpty() && program.startDetached();
 }
+
+bool Open(const QString& path) { return StartApart("xdg-open", {paths::ToHost(path)}); }
 
 }  // namespace process
 

@@ -14,6 +14,10 @@ QString FindProgram(const QString& name);
 // Starts a program, never through a shell, and does not wait for it. False when it did not start.
 bool Start(const QString& name, const QStringList& arguments);
 
+// The same for a program that may stay open long after us: it holds neither the terminal nor the
+// pipes of whoever started us, who may be waiting for them to close.
+bool StartApart(const QString& name, const QStringList& arguments);
+
 // Opens a file in the user's program for its kind. False when the opener did not start.
 bool Open(const QString& path);
 

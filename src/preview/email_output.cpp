@@ -1,5 +1,7 @@
 #include "preview/email_output.h"
 
+#include <algorithm>
+
 #include "basics/numbers.h"
 #include "email/external_email.h"
 #include "email/send_mail.h"
@@ -43,7 +45,10 @@ Shortfall EmailOutput::Finish() {
     emailing_ = false;
     const QStringList pages = std::exchange(EmailAttachments_, {});
     if (ExternalEmail()) {
-        return mDEGraphics::SendExternalEmail(EmailSubject_, {}, EmailAddress_, pages);
+        const Shortfall failure =
+            mDEGraphics::SendExternalEmail(EmailSubject_, {}, EmailAddress_, pages);
+        if (failure) std::ranges::for_each(pages, files::Remove);
+        return failure;
     }
     frmSendMail& form = *frmSendMail::Create();
     form.Disable();

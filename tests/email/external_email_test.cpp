@@ -145,6 +145,18 @@ TEST_F(OutsideMail, WithoutAScriptHostTheMailProgramGetsTheSameMessage) {
     EXPECT_THAT(Script(), HasText("call SendEmail\r\n"));
 }
 
+TEST_F(OutsideMail, MailProgramDoesNotHoldOurCallersPipesOpen) {
+    for (const QString program : {"xdg-email", "WScript"}) {
+        InstallRecorder(program);
+        const QString recorder = HostPath("bin/" + program);
+        WriteFile(recorder,
+                  ReadFile(recorder).replace("#!/bin/sh\n",
+                                             "#!/bin/sh\nset -- $(readlink /proc/$$/fd/[012])\n"));
+        EXPECT_FALSE(SendExternalEmail("Invoice", "", "", pages));
+        EXPECT_THAT(NextCall(program), ElementsAre("/dev/null", "/dev/null", "/dev/null"));
+    }
+}
+
 TEST_F(OutsideMail, EditWindowDecidesWhatIsSentIfAnything) {
     InstallRecorder("WScript");
     Choose(2);

@@ -124,6 +124,16 @@ TEST_F(Emailing, MailProgramGetsThePagesInOrderAndFineEnoughToRead) {
     EXPECT_THAT(bars, ElementsAre(1, 2, 3));
 }
 
+TEST_F(Emailing, MailProgramThatCannotStartFailsTheJobAndLeavesNoPages) {
+    qputenv("PATH", "/nowhere");
+    settings::Save(settings::kKvx, "EmailMethod", "1");
+    Control control;
+    control.DoEmail("accounts@example.com", {});
+    control.Show(Pages(2));
+    EXPECT_THAT(control.Failure(), Optional(HasText("could not be started")));
+    EXPECT_THAT(TempFiles("*.jpg"), IsEmpty());
+}
+
 TEST_F(Emailing, DocumentCutShortIsNotOffered) {
     Control control;
     control.DoEmail("accounts@example.com", {});
