@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-// What stops an operation. The numbers are the ones the business system's support staff know.
+// What stops an operation. Messages quote the number, so each keeps its meaning.
 class RunError : public std::exception {
 public:
     enum Number {

@@ -55,7 +55,7 @@ TEST_F(Installed, TheViewerShowsAPicture) {
     ASSERT_EQ(RunProcess(Program("pictorun"), {"picture.bmp"}, display.Environment()).status, 0);
     const QString window = display.WaitForWindow("picture");
     ASSERT_FALSE(window.isEmpty());
-    display.Xdotool({"windowactivate", "--sync", window, "key", "alt+F4"});
+    display.Close(window);
 }
 
 }  // namespace

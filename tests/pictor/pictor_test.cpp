@@ -60,7 +60,7 @@ TEST_F(Viewer, OpensThroughItsLauncherAndEndsWithItsWindow) {
 
     const QString pid = display.Xdotool({"getwindowpid", window}).out.trimmed();
     ASSERT_FALSE(pid.isEmpty());
-    display.Xdotool({"windowactivate", "--sync", window, "key", "alt+F4"});
+    display.Close(window);
     EXPECT_TRUE(WaitUntil([&] { return QFile::symLinkTarget("/proc/" + pid + "/exe").isEmpty(); }));
 }
 

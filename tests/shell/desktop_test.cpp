@@ -12,7 +12,7 @@ public:
     void CloseWindow(const QString& title) const {
         const QString window = display.WaitForWindow(title);
         ASSERT_FALSE(window.isEmpty()) << title.toStdString();
-        display.Xdotool({"windowactivate", "--sync", window, "key", "alt+F4"});
+        display.Close(window);
     }
 
     static bool WaitForPages() {

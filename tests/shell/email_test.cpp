@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return paths::Find(paths::TempFolder() + "\\*.jpg").empty(); }));
 
         const QString frame = display.WaitForWindow("Karvane Print Manager.*Version");
-        display.Xdotool({"windowactivate", "--sync", frame, "key", "alt+F4"});
+        display.Close(frame);
         EXPECT_EQ(program.Wait().status, 0);
     }
 

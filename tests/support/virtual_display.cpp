@@ -47,3 +47,8 @@ QString VirtualDisplay::WaitForWindow(const QString& title) const {
     });
     return id;
 }
+
+// Not by Alt+F4: the window manager can miss the first key that a new server is sent.
+void VirtualDisplay::Close(const QString& window) const {
+    EXPECT_EQ(RunProcess("wmctrl", {"-i", "-c", window}, Environment()).status, 0);
+}
