@@ -9,6 +9,7 @@
 #include <QTransform>
 
 #include "platform/paths.h"
+#include "platform/surface.h"
 
 namespace fax_file {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kWidth = 1728;
 constexpr int kMostRows = 32767;
 constexpr double kDotsPerInch = 204;
 constexpr double kRowsPerInch = 196;
-constexpr double kInchesPerMetre = 1000 / 25.4;
+constexpr double kInchesPerMetre = 1000 / kMmPerInch;
 
 // An open file that notes the library's complaints in place of printing them.
 class Tiff {

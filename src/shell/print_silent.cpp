@@ -1,16 +1,16 @@
 #include "shell/print_silent.h"
 
 #include "basics/globals.h"
+#include "capture/page.h"
 #include "shell/job_file.h"
 
 void fPrintSilent::DoPrint(JobFile& theFile, bool merge) {
-    constexpr int kToPrinter = 1;
     PrintPreview1.notVisible();
     PrintPreview1.SetDictRTemplatePath({}, mStartUp::gTemplateDir);
     if (merge) {
-        PrintPreview1.PrintMerge(theFile.Path(), kToPrinter);
+        PrintPreview1.PrintMerge(theFile.Path(), kPrinterOutput);
     } else {
-        PrintPreview1.Replay(theFile.Path(), kToPrinter);
+        PrintPreview1.Replay(theFile.Path(), kPrinterOutput);
     }
     theFile.DocumentEnded(PrintPreview1.Failure());
 }

@@ -5,6 +5,7 @@
 
 #include "basics/globals.h"
 #include "basics/run_error.h"
+#include "capture/page.h"
 #include "fax/fax_job.h"
 #include "fax/fax_queue.h"
 #include "platform/application.h"
@@ -23,8 +24,6 @@ using namespace mStartUp;
 namespace {
 
 constexpr QSize kStartingSize{539, 494};
-constexpr int kToScreen = 0;
-constexpr int kToPrinter = 1;
 
 }  // namespace
 
@@ -70,7 +69,7 @@ void fPrint::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax) {
     Prepare(std::move(theFile));
     if (ToScreen_) Present();
     if (fax) StartFax();
-    Render(merge, ToScreen_ || fax ? kToScreen : kToPrinter);
+    Render(merge, ToScreen_ || fax ? kScreenOutput : kPrinterOutput);
     if (!merge) PrintPreview1.MakeClientAreaVisible();
 }
 
@@ -79,7 +78,7 @@ void fPrint::DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString
     Present();
     PrintPreview1.PreviewSize(100, false);
     PrintPreview1.DoEmail(emailAddress, {});
-    Render(merge, kToScreen);
+    Render(merge, kScreenOutput);
 }
 
 void fPrint::DesignMode() {

@@ -7,6 +7,7 @@
 #include "basics/globals.h"
 #include "basics/run_error.h"
 #include "capture/capture_line.h"
+#include "capture/page.h"
 #include "capture/print_preview_interface.h"
 #include "elements/element_list.h"
 #include "platform/paths.h"
@@ -136,7 +137,7 @@ void Render(void (PrintPreview::*render)(const QString&, int), const QByteArray&
     if (GoesToPaper(input)) control.notVisible();
     control.PreviewSize(20);
     control.SetDictRTemplatePath({}, Installation::kTemplates);
-    (control.*render)("job", GoesToPaper(input) ? 1 : 0);
+    (control.*render)("job", GoesToPaper(input) ? kPrinterOutput : kScreenOutput);
 }
 
 }  // namespace
