@@ -1,5 +1,6 @@
 #include <set>
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -156,10 +157,56 @@ TEST_F(Display, BitmapsGoWithTheirRenderAndTheControlButTheJobsFileStays) {
         Control control;
         control.Show(Pages(3));
         control.Click("Redo");
-        EXPECT_THAT(TempFiles("*.bmp"), SizeIs(3));
+        EXPECT_THAT(TempFiles("*.png"), SizeIs(3));
     }
     EXPECT_THAT(TempFiles(), IsEmpty());
     EXPECT_TRUE(paths::IsFile(kJob));
+}
+
+// Sixty lines of seventy characters a page, as in a long listing.
+CaptureFile Listing(int pages) {
+    CaptureFile file;
+    file.Add("FONTNAME", "Courier New").Add("FONTSIZE", 10);
+    for (int line = 0; line < pages * 60; ++line) {
+        if (line > 0 && line % 60 == 0) file.Add("NEWPAGE");
+        file.Text(QByteArray::number(line).rightJustified(6, '0') +
+                  QByteArray(" Brake pad set, front axle, ceramic, qty 4 at 42.50 ")
+                      .leftJustified(64, '-'));
+    }
+    return file;
+}
+
+TEST_F(Display, PagesTakeATenthOfTheirPixelsOrLessAndABlankOneNextToNothing) {
+    InstallRecorder("xdg-email");
+    settings::Save(settings::kKvx, "EmailMethod", "1");
+    const struct {
+        const char* what;
+        CaptureFile file;
+        bool emailed;
+        int fraction;  // of three bytes a pixel that a page may take at most
+    } kCases[] = {
+        {"listing", Listing(3), false, 10},
+        {"blank", CaptureFile(), false, 200},
+        {"listing for an e-mail", Listing(2), true, 10},
+    };
+    for (const auto& [what, file, emailed, fraction] : kCases) {
+        SCOPED_TRACE(what);
+        Control control;
+        if (emailed) control.DoEmail("accounts@example.com", {});
+        control.Show(file);
+        const QStringList pages = TempFiles("*.png");
+        ASSERT_THAT(pages, Not(IsEmpty()));
+        for (const QString& name : pages) {
+            const QString path = paths::ToHost(paths::TempFolder() + '\\' + name);
+            const QImage page(path);
+            ASSERT_FALSE(page.isNull());
+            EXPECT_LE(QFileInfo(path).size(), qint64(page.width()) * page.height() * 3 / fraction);
+            if (!emailed) {
+                EXPECT_LT(QFileInfo(path).size(), 150'000);
+            }
+        }
+        EXPECT_EQ(control.Failure(), std::nullopt);
+    }
 }
 
 TEST_F(Display, TextIsSavedAndOpenedForOneRenderOnly) {
