@@ -108,8 +108,15 @@ TEST_F(Display, ScrollBarsReachEveryCornerOfBothPages) {
     auto& down = control.Get<QScrollBar>("VScroll1");
 
     std::set<int> reached;
-    for (int x = across.minimum(); x <= across.maximum(); x += across.singleStep()) {
-        for (int y = down.minimum(); y <= down.maximum(); y += down.singleStep()) {
+    const auto values = [](const QScrollBar& bar) {
+        std::set<int> values{bar.maximum()};
+        for (int value = bar.minimum(); value < bar.maximum(); value += bar.singleStep()) {
+            values.insert(value);
+        }
+        return values;
+    };
+    for (const int x : values(across)) {
+        for (const int y : values(down)) {
             across.setValue(x);
             down.setValue(y);
             int corner = 0;
@@ -124,6 +131,61 @@ TEST_F(Display, ScrollBarsReachEveryCornerOfBothPages) {
         }
     }
     EXPECT_THAT(reached, SizeIs(8));
+}
+
+TEST_F(Display, ScrollBarsEndWhereThePagesEndInStepsOfAHundredthOfTheirExtent) {
+    const struct {
+        int zoom;
+        CaptureFile file;
+    } kCases[] = {
+        {150, Pages(1).Add("NEWPAGE").Add("LANDSCAPE").Text("Wide")},
+        {150, Pages(1)},
+        {20, Pages(2)},  // the pages fit
+    };
+    for (const auto& [zoom, file] : kCases) {
+        Control control;
+        control.PreviewSize(zoom);
+        control.Show(file);
+        const QRect area = control.Get("picInnerClientArea").rect();
+        auto& across = control.Get<QScrollBar>("HScroll1");
+        auto& down = control.Get<QScrollBar>("VScroll1");
+        const auto far_corner = [&] {
+            QRect pages;
+            for (const QWidget* view : control.Views()) pages |= view->geometry();
+            return pages.bottomRight();
+        };
+        const QWidget& first = *control.Views().at(0);
+        const QPoint start = first.pos();
+        across.setValue(0);
+        down.setValue(0);
+        EXPECT_EQ(first.pos(), QPoint(0, 0)) << zoom;
+        EXPECT_GT(start.x(), 0);
+        EXPECT_GT(start.y(), 0);
+
+        // The extent of two columns and one row of the larger page, 500 twips apart and around.
+        QSize largest;
+        for (const QWidget* view : control.Views()) largest = largest.expandedTo(view->size());
+        const double spacing = 500 / kTwipsPerPixel;
+        const double step_x = ((largest.width() + spacing) * 2 + spacing) / 100;
+        const double step_y = (largest.height() + 2 * spacing) / 100;
+        across.setValue(across.maximum());
+        down.setValue(down.maximum());
+        const QPoint end = far_corner();
+        EXPECT_NEAR(first.x(), -step_x * across.maximum(), 0.5);
+        EXPECT_NEAR(first.y(), -step_y * down.maximum(), 0.5);
+        // In view, and at most a step and a spacing short of the border.
+        EXPECT_LE(end.x(), area.right()) << zoom;
+        EXPECT_LE(end.y(), area.bottom()) << zoom;
+        if (across.maximum() > 0) {
+            EXPECT_GE(end.x(), area.right() - step_x - spacing - 1);
+        }
+        if (down.maximum() > 0) {
+            EXPECT_GE(end.y(), area.bottom() - step_y - spacing - 1);
+        }
+        if (zoom == 20) {
+            EXPECT_EQ(across.maximum(), 0);
+        }
+    }
 }
 
 TEST_F(Display, PageCountIsNeverClipped) {
