@@ -94,6 +94,11 @@ void IDesignElement::AddGrip(int GripNumber, float left, float top, float right,
     grips_.push_back({GripNumber, {left, top, right, bottom}});
 }
 
+QPointF IDesignElement::TopLeft() const {
+    const Edges body = Body();
+    return {body.left, body.top};
+}
+
 int IDesignElement::HitTest(float x, float y, float reach) const {
     x -= lr_gap_;
     y -= tb_gap_;

@@ -103,6 +103,9 @@ public:
     // Gives the element the size that Render on this surface would, and draws nothing.
     void Measure(Surface& pic, PictureLoader& loader);
 
+    // Where the element lies begins here, gaps not included; a circle lies in the square around it.
+    QPointF TopLeft() const;
+
     // The point includes the gaps. Grips are known from the last time they were drawn. The reach,
     // in millimetres, is how near a press must come to an element too thin to aim at.
     int HitTest(float x, float y, float reach = 0) const;
