@@ -7,8 +7,8 @@
 #include <QString>
 
 // Whoever waits for a queued fax learns through this how it ended: sent, or why not. The queue
-// keeps it until then and tells it once; one that is dropped untold tells that its fax was not sent,
-// so that no document waits for ever on a fax that nobody will send.
+// keeps it until then and tells it once; one that is dropped untold tells that its fax was not
+// sent, so that no document waits for ever on a fax that nobody will send.
 class FaxEnding {
 public:
     using Listener = std::function<void(const std::optional<QString>& failure)>;

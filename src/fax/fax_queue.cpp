@@ -185,7 +185,7 @@ void fFaxManager::OnCompleted(bool success, const QString& job) {
         AmendJobLine(job, "Sent Failed, check your modem.", JobStatus::Failed);
     }
     Entry& entry = *EntryOfJob(job);
-    const QString why = entry.cancelled        ? "it was cancelled"
+    const QString why = entry.cancelled           ? "it was cancelled"
                         : entry.trouble.isEmpty() ? "the call failed"
                                                   : entry.trouble;
     FaxEnding ending = FreeEntry(entry);

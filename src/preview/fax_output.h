@@ -21,8 +21,8 @@ public:
     bool Faxing() const { return session_ != nullptr; }
     bool ToolbarFax() const { return Faxing() && toolbar_phone_; }
     void AddPage(const QString& bitmap);
-    // Says why the file does not hold every page; the user then knows and the file is gone. A fax of
-    // the tool bar is queued here, and the outcome learns how it ends.
+    // Says why the file does not hold every page; the user then knows and the file is gone. A fax
+    // of the tool bar is queued here, and the outcome learns how it ends.
     Shortfall Finish(JobOutcome& outcome);
     void Discard();
 

@@ -22,9 +22,8 @@ void JobOutcome::NotDelivered(const QString& reason) {
 
 FaxEnding JobOutcome::FaxQueued() {
     ++faxes_waited_for_;
-    return FaxEnding([self = shared_from_this(), wholes = whole_outputs_](const Shortfall& failure) {
-        self->FaxEnded(wholes, failure);
-    });
+    return FaxEnding([self = shared_from_this(), wholes = whole_outputs_](
+                         const Shortfall& failure) { self->FaxEnded(wholes, failure); });
 }
 
 void JobOutcome::WhenSettled(std::function<void(const Shortfall&)> then) {

@@ -20,8 +20,9 @@ public:
     // one it was started for.
     void NotDelivered(const QString& reason);
 
-    // For a fax that is being queued. A fax that was sent counts as a Print that came out whole; one
-    // that failed fails the job unless a Print or fax that came out whole ended after it was queued.
+    // For a fax that is being queued. A fax that was sent counts as a Print that came out whole;
+    // one that failed fails the job unless a Print or fax that came out whole ended after it was
+    // queued.
     FaxEnding FaxQueued();
     // Runs once no queued fax is still to end, which may be now.
     void WhenSettled(std::function<void(const Shortfall&)> then);

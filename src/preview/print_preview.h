@@ -30,8 +30,8 @@ public:
     ~PrintPreview() override;
 
     // Why the job's document is not whole: it was cut short, its Print was refused or its fax
-    // failed. Only a later Print or fax that comes out whole clears it. A control that is not silent
-    // has told the user itself of all but a fax, whose fate its line in the fax list shows.
+    // failed. Only a later Print or fax that comes out whole clears it. A control that is not
+    // silent has told the user itself of all but a fax, whose fate its line in the fax list shows.
     std::optional<QString> Failure() const;
     // For the job's fax, which its window queues.
     FaxEnding FaxQueued();
