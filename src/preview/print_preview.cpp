@@ -16,6 +16,7 @@ FaxEnding PrintPreview::FaxQueued() { return parts_->outcome.FaxQueued(); }
 void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)> then) {
     parts_->outcome.WhenSettled(std::move(then));
 }
+
 void PrintPreview::terminate() { parts_->page.Aborted = true; }
 void PrintPreview::notVisible() { parts_->page.Silent = true; }
 
