@@ -48,7 +48,7 @@ void DocumentOutput::HandOver(bool whole) {
                        messages::Icon::Exclamation);
     }
     Shortfall shortfall;
-    if (fax.Faxing()) shortfall = fax.Finish();
+    if (fax.Faxing()) shortfall = fax.Finish(outcome_);
     if (email.Emailing()) shortfall = email.Finish();
     if (shortfall) outcome_.NotDelivered(*shortfall);
 }

@@ -180,7 +180,7 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     EXPECT_EQ(exit_status::Value(), 1);
 }
 
-TEST_F(Windows, FaxJobIsQueuedOnceHoweverOftenItIsRendered) {
+TEST_F(Windows, FaxJobIsQueuedOnceAndItsFileAwaitsTheFaxAfterItsWindowIsClosed) {
     UseDeadModem();
     Spool("a.kvq", "Faxed");
     RunLine("/C5550100");
@@ -189,8 +189,16 @@ TEST_F(Windows, FaxJobIsQueuedOnceHoweverOftenItIsRendered) {
     ASSERT_EQ(list.topLevelItemCount(), 1);
     EXPECT_EQ(list.topLevelItem(0)->text(1), "5550100");
 
+    // Here the fax server cannot be started, so the fax waits for the next one.
     Close(Jobs().at(0));
-    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return !message_log.shown.empty(); }));
+    EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("Fax thread failed!")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+
+    message_log.answers = {true};
+    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+    EXPECT_EQ(exit_status::Value(), 1);
 }
 
 TEST_F(Windows, FaxThatWasNeverQueuedKeepsItsFileEvenIfPrinted) {
