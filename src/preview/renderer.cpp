@@ -15,7 +15,7 @@ const QString kNoPrinter = QStringLiteral("no printer is installed");
 const QString kNotResponding = QStringLiteral("the printer is not responding");
 const QString kClosed = QStringLiteral("its window was closed before the document was complete");
 const QString kDataLost =
-    QStringLiteral("nothing was printed, although the merge file holds data for the document");
+    QStringLiteral("nothing was drawn, although the merge file holds data for the document");
 
 }  // namespace
 
@@ -150,7 +150,7 @@ Renderer::Result Renderer::Render(int mode) {
         // An empty file, or one that draws nothing on purpose, is printed once it has been played.
         const int skipped = parts_.CaptureInterface.LinesNotUnderstood();
         if (!CaptureFile_ || parts_.page.Marks() != marks || skipped == 0) return {};
-        return QStringLiteral("nothing was printed, and %1 of its lines %2 not understood")
+        return QStringLiteral("nothing was drawn, and %1 of its lines %2 not understood")
             .arg(skipped)
             .arg(skipped == 1 ? "was" : "were");
     })};

@@ -162,11 +162,11 @@ TEST_F(MergePrint, FileIsKeptWhenItsDataReachedNoLabel) {
         QByteArray damaged = parts.Bytes();
         const Outcome run = Run(damaged.replace("[STREAM]", header));
         EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.err, HasText("nothing was printed"));
+        EXPECT_THAT(run.err, HasText("nothing was drawn"));
         EXPECT_EQ(ReadFile(kJob + ".failed"), damaged);
         files::Remove(kJob + ".failed");
     }
-    ExpectKept(MergeFile().Template(sheet).Record({"INVPART_QTY~3"}), "nothing was printed");
+    ExpectKept(MergeFile().Template(sheet).Record({"INVPART_QTY~3"}), "nothing was drawn");
     EXPECT_TRUE(office.Jobs().empty());
 
     // With no data there is nothing to print, which is no failure.
