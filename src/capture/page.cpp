@@ -75,6 +75,7 @@ void Page::BeginMark() {
     if (sheet_ended_) StoreScreenPage();
     if (std::exchange(device_changed_, false)) TurnSheet();
     marked_ = true;
+    ++marks_;
 }
 
 // The screen page is stored only when more is drawn, since a file usually ends here.

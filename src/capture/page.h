@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <QString>
@@ -66,6 +67,8 @@ public:
     void DeviceChanged() { device_changed_ = marked_; }
     // Something is about to be drawn on the canvas.
     void BeginMark();
+    // Counts the marks ever begun, so that a document can tell whether it drew anything.
+    std::uint64_t Marks() const { return marks_; }
     // Hands what was drawn to the spooler; what follows goes on a new sheet.
     void EndPrintJob();
 
@@ -147,6 +150,7 @@ private:
     // Behind the last text, or where the last move went: the "current position".
     QPointF cursor_;
     bool marked_ = false;
+    std::uint64_t marks_ = 0;
     bool device_changed_ = false;
     bool sheet_ended_ = false;  // the screen page belongs to a print job that is over
     std::vector<QueuedText> TextQueue_;

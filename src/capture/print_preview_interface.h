@@ -35,6 +35,8 @@ public:
     // Plays the file, or the last recording when none is named. Does not throw: the result is the
     // reason why the file was not played to its end, nothing when it was.
     [[nodiscard]] std::optional<QString> Replay(const QString& theFile);
+    // The lines of the last replay whose command word is not known; they were skipped.
+    int LinesNotUnderstood() const { return skipped_; }
 
     // The recorder. A recording that cannot be written throws RunError.
     void StartDoc();
@@ -95,5 +97,6 @@ private:
     QString FilePath_;  // of the last recording
     std::optional<FileWriter> recording_;
     bool replaying_ = false;
+    int skipped_ = 0;
     Page* Preview_ = nullptr;
 };

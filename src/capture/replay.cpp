@@ -117,17 +117,19 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
-void RunCommand(Page& page, const CaptureLine& line) {
+// False for a command word that is not known, which is skipped.
+bool RunCommand(Page& page, const CaptureLine& line) {
     const std::string_view word(line.Word().data(), line.Word().size());
     const auto command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
         return word.size() == 1 ? candidate.alias == word.front() : candidate.word == word;
     });
-    if (command != std::end(kCommands)) {
-        command->run(page, line);
-    } else {
+    if (command == std::end(kCommands)) {
         messages::Show("Unknown print capture command: " + FromAnsi(line.Word()),
                        messages::Icon::Critical);
+        return false;
     }
+    command->run(page, line);
+    return true;
 }
 
 bool IsBlank(QByteArrayView line) {
@@ -143,12 +145,12 @@ bool RestIsBlank(LineReader& reader) {
 }
 
 // Gives the reason for stopping at this line, if there is one.
-std::optional<QString> PlayLine(Page& page, QByteArrayView text) {
+std::optional<QString> PlayLine(Page& page, QByteArrayView text, int& skipped) {
     if (page.Aborted) return "The job was stopped";
     const std::optional<CaptureLine> line = CaptureLine::Parse(text);
     if (!line) return "Not a print capture command";
     try {
-        RunCommand(page, *line);
+        if (!RunCommand(page, *line)) ++skipped;
     } catch (const RunError& error) {
         return error.description();
     }
@@ -168,7 +170,7 @@ std::optional<QString> Damage(QByteArrayView text, bool ended) {
     return std::nullopt;
 }
 
-std::optional<QString> PlayFile(Page& page, const QString& path) {
+std::optional<QString> PlayFile(Page& page, const QString& path, int& skipped) {
     LineReader reader(path);
     page.BeginReplay(path);
     SetLandscape(page, false);
@@ -178,7 +180,7 @@ std::optional<QString> PlayFile(Page& page, const QString& path) {
         if (IsBlank(*line) && RestIsBlank(reader)) break;
         while (line->endsWith(kEndOfText)) line->chop(1);
 
-        const std::optional<QString> stop = PlayLine(page, *line);
+        const std::optional<QString> stop = PlayLine(page, *line, skipped);
         const std::optional<QString> reason = stop ? stop : Damage(*line, reader.LineEnded());
         if (reason && !shortfall)
             shortfall = QString("Cut short at line %1: ").arg(number) + *reason;
@@ -195,8 +197,9 @@ std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile) {
         return "Another recording or replay is under way";
     }
     const QScopedValueRollback busy(replaying_, true);
+    skipped_ = 0;
     try {
-        return PlayFile(*Preview_, theFile.isEmpty() ? FilePath_ : theFile);
+        return PlayFile(*Preview_, theFile.isEmpty() ? FilePath_ : theFile, skipped_);
     } catch (const RunError& error) {
         return error.description();
     } catch (const std::bad_alloc&) {

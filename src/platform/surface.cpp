@@ -239,9 +239,10 @@ void Surface::PrintRow(QStringView row) {
     constexpr double kSmallestEm = 0.01;
     const bool adorned = font().underline || font().strikeThru || !state_.fontTransparent;
     const bool blank = adorned ? row.isEmpty() : row.trimmed().isEmpty();
-    if (blank || run.em < kSmallestEm || !IsFinite(run.top_left)) return;
+    if (blank || !IsFinite(run.top_left)) return;
+    // Text too small to see is still part of the document, so its sheet is printed all the same.
     const DrawTarget& target = BeginMark();
-    if (!target.painter || !cell.intersects(target.sheet)) return;
+    if (run.em < kSmallestEm || !target.painter || !cell.intersects(target.sheet)) return;
 
     const auto fill_band = [&](double top, double height, const QColor& colour) {
         const QRectF band(cell.left(), cell.top() + top * run.em, cell.width(), height * run.em);

@@ -1,5 +1,7 @@
 #include "preview/renderer.h"
 
+#include <cstdint>
+
 #include <QScopedValueRollback>
 
 #include "platform/messages.h"
@@ -12,6 +14,8 @@ namespace {
 const QString kNoPrinter = QStringLiteral("no printer is installed");
 const QString kNotResponding = QStringLiteral("the printer is not responding");
 const QString kClosed = QStringLiteral("its window was closed before the document was complete");
+const QString kDataLost =
+    QStringLiteral("nothing was drawn, although the merge file holds data for the document");
 
 }  // namespace
 
@@ -27,8 +31,12 @@ void Renderer::PrintMerge(const QString& mergeFile, int mode) {
 
     MergeResult merged{MergeResult::kGivenUp, {}};
     const Result result = Exclusively([&]() -> Result {
+        const std::uint64_t marks = parts_.page.Marks();
         merged = parts_.merge.PrintMerge(mergeFile, mode);
         const bool finished = merged.ending == MergeResult::kFinished;
+        if (finished && !merged.failure && merged.data_to_place && parts_.page.Marks() == marks) {
+            merged.failure = kDataLost;
+        }
         return {merged.failure, finished, !finished};
     });
     Conclude(mode, result);
@@ -135,8 +143,17 @@ Renderer::Result Renderer::Render(int mode) {
     SetCanvas(mode);
     if (CurrentPrinter().ScaleHeight() == 0) return {kNotResponding, false};
 
+    const std::uint64_t marks = parts_.page.Marks();
     parts_.page.StartDoc();
-    return {EndDocument(Draw())};
+    const Shortfall cut_short = Draw();
+    return {EndDocument(cut_short, [&]() -> Shortfall {
+        // An empty file, or one that draws nothing on purpose, is printed once it has been played.
+        const int skipped = parts_.CaptureInterface.LinesNotUnderstood();
+        if (!CaptureFile_ || parts_.page.Marks() != marks || skipped == 0) return {};
+        return QStringLiteral("nothing was drawn, and %1 of its lines %2 not understood")
+            .arg(skipped)
+            .arg(skipped == 1 ? "was" : "were");
+    })};
 }
 
 Shortfall Renderer::Draw() {
@@ -150,11 +167,12 @@ Shortfall Renderer::Draw() {
 }
 
 // What was drawn is printed or shown even when the rest is missing.
-Shortfall Renderer::EndDocument(Shortfall shortfall) {
+Shortfall Renderer::EndDocument(Shortfall shortfall, const std::function<Shortfall()>& unprinted) {
     DocumentOutput& output = parts_.output;
     const bool printing = parts_.page.OutputMode == kPrinterOutput;
     const Shortfall last_page = printing ? output.EndPrinterDocument() : output.EndScreenDocument();
     if (!shortfall) shortfall = last_page;
+    if (!shortfall && unprinted) shortfall = unprinted();
     if (printing) return shortfall;
 
     if (parts_.page.Aborted && output.Sending()) shortfall = kClosed;

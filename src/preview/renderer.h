@@ -38,7 +38,8 @@ private:
     Result Exclusively(const std::function<Result()>& render);
     Result Render(int mode);
     Shortfall Draw();
-    Shortfall EndDocument(Shortfall shortfall);
+    // `unprinted` tells, once everything is drawn, why a document may not pass for printed.
+    Shortfall EndDocument(Shortfall shortfall, const std::function<Shortfall()>& unprinted = {});
     void Conclude(int mode, const Result& result);
 
     PreviewParts& parts_;

@@ -1,5 +1,6 @@
 #include "shell/batch.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include "basics/globals.h"
@@ -36,6 +37,15 @@ bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
         window.DoPrint(file, merge, options.fax);
     }
     return !window.HadFatalError();
+}
+
+// A window cannot leave the user without a word: the merge tells why, as when it fails later.
+void ShowUnopenedMerge(const QString& path, const JobOptions& options) {
+    ReleaseStartupMutex();
+    fPrint& window = fPrint::Open();
+    window.SetToScreen(true, options.scale);
+    window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
+    window.DoUnopenedMerge(path);
 }
 
 bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOptions& options) {
@@ -83,7 +93,14 @@ void RunMerge(const JobOptions& options) {
     const QString path = gSpoolDir + options.merge_file;
     DebugTrace("Merge print:" + path);
     const auto file = JobFile::Claim(path, JobFile::Origin::Named, templates.size());
-    if (!file) return;
+    if (!file) {
+        // One that is in use belongs to another job, which shows it.
+        const QFileInfo found(paths::ToHost(path));
+        if (options.NeedsWindow() && !(found.isFile() && found.isReadable())) {
+            ShowUnopenedMerge(path, options);
+        }
+        return;
+    }
     for (const QString& item : templates) {
         gTemplateOverrideFile = item;
         if (!StartDocument(file, true, options)) break;

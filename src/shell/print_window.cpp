@@ -81,6 +81,12 @@ void fPrint::DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString
     Render(merge, kScreenOutput);
 }
 
+void fPrint::DoUnopenedMerge(const QString& path) {
+    Prepare(nullptr);
+    Present();
+    PrintPreview1.PrintMerge(path, kScreenOutput);
+}
+
 void fPrint::DesignMode() {
     SetGlobalPaths();
     GetCommon().SetFaxHwnd(&fSocket::Instance().txtFaxManager());

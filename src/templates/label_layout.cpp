@@ -1,15 +1,31 @@
 #include "templates/label_layout.h"
 
+#include <algorithm>
+
 #include "templates/element_sort.h"
 #include "templates/merge_file.h"
 
 void LabelLayout::Write(const QStringList& stream_lines) {
     SortByGroup(form_.statics);
     if (form_.tray.Thermal()) SortByTop(form_.statics);
-    for (const ElementPtr& element : form_.statics) element->SaveVars();
+    for (const ElementPtr& element : form_.statics) {
+        element->SaveVars();
+        // Group 0 is not a label but the sheet itself.
+        if (element->Group() != 0 && !label_at_.contains(element->Group())) {
+            label_at_.insert(element->Group(), label_at_.size());
+        }
+    }
+    // A break line at the very end divides nothing.
+    const auto first_break = std::ranges::find_if(stream_lines, IsBreakLine);
+    in_records_ = std::any_of(first_break, stream_lines.end(),
+                              [](const QString& line) { return !IsBreakLine(line); });
 
     for (const QString& line : stream_lines) {
-        if (IsBreakLine(line) || Offer(line) || !used_names_.contains(PairName(line))) continue;
+        if (IsBreakLine(line)) {
+            EndRecord();
+            continue;
+        }
+        if (Offer(line) || !SheetIsComplete(PairName(line))) continue;
         WriteSheet(false);
         StartNextSheet();
         Offer(line);
@@ -20,15 +36,29 @@ void LabelLayout::Write(const QStringList& stream_lines) {
 
 bool LabelLayout::Offer(const QString& pair) {
     for (const ElementPtr& element : form_.statics) {
+        const int group = element->Group();
+        if (group != 0 && label_at_.value(group) < labels_closed_) continue;
         step_();
         if (element->DoReplace(pair)) {
             used_.insert(element.get());
             used_names_.insert(PairName(pair));
+            names_taken_.insert(PairName(pair));
+            if (group != 0) record_reaches_ = std::max(record_reaches_, label_at_.value(group) + 1);
             return true;
         }
     }
     return false;
 }
+
+// Once every label has had its record, a value that some label has taken before belongs on the
+// next sheet; one that no label ever takes is dropped.
+bool LabelLayout::SheetIsComplete(QStringView name) const {
+    if (used_names_.contains(name)) return true;
+    const bool all_closed = !label_at_.isEmpty() && labels_closed_ == label_at_.size();
+    return all_closed && names_taken_.contains(name);
+}
+
+void LabelLayout::EndRecord() { labels_closed_ = std::max(labels_closed_, record_reaches_); }
 
 void LabelLayout::WriteSheet(bool last) {
     CountPage();
@@ -44,10 +74,11 @@ void LabelLayout::StartNextSheet() {
     for (IDesignElement* element : std::as_const(used_)) element->ReInit();
     used_.clear();
     used_names_.clear();
+    labels_closed_ = record_reaches_ = 0;
 }
 
 // A variable with a value of the whole document, such as the company's name, neither fills its
-// label nor leaves it unfilled.
+// label nor leaves it unfilled. A label of a record is kept once it has any value of it.
 void LabelLayout::RemoveUnfilledLabels() {
     QSet<int> begun;
     for (const IDesignElement* element : std::as_const(used_)) begun.insert(element->Group());
@@ -58,7 +89,7 @@ void LabelLayout::RemoveUnfilledLabels() {
         if (type != ElementType::Var && type != ElementType::Barcode) continue;
         const int group = element->Group();
         const bool filled =
-            used_.contains(element.get()) ||
+            used_.contains(element.get()) || (begun.contains(group) && in_records_) ||
             (begun.contains(group) && form_.took_static_value.contains(element.get()));
         if (group != 0 && !filled) unfilled.insert(group);
     }

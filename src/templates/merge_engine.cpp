@@ -70,6 +70,7 @@ public:
     // Returns why the output is not whole, if it is not. Throws Stop or RunError when there is
     // none.
     std::optional<QString> Execute();
+    bool DataToPlace() const { return data_.HoldsData() && data_.raw_files.isEmpty(); }
 
 private:
     bool OnPaper() const { return mode_ != kScreenOutput; }
@@ -106,7 +107,9 @@ MergeResult MergeEngine::PrintMerge(const QString& mergeFile, int mode) {
     MergeFile = CompleteMergePath(mergeFile);
     MergeResult result;
     try {
-        result.failure = Run(*this, mode).Execute();
+        Run run(*this, mode);
+        result.failure = run.Execute();
+        result.data_to_place = run.DataToPlace();
     } catch (const Stop& stop) {
         result = {stop.ending, stop.reason};
     } catch (const RunError& error) {

@@ -40,6 +40,8 @@ struct MergeResult {
     // Why the document is not whole: always there unless finished, and then for a copy or a raw
     // file that did not get to the printer. Of the other endings the user has been told already.
     std::optional<QString> failure;
+    // The merge file holds data and no raw file: a document without a mark lost that data.
+    bool data_to_place = false;
 };
 
 // Fills a template from a merge file and shows or prints the result.

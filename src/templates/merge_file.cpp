@@ -18,6 +18,11 @@ struct Section {
     bool ended = false;  // of a section that occurs twice, only the first block with data counts
 };
 
+struct Sections {
+    std::array<Section, 3> sections{{{"[REPORT]"}, {"[STATIC]"}, {"[STREAM]"}}};
+    int dropped = 0;
+};
+
 // Tabs stay: they separate the raw files.
 QByteArrayView WithoutBlanks(QByteArrayView text) {
     while (text.startsWith(' ')) text = text.sliced(1);
@@ -25,8 +30,9 @@ QByteArrayView WithoutBlanks(QByteArrayView text) {
     return text;
 }
 
-std::array<Section, 3> ReadSections(const QString& path) {
-    std::array<Section, 3> sections{{{"[REPORT]"}, {"[STATIC]"}, {"[STREAM]"}}};
+Sections ReadSections(const QString& path) {
+    Sections read;
+    std::array<Section, 3>& sections = read.sections;
     Section* current = &sections.front();
     LineReader reader(path, LineReader::HandEdited);
     while (const std::optional<QByteArray> raw = reader.ReadLine()) {
@@ -36,11 +42,15 @@ std::array<Section, 3> ReadSections(const QString& path) {
             for (Section& section : sections) {
                 if (line == QByteArrayView(section.header)) current = &section;
             }
-        } else if (!line.startsWith('\'') && !current->ended) {
+        } else if (line.startsWith('\'')) {
+            continue;
+        } else if (current->ended) {
+            if (!line.isEmpty()) ++read.dropped;
+        } else {
             current->lines.append(FromAnsi(line));
         }
     }
-    return sections;
+    return read;
 }
 
 int CopiesFrom(const QString& text) {
@@ -51,8 +61,10 @@ int CopiesFrom(const QString& text) {
 }  // namespace
 
 MergeData MergeData::Read(const QString& path) {
-    auto [report, statics, stream] = ReadSections(path);
+    auto [sections, dropped] = ReadSections(path);
+    auto& [report, statics, stream] = sections;
     MergeData data;
+    data.dropped_lines = dropped;
     if (!report.lines.value(0).isEmpty()) data.template_name = report.lines.first();
     data.printer = report.lines.value(1);
     data.copies = CopiesFrom(report.lines.value(2));
@@ -61,6 +73,12 @@ MergeData MergeData::Read(const QString& path) {
     data.static_pairs = std::move(statics.lines);
     data.stream_lines = std::move(stream.lines);
     return data;
+}
+
+bool MergeData::HoldsData() const {
+    const auto pair = [](const QString& line) { return !line.isEmpty() && !IsBreakLine(line); };
+    return dropped_lines > 0 || std::ranges::any_of(static_pairs, pair) ||
+           std::ranges::any_of(stream_lines, pair);
 }
 
 QStringView PairName(QStringView pair) {

@@ -17,6 +17,12 @@ struct MergeData {
 
     QStringList static_pairs;
     QStringList stream_lines;  // pairs, and the break lines between records
+    // Data lines that no section took, such as those under a header that is not known. Empty
+    // lines are not counted.
+    int dropped_lines = 0;
+
+    // Pairs other than empty lines, or lines that were meant as pairs.
+    bool HoldsData() const;
 };
 
 inline bool IsBreakLine(QStringView line) { return line == u"*BREAK*"; }

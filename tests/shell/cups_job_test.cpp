@@ -87,6 +87,17 @@ TEST_F(CupsJobs, ALabelGoesToItsOwnPrinterAndForm) {
     ExpectNear(InkBounds(job.sheets[0]), {2, 3, 95, 40});
 }
 
+TEST_F(CupsJobs, AnEmptyRawFileIsNothingToSendAndNoFailure) {
+    WriteFile("D:\\empty.prn", "");
+    WriteFile("D:\\form.prn", "raw form\f");
+    MergeFile invoice = MergeFile().RawFiles({"D:\\empty.prn", "D:\\form.prn"});
+    PrintInvoice(invoice);
+
+    const CupsJob raw = server.Job(2);
+    EXPECT_EQ(raw.name, "KVX Attached Document");
+    EXPECT_THAT(raw.output, HasText("raw form"));
+}
+
 TEST_F(CupsJobs, AFileIsKeptWhenItsJobIsRejectedOrTheSchedulerIsDown) {
     CupsServer::Admin("cupsreject", {"Laser"});
     Spool("rejected.kvq", "Invoice");

@@ -136,6 +136,35 @@ TEST_F(JobFiles, UnknownWordAndTrailingPaddingAreNoFailure) {
     EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
+TEST_F(JobFiles, FileOfWordsNotUnderstoodFailsButOneThatDrawsNothingOnPurposeDoesNot) {
+    struct Case {
+        const char* name;
+        CaptureFile file;
+        bool fails;
+        size_t jobs;
+    };
+    const Case cases[] = {
+        {"unknown.kvq", CaptureFile().Add("SHADE", 1).Add("PRINTLABEL", "x"), true, 0},
+        {"settings.kvq", CaptureFile().Add("FONTSIZE", 12).Add("LOCATE", 5, 5), false, 0},
+        {"empty.kvq", CaptureFile(), false, 0},
+        {"tiny.kvq", CaptureFile().Add("SHADE", 1).Add("FONTSIZE", 0.01).Text("Small"), false, 1},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        const size_t before = office.Jobs().size();
+        Spool(given.name, given.file);
+        const Outcome run = Start(QString("/U") + given.name);
+        if (given.fails) {
+            ExpectFailure(run, given.name, "2 of its lines were not understood");
+            EXPECT_TRUE(paths::Exists(kSpool + given.name + ".failed"));
+        } else {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_FALSE(paths::Exists(kSpool + given.name));
+        }
+        EXPECT_EQ(office.Jobs().size(), before + given.jobs);
+    }
+}
+
 TEST_F(JobFiles, MergeFileGoesOnlyWhenEveryListedTemplatePrinted) {
     Start("/T");
     WriteFile(kTemplates + "wide.rpt", ReadFile(kTemplates + "default\\land.rpt"));

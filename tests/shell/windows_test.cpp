@@ -180,6 +180,15 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     EXPECT_EQ(exit_status::Value(), 1);
 }
 
+TEST_F(Windows, MissingMergeFileIsShownAndEndsTheProgram) {
+    RunLine("/I /Mgone.mrg");
+
+    EXPECT_FALSE(RunPostedTasks());
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre(HasText("not found"), HasText("GONE.MRG not found. (open mode 0)")));
+    EXPECT_EQ(exit_status::Value(), 1);
+}
+
 TEST_F(Windows, FaxJobIsQueuedOnceAndItsFileAwaitsTheFaxAfterItsWindowIsClosed) {
     UseDeadModem();
     Spool("a.kvq", "Faxed");

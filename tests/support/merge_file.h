@@ -22,6 +22,11 @@ public:
         stream_ << pairs << "*BREAK*";
         return *this;
     }
+    // Lines of the stream section as they are, without a break line.
+    MergeFile& Stream(const QStringList& lines) {
+        stream_ << lines;
+        return *this;
+    }
 
     QByteArray Bytes() const {
         QStringList lines;

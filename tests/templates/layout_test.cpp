@@ -5,6 +5,7 @@
 
 using namespace default_rows;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -112,6 +113,26 @@ TEST_F(Labels, AreFilledInGroupOrderAndUnfilledOnesLeaveTheLastSheet) {
     EXPECT_THAT(Texts(), ElementsAre("#1 a b c third", "#2 d"));
     EXPECT_FLOAT_EQ(TopOf("a"), 10);
     EXPECT_FLOAT_EQ(TopOf("d", 1), 10);
+}
+
+TEST_F(Labels, BreakLineEndsTheLabelAndALabelWithSomeValuesStays) {
+    Rows rows;
+    for (int label = 1; label <= 4; ++label) {
+        const double top = 10 * (label - 1);
+        rows << Field("N", top).Group(label) << Field("P", top).Group(label);
+    }
+    WriteTemplate("default.rpt", rows);
+    const auto words = [this] { return Texts().value(0).split(' '); };
+
+    Merge(RecordsOf({"N~a P~1", "N~b", "N~c P~3"}));
+    EXPECT_THAT(words(), UnorderedElementsAre("a", "1", "b", "P", "c", "3"));
+    EXPECT_FLOAT_EQ(TopOf("P"), 10);
+    EXPECT_FLOAT_EQ(TopOf("3"), 20);
+
+    // Without break lines the values run on from label to label, as they always have.
+    Merge(MergeFile().Stream({"N~a", "P~1", "N~b", "N~c", "P~3"}));
+    EXPECT_THAT(words(), UnorderedElementsAre("a", "1", "b", "3"));
+    EXPECT_FLOAT_EQ(TopOf("3"), 10);
 }
 
 TEST_F(Labels, ElementWithTwoNamesLosesNoValueBetweenSheets) {

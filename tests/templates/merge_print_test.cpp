@@ -1,4 +1,3 @@
-
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/installation.h"
@@ -153,6 +152,57 @@ TEST_F(MergePrint, FileIsKeptWhenARawFileCannotBeSentButTheRestIsPrinted) {
     WriteFile("C:\\terms.pcl", "terms");
     ExpectKept(Invoice(1).Copies(2).RawFiles({"/dev/zero", "C:\\terms.pcl"}), "/dev/zero");
     EXPECT_EQ(office.Jobs().size(), 4U);
+}
+
+TEST_F(MergePrint, FileIsKeptWhenItsDataReachedNoLabel) {
+    const QString sheet = "Labels Avery J8160 3x7.lbl";
+    const MergeFile parts = MergeFile().Template(sheet).Record({"INVPART_PARTNUM~OF-2210"});
+    for (const char* header : {"[STREEM]", "[STREAM] x"}) {
+        SCOPED_TRACE(header);
+        QByteArray damaged = parts.Bytes();
+        const Outcome run = Run(damaged.replace("[STREAM]", header));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasText("nothing was drawn"));
+        EXPECT_EQ(ReadFile(kJob + ".failed"), damaged);
+        files::Remove(kJob + ".failed");
+    }
+    ExpectKept(MergeFile().Template(sheet).Record({"INVPART_QTY~3"}), "nothing was drawn");
+    EXPECT_TRUE(office.Jobs().empty());
+
+    // With no data there is nothing to print, which is no failure.
+    Print(MergeFile().Template(sheet));
+    EXPECT_TRUE(office.Jobs().empty());
+}
+
+TEST_F(MergePrint, ARecordWithoutAValueLeavesItsOwnLabelUnfilled) {
+    MergeFile file = MergeFile().Template("Labels Avery J8162 2x8.lbl").Printer("Label Printer");
+    const QStringList prices = {"$11.00", "", "$33.00", "$44.00"};
+    for (int label = 1; label <= 4; ++label) {
+        QStringList record = {"INVPART_PARTNUM~" + PartNumber(label), "INVPART_PDESCR~Filter"};
+        if (!prices[label - 1].isEmpty()) record << "INVPART_POUTCOST~" + prices[label - 1];
+        file.Record(record);
+    }
+    Print(file);
+
+    ASSERT_EQ(labels.Jobs().size(), 1U);
+    const Pdf pdf(labels.Jobs()[0].path);
+    ASSERT_EQ(pdf.PageCount(), 1);
+    EXPECT_EQ(pdf.Text().count("Desc:"), 4);
+    // The sheet has two columns of labels, a little more than 30 mm high.
+    const auto label_of = [&](const QString& word) {
+        const QPointF at = pdf.Find(word).center();
+        for (int label = 1; label <= 4; ++label) {
+            const QPointF part = pdf.Find(PartNumber(label)).center();
+            if ((part.x() < 105) == (at.x() < 105) && std::abs(part.y() - at.y()) < 15)
+                return label;
+        }
+        return 0;
+    };
+    for (int label = 1; label <= 4; ++label) {
+        const QString price = label == 2 ? "INVPART_POUTCOST" : prices[label - 1];
+        EXPECT_EQ(pdf.Text().count(price), 1) << qPrintable(price);
+        EXPECT_EQ(label_of(price), label) << qPrintable(price);
+    }
 }
 
 TEST_F(MergePrint, FileIsKeptUnlessEveryTemplateOfTheOverrideListPrinted) {
