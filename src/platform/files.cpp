@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -81,6 +83,13 @@ bool IsOnLocalDisk(const Descriptor& file) {
     struct statfs system;
     return fstatfs(file.get(), &system) == 0 &&
            std::ranges::count(kLocal, static_cast<std::uint32_t>(system.f_type)) > 0;
+}
+
+bool HasCapability(int capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capget, &header, data) == 0 &&
+           (data[capability / 32].effective >> (capability % 32) & 1) != 0;
 }
 
 }  // namespace
@@ -239,6 +248,26 @@ bool FileClaim::StillAt(const QString& path) const {
 }
 
 bool FileClaim::Rewritten() const { return Fingerprint(file_) != fingerprint_; }
+
+QString FileClaim::WhyKept(const QString& path) const {
+    const QByteArray name = HostName(path);
+    const qsizetype cut = name.lastIndexOf('/');
+    const QByteArray folder = cut < 0 ? "." : cut == 0 ? "/" : name.left(cut);
+    if (faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
+        return RunError::FromErrno(errno).description();
+    }
+    // In a sticky folder, such as a shared spool folder, a file is only its owner's to take away.
+    struct stat held, parent;
+    if (fstat(file_.get(), &held) != 0 || stat(folder, &parent) != 0) {
+        return RunError::FromErrno(errno).description();
+    }
+    const uid_t user = geteuid();
+    if ((parent.st_mode & S_ISVTX) != 0 && held.st_uid != user && parent.st_uid != user &&
+        !HasCapability(CAP_FOWNER)) {
+        return RunError(RunError::kPermissionDenied).description();
+    }
+    return {};
+}
 
 // A read lease is refused while there is a writer; a network file system refuses it without one
 // too.

@@ -104,6 +104,9 @@ public:
     bool Rewritten() const;
     // True while a program has it open for writing. Only the user's own files on a local disk tell.
     bool BeingWritten() const;
+    // Empty when this process may delete the file at the path, or rename it within its folder;
+    // otherwise why it may not.
+    QString WhyKept(const QString& path) const;
 
 private:
     explicit FileClaim(Descriptor file);
