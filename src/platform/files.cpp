@@ -28,7 +28,9 @@ namespace {
 
 constexpr qsizetype kBlockSize = 64 * 1024;
 
-QByteArray HostName(const QString& path) { return QFile::encodeName(paths::ToHost(path)); }
+QByteArray HostName(const QString& path) { return paths::HostBytes(paths::ToHost(path)); }
+
+bool RenameOnHost(const QByteArray& source, const QByteArray& target);
 
 [[noreturn]] void ThrowErrno() { throw RunError::FromErrno(errno); }
 
@@ -147,14 +149,25 @@ bool MakeFolder(const QString& path) {
 bool Remove(const QString& path) { return unlink(HostName(path)) == 0 || errno == ENOENT; }
 
 bool Rename(const QString& from, const QString& to) {
-    const QByteArray source = HostName(from);
-    const QByteArray target = HostName(to);
+    return RenameOnHost(HostName(from), HostName(to));
+}
+
+bool RenameAdding(const QString& path, const QString& suffix) {
+    const QByteArray source = HostName(path);
+    return !source.isEmpty() && RenameOnHost(source, source + suffix.toUtf8());
+}
+
+}  // namespace files
+
+namespace {
+
+bool RenameOnHost(const QByteArray& source, const QByteArray& target) {
     if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
     // Some network file systems do not know the flag.
     return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
 }
 
-}  // namespace files
+}  // namespace
 
 Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 

@@ -24,6 +24,8 @@ bool MakeFolder(const QString& path);
 bool Remove(const QString& path);
 // Never over an existing file.
 bool Rename(const QString& from, const QString& to);
+// To the file's own name followed by the suffix, spelled as that name is on the host.
+bool RenameAdding(const QString& path, const QString& suffix);
 
 }  // namespace files
 

@@ -21,10 +21,11 @@ bool InSpoolFolder(const QString& path) {
 // The new path, empty when the file cannot be renamed.
 QString SetAside(const QString& path) {
     for (int number = 1;; ++number) {
-        QString target = path + ".failed";
-        if (number > 1) target += QString(".%1").arg(number);
+        QString suffix = ".failed";
+        if (number > 1) suffix += QString(".%1").arg(number);
+        const QString target = path + suffix;
         if (paths::Exists(target)) continue;
-        if (files::Rename(path, target)) return target;
+        if (files::RenameAdding(path, suffix)) return target;
         if (!paths::Exists(target)) return {};
     }
 }
