@@ -30,8 +30,6 @@ constexpr qsizetype kBlockSize = 64 * 1024;
 
 QByteArray HostName(const QString& path) { return paths::HostBytes(paths::ToHost(path)); }
 
-bool RenameOnHost(const QByteArray& source, const QByteArray& target);
-
 [[noreturn]] void ThrowErrno() { throw RunError::FromErrno(errno); }
 
 // The entries of /proc pass for regular files, but some of them have no end.
@@ -85,6 +83,12 @@ bool IsOnLocalDisk(const Descriptor& file) {
     struct statfs system;
     return fstatfs(file.get(), &system) == 0 &&
            std::ranges::count(kLocal, static_cast<std::uint32_t>(system.f_type)) > 0;
+}
+
+bool RenameOnHost(const QByteArray& source, const QByteArray& target) {
+    if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
+    // Some network file systems do not know the flag.
+    return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
 }
 
 bool HasCapability(int capability) {
@@ -158,16 +162,6 @@ bool RenameAdding(const QString& path, const QString& suffix) {
 }
 
 }  // namespace files
-
-namespace {
-
-bool RenameOnHost(const QByteArray& source, const QByteArray& target) {
-    if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
-    // Some network file systems do not know the flag.
-    return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
-}
-
-}  // namespace
 
 Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
