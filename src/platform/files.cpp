@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -26,7 +28,7 @@ namespace {
 
 constexpr qsizetype kBlockSize = 64 * 1024;
 
-QByteArray HostName(const QString& path) { return QFile::encodeName(paths::ToHost(path)); }
+QByteArray HostName(const QString& path) { return paths::HostBytes(paths::ToHost(path)); }
 
 [[noreturn]] void ThrowErrno() { throw RunError::FromErrno(errno); }
 
@@ -81,6 +83,19 @@ bool IsOnLocalDisk(const Descriptor& file) {
     struct statfs system;
     return fstatfs(file.get(), &system) == 0 &&
            std::ranges::count(kLocal, static_cast<std::uint32_t>(system.f_type)) > 0;
+}
+
+bool RenameOnHost(const QByteArray& source, const QByteArray& target) {
+    if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
+    // Some network file systems do not know the flag.
+    return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
+}
+
+bool HasCapability(int capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capget, &header, data) == 0 &&
+           (data[capability / 32].effective >> (capability % 32) & 1) != 0;
 }
 
 }  // namespace
@@ -138,11 +153,12 @@ bool MakeFolder(const QString& path) {
 bool Remove(const QString& path) { return unlink(HostName(path)) == 0 || errno == ENOENT; }
 
 bool Rename(const QString& from, const QString& to) {
-    const QByteArray source = HostName(from);
-    const QByteArray target = HostName(to);
-    if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
-    // Some network file systems do not know the flag.
-    return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
+    return RenameOnHost(HostName(from), HostName(to));
+}
+
+bool RenameAdding(const QString& path, const QString& suffix) {
+    const QByteArray source = HostName(path);
+    return !source.isEmpty() && RenameOnHost(source, source + suffix.toUtf8());
 }
 
 }  // namespace files
@@ -239,6 +255,26 @@ bool FileClaim::StillAt(const QString& path) const {
 }
 
 bool FileClaim::Rewritten() const { return Fingerprint(file_) != fingerprint_; }
+
+QString FileClaim::WhyKept(const QString& path) const {
+    const QByteArray name = HostName(path);
+    const qsizetype cut = name.lastIndexOf('/');
+    const QByteArray folder = cut < 0 ? "." : cut == 0 ? "/" : name.left(cut);
+    if (faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
+        return RunError::FromErrno(errno).description();
+    }
+    // In a sticky folder, such as a shared spool folder, a file is only its owner's to take away.
+    struct stat held, parent;
+    if (fstat(file_.get(), &held) != 0 || stat(folder, &parent) != 0) {
+        return RunError::FromErrno(errno).description();
+    }
+    const uid_t user = geteuid();
+    if ((parent.st_mode & S_ISVTX) != 0 && held.st_uid != user && parent.st_uid != user &&
+        !HasCapability(CAP_FOWNER)) {
+        return RunError(RunError::kPermissionDenied).description();
+    }
+    return {};
+}
 
 // A read lease is refused while there is a writer; a network file system refuses it without one
 // too.

@@ -24,6 +24,8 @@ bool MakeFolder(const QString& path);
 bool Remove(const QString& path);
 // Never over an existing file.
 bool Rename(const QString& from, const QString& to);
+// To the file's own name followed by the suffix, spelled as that name is on the host.
+bool RenameAdding(const QString& path, const QString& suffix);
 
 }  // namespace files
 
@@ -104,6 +106,9 @@ public:
     bool Rewritten() const;
     // True while a program has it open for writing. Only the user's own files on a local disk tell.
     bool BeingWritten() const;
+    // Empty when this process may delete the file at the path, or rename it within its folder;
+    // otherwise why it may not.
+    QString WhyKept(const QString& path) const;
 
 private:
     explicit FileClaim(Descriptor file);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -12,10 +13,38 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "basics/ansi.h"
 #include "basics/run_error.h"
 
 namespace paths {
 namespace {
+
+// A host name is bytes, mostly UTF-8. One that is not comes from the business system and is
+// written in its code page. In a host path each byte of such a name that is not ASCII stands as
+// one of the low surrogates U+DC80 to U+DCFF, which no decoded UTF-8 can hold, so that the path
+// leads back to the same bytes.
+constexpr char16_t kByteEscape = 0xDC00;
+
+bool IsEscapedByte(QChar character) {
+    return character.unicode() >= kByteEscape + 0x80 && character.unicode() <= kByteEscape + 0xFF;
+}
+
+QString DecodeName(const QByteArray& bytes) {
+    QString name = QString::fromUtf8(bytes);
+    if (name.toUtf8() == bytes) return name;
+    name.clear();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        name += code < 0x80 ? QChar(code) : QChar(char16_t(kByteEscape + code));
+    }
+    return name;
+}
+
+// The name as the system knows it: a name that is not UTF-8 is read as Windows-1252.
+QString WindowsName(const QString& host_name) {
+    if (!std::ranges::any_of(host_name, IsEscapedByte)) return host_name;
+    return FromAnsi(HostBytes(host_name));
+}
 
 QString DrivesFolder() {
     QString folder = qEnvironmentVariable("KARVANE_DRIVES");
@@ -28,19 +57,32 @@ QString DrivesFolder() {
 
 bool HostExists(const QString& host_path) {
     struct stat status;
-    return lstat(QFile::encodeName(host_path), &status) == 0;
+    return lstat(HostBytes(host_path), &status) == 0;
+}
+
+// The host names of a folder's entries.
+QStringList Listing(const QString& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(HostBytes(folder + '/')), closedir);
+    QStringList names;
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+        names.append(DecodeName(entry->d_name));
+    }
+    return names;
 }
 
 // The folder's own spelling of a name. Among several that differ only in case, always the same one.
 QString RealName(const QString& folder, const QString& name) {
     if (HostExists(folder + '/' + name)) return name;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(QFile::encodeName(folder + '/')),
-                                                      closedir);
     QString found;
-    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
-        const QString candidate = QFile::decodeName(entry->d_name);
-        if (candidate.compare(name, Qt::CaseInsensitive) != 0) continue;
-        if (found.isEmpty() || candidate < found) found = candidate;
+    bool found_exact = false;
+    for (const QString& candidate : Listing(folder)) {
+        const QString windows = WindowsName(candidate);
+        if (windows.compare(name, Qt::CaseInsensitive) != 0) continue;
+        const bool exact = windows == name;
+        if (found.isEmpty() || exact > found_exact || (exact == found_exact && candidate < found)) {
+            found = candidate;
+            found_exact = exact;
+        }
     }
     return found.isEmpty() ? name : found;
 }
@@ -109,8 +151,9 @@ QString FromHost(const QString& host_path) {
             root_length = root.size();
         }
     }
-    const QString rest = path.mid(root_length).replace('/', '\\');
-    return drive + (rest.isEmpty() ? "\\" : rest);
+    QStringList rest = path.mid(root_length).split('/');
+    for (QString& name : rest) name = WindowsName(name);
+    return drive + (rest.size() <= 1 ? "\\" : rest.join('\\'));
 }
 
 QString ProgramFolder() {
@@ -143,30 +186,73 @@ QString FileName(const QString& path) { return path.mid(path.lastIndexOf('\\') +
 
 QString Folder(const QString& path) { return path.left(path.lastIndexOf('\\') + 1); }
 
-bool Exists(const QString& path) { return QFileInfo::exists(ToHost(path)); }
+QByteArray HostBytes(const QString& host_path) {
+    if (!std::ranges::any_of(host_path, IsEscapedByte)) return host_path.toUtf8();
+    QByteArray bytes;
+    for (qsizetype at = 0; at < host_path.size();) {
+        const qsizetype end = std::find_if(host_path.begin() + at, host_path.end(), IsEscapedByte) -
+                              host_path.begin();
+        bytes += QStringView(host_path).sliced(at, end - at).toUtf8();
+        for (at = end; at < host_path.size() && IsEscapedByte(host_path[at]); ++at) {
+            bytes += char(host_path[at].unicode() - kByteEscape);
+        }
+    }
+    return bytes;
+}
 
-bool IsFile(const QString& path) { return QFileInfo(ToHost(path)).isFile(); }
+bool Exists(const QString& path) {
+    struct stat status;
+    return stat(HostBytes(ToHost(path)), &status) == 0;
+}
 
-bool IsFolder(const QString& path) { return QFileInfo(ToHost(path)).isDir(); }
+bool IsFile(const QString& path) {
+    struct stat status;
+    return stat(HostBytes(ToHost(path)), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsFolder(const QString& path) {
+    struct stat status;
+    return stat(HostBytes(ToHost(path)), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 bool SameFile(const QString& a, const QString& b) {
     struct stat first, second;
-    return stat(QFile::encodeName(ToHost(a)), &first) == 0 &&
-           stat(QFile::encodeName(ToHost(b)), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    return stat(HostBytes(ToHost(a)), &first) == 0 && stat(HostBytes(ToHost(b)), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-QStringList Find(const QString& pattern) {
+QStringList Find(const QString& pattern, QStringList* unusable) {
     const qsizetype cut = std::max(pattern.lastIndexOf('\\'), pattern.lastIndexOf('/')) + 1;
     const QString folder = ToHost(cut > 0 ? pattern.left(cut) : ".");
     if (folder.isEmpty()) return {};
 
     QString expression = QRegularExpression::escape(pattern.mid(cut));
     expression.replace("\\*", ".*").replace("\\?", ".");
-    return QDir(folder)
-        .entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)
-        .filter(QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                                   QRegularExpression::CaseInsensitiveOption));
+    const QRegularExpression matching(QRegularExpression::anchoredPattern(expression),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const QString& name : Listing(folder)) {
+        struct stat status;
+        if (name.startsWith('.') || stat(HostBytes(folder + '/' + name), &status) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        const QString windows = WindowsName(name);
+        if (!matching.match(windows).hasMatch()) continue;
+        // A "\\" would part the name, and of two names that read alike only one can be reached.
+        if (windows.contains('\\') || RealName(folder, windows) != name) {
+            if (unusable) unusable->append(windows);
+        } else {
+            found.append(windows);
+        }
+    }
+    const auto in_order = [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    };
+    std::ranges::sort(found, in_order);
+    if (unusable) std::ranges::sort(*unusable, in_order);
+    return found;
 }
 
 }  // namespace paths

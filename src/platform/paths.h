@@ -12,9 +12,12 @@
 //   /a/b            a host path
 namespace paths {
 
-// Components that exist take their real spelling; the rest keep the one given.
+// Components that exist take their real spelling; the rest keep the one given. A host name that is
+// not UTF-8 is read as Windows-1252, and its host path leads back to the same bytes.
 QString ToHost(const QString& path);
 QString FromHost(const QString& host_path);
+// What the host's calls take.
+QByteArray HostBytes(const QString& host_path);
 
 // "C:\pellmark", made on demand.
 QString ProgramFolder();
@@ -33,6 +36,7 @@ bool IsFolder(const QString& path);
 bool SameFile(const QString& a, const QString& b);
 
 // The sorted names of the visible files matching a path whose last component may hold "*" and "?".
-QStringList Find(const QString& pattern);
+// Names that match but lead to no file, or to another one, are left out, and given in `unusable`.
+QStringList Find(const QString& pattern, QStringList* unusable = nullptr);
 
 }  // namespace paths

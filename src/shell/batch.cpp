@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "shell/command_line.h"
+#include "shell/exit_status.h"
 #include "shell/job_file.h"
 #include "shell/print_silent.h"
 #include "shell/print_window.h"
@@ -70,7 +71,22 @@ bool StartFound(const QString& name, const JobOptions& options) {
            StartCapture(gSpoolDir + name, JobFile::Origin::Found, options);
 }
 
-QStringList CaptureFiles() { return paths::Find(gSpoolDir + "*.kvq"); }
+// A name that leads to no file cannot be printed or set aside. It is reported once a process, as a
+// resident instance looks at the folder again with every line.
+QStringList CaptureFiles() {
+    static QSet<QString> reported;
+    QStringList unusable;
+    const QStringList names = paths::Find(gSpoolDir + "*.kvq", &unusable);
+    for (const QString& name : unusable) {
+        const QString path = gSpoolDir + name;
+        if (reported.contains(path)) continue;
+        reported.insert(path);
+        exit_status::ReportFailure(
+            path +
+            ": not printed, since its name holds a \"\\\" or another file's name reads the same");
+    }
+    return names;
+}
 
 void EmptySpoolFolder(const JobOptions& options) {
     QSet<QString> tried;

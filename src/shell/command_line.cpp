@@ -19,9 +19,10 @@ QString UpperCase(QString text) {
 
 std::vector<Switch> ParseCommandLine(const QString& line) {
     std::vector<Switch> switches;
-    for (const QString& token : UpperCase(line).split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& token : line.split(u' ', Qt::SkipEmptyParts)) {
         if (token.size() >= 2 && token[0] == u'/') {
-            switches.push_back({token[1].toLatin1(), token.mid(2)});
+            const QString argument = token.mid(2);
+            switches.push_back({token[1].toUpper().toLatin1(), UpperCase(argument), argument});
         }
     }
     return switches;

@@ -9,6 +9,8 @@
 struct Switch {
     char letter = 0;
     QString argument;
+    // The argument as the caller wrote it, for a file that is to be made under that name.
+    QString written;
 
     bool operator==(const Switch&) const = default;
 };
@@ -35,7 +37,8 @@ struct JobOptions {
     bool NeedsWindow() const { return preview || fax || email; }
 };
 
-// The line's switches in order, upper-cased. What does not look like a switch is left out.
+// The line's switches in order, their arguments upper-cased. What does not look like a switch is
+// left out.
 std::vector<Switch> ParseCommandLine(const QString& line);
 
 // True when the line holds a switch that may leave a window open.

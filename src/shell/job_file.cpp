@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QSet>
+
 #include "basics/globals.h"
 #include "basics/run_error.h"
 #include "platform/paths.h"
@@ -19,10 +21,11 @@ bool InSpoolFolder(const QString& path) {
 // The new path, empty when the file cannot be renamed.
 QString SetAside(const QString& path) {
     for (int number = 1;; ++number) {
-        QString target = path + ".failed";
-        if (number > 1) target += QString(".%1").arg(number);
+        QString suffix = ".failed";
+        if (number > 1) suffix += QString(".%1").arg(number);
+        const QString target = path + suffix;
         if (paths::Exists(target)) continue;
-        if (files::Rename(path, target)) return target;
+        if (files::RenameAdding(path, suffix)) return target;
         if (!paths::Exists(target)) return {};
     }
 }
@@ -36,6 +39,16 @@ bool Reject(const QString& path, const QString& reason, bool set_aside) {
     return !set_aside || !kept_as.isEmpty();
 }
 
+// A file that could not be deleted after its job would be printed again by every later start, and
+// would hold up the files behind it. A file that was only found is reported once a process, so
+// that a resident instance does not repeat itself at every sweep of the spool folder.
+void Refuse(const QString& path, const QString& reason, JobFile::Origin origin) {
+    static QSet<QString> refused;
+    if (origin == JobFile::Origin::Found && refused.contains(path)) return;
+    refused.insert(path);
+    Reject(path, "not printed, since it could not be deleted afterwards: " + reason, false);
+}
+
 }  // namespace
 
 std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
@@ -45,6 +58,10 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
         std::optional<FileClaim> claim = FileClaim::TryTake(file);
         if (claim && origin == Origin::Found && claim->BeingWritten()) return nullptr;
         if (claim && claim->StillAt(file)) {
+            if (const QString reason = claim->WhyKept(file); !reason.isEmpty()) {
+                Refuse(file, reason, origin);
+                return nullptr;
+            }
             return std::make_shared<JobFile>(file, std::move(*claim), documents);
         }
     } catch (const RunError& error) {

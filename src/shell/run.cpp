@@ -62,11 +62,11 @@ bool Act(const Switch& given) {
         case 'L': gNoNetwork = true; break;
         case 'N': gNoInstall = true; break;
         case 'O': gTemplateOverride = true; gTemplateOverrideFile = argument; break;
-        case 'Q': QueryPrintSystem(argument); return mGlobals::gResident;
+        case 'Q': QueryPrintSystem(given.written); return mGlobals::gResident;
         case 'R': BecomeResident(); break;
         case 'S': OpenPrinterSetup(); break;
         case 'V': MDIForm1::Unload(); return false;
-        case 'X': DecodePrintFile(argument); break;
+        case 'X': DecodePrintFile(given.written); break;
         case '!': gLightMemory = true; break;
         case '?': ShowUsage(); break;
     }

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "basics/globals.h"
@@ -54,7 +56,10 @@ QStringList UsageLines() {
 
 }  // namespace
 
-fOpts::fOpts() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
+fOpts::fOpts()
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Text1_(new QPlainTextEdit) {
     setObjectName("fOpts");
     setWindowTitle("Print Manager Options");
     setWindowIcon(icons::Program());
@@ -72,6 +77,15 @@ fOpts::fOpts() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(Text1_);
+}
+
+// Minimised, a tool window has no task bar entry to bring it back by, and some window managers
+// offer to minimise it although it asks for a close button only.
+void fOpts::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, &QWidget::showNormal);
+    }
 }
 
 void fOpts::Addline(const QString& Msg) {

@@ -10,6 +10,9 @@ public:
 
     void Addline(const QString& Msg);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QPlainTextEdit* Text1_;
 };

@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -53,6 +55,50 @@ TEST_F(Paths, FindListsMatchingFilesInOrder) {
         WriteFile(kSpool + name, "");
     }
     EXPECT_THAT(paths::Find(kSpool.toUpper() + "*.kvq"), ElementsAre("A.kvq", "b.KVQ"));
+}
+
+// Writes a file under a host name given as bytes; gives the path as bytes.
+QByteArray WriteHostFile(const QString& folder, const QByteArray& name) {
+    Installation::WriteFile(folder + "placeholder", "");
+    const QByteArray path = QFile::encodeName(paths::ToHost(folder)) + '/' + name;
+    const int file = open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    EXPECT_GE(file, 0) << path.toStdString();
+    EXPECT_EQ(write(file, "text", 4), 4);
+    close(file);
+    files::Remove(folder + "placeholder");
+    return path;
+}
+
+bool HostFileExists(const QByteArray& path) {
+    struct stat status;
+    return lstat(path, &status) == 0;
+}
+
+TEST_F(Paths, NameThatIsNotUtf8IsReadAsWindows1252AndLeadsBackToItsBytes) {
+    const QByteArray host = WriteHostFile(kSpool, "caf\xE9.kvq");
+    EXPECT_THAT(paths::Find(kSpool + "*.KVQ"), ElementsAre("café.kvq"));
+    EXPECT_EQ(paths::HostBytes(paths::ToHost(kSpool + "CAFÉ.kvq")), host);
+    EXPECT_EQ(paths::FromHost(paths::ToHost(kSpool + "CAFÉ.kvq")), kSpool + "café.kvq");
+    EXPECT_TRUE(paths::IsFile(kSpool + "café.kvq"));
+    EXPECT_EQ(files::Read(kSpool + "café.kvq"), "text");
+
+    ASSERT_TRUE(files::RenameAdding(kSpool + "café.kvq", ".failed"));
+    EXPECT_TRUE(HostFileExists(host + ".failed"));
+    EXPECT_TRUE(files::Remove(kSpool + "café.kvq.failed"));
+    EXPECT_FALSE(HostFileExists(host + ".failed"));
+}
+
+TEST_F(Paths, NamesThatLeadToNoFileOrToAnotherAreSetApart) {
+    const QByteArray latin = WriteHostFile(kSpool, "caf\xE9.kvq");
+    const QByteArray utf8 = WriteHostFile(kSpool, "caf\xC3\xA9.kvq");
+    WriteHostFile(kSpool, "a\\b.kvq");
+    WriteHostFile(kSpool, "d\xE9j\xE0.kvq");
+
+    QStringList unusable;
+    EXPECT_THAT(paths::Find(kSpool + "*.kvq", &unusable), ElementsAre("café.kvq", "déjà.kvq"));
+    EXPECT_THAT(unusable, ElementsAre("a\\b.kvq", "café.kvq"));
+    // The exact spelling wins.
+    EXPECT_EQ(paths::HostBytes(paths::ToHost(kSpool + "café.kvq")), utf8);
 }
 
 TEST_F(Paths, TheTemporaryFolderIsPrivateAndNeverALink) {

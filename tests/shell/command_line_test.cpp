@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <QDir>
+
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "workshop.h"
@@ -8,7 +10,8 @@ using testing::ElementsAre;
 
 TEST(CommandLine, IsReadAsUpperCasedSwitches) {
     EXPECT_THAT(ParseCommandLine(" /df:   stray / /uStraße.kvq /D F:"),
-                ElementsAre(Switch{'D', "F:"}, Switch{'U', "STRAßE.KVQ"}, Switch{'D', ""}));
+                ElementsAre(Switch{'D', "F:", "f:"}, Switch{'U', "STRAßE.KVQ", "Straße.kvq"},
+                            Switch{'D', "", ""}));
 }
 
 TEST(CommandLine, OnlySwitchesThatMayOpenAWindowKeepTheProgramAlive) {
@@ -104,6 +107,13 @@ TEST_F(Switches, QueryListsThePrintersAndEndsTheRun) {
     EXPECT_EQ(ReadFile("temp.tmp"), answer(" "));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 
+    // A new file takes the caller's spelling, an existing one is found whatever the case.
+    const QDir drive(paths::ToHost("C:\\"));
+    EXPECT_EQ(Start("/Qc:\\Query.txt").status, 0);
+    Start("/Qc:\\PRINTERS.TXT");
+    EXPECT_EQ(drive.entryList({"*.txt"}, QDir::Files, QDir::Name),
+              QStringList({"Query.txt", "printers.txt"}));
+
     EXPECT_EQ(Start("/QC:\\nowhere\\printers.txt").status, 1);
     SetPrinters({});
     Start("/QC:\\none.txt");
@@ -122,10 +132,11 @@ TEST_F(Switches, DecoderWritesAReadableCopyButNeverOverItsInput) {
     const QByteArray decoded = "LOCATE:10.5,20\r\nFONTBOLD:-1\r\nODD:caf\xE9\r\nNEWPAGE\r\n";
 
     WriteFile("D:\\spool.old\\a.kvq", capture);
-    EXPECT_EQ(Start("/XD:\\spool.old\\a.kvq").status, 0);
+    EXPECT_EQ(Start("/XD:\\Spool.old\\a.kvq").status, 0);
     EXPECT_EQ(ReadFile("D:\\spool.___"), decoded);
+    EXPECT_EQ(QDir(paths::ToHost("D:\\")).entryList({"*.___"}), QStringList("Spool.___"));
     ASSERT_TRUE(WaitUntil([&] { return !RecordedCalls("xdg-open").empty(); }));
-    EXPECT_THAT(RecordedCalls("xdg-open")[0], ElementsAre(paths::ToHost("D:\\spool.___")));
+    EXPECT_THAT(RecordedCalls("xdg-open")[0], ElementsAre(paths::ToHost("D:\\Spool.___")));
 
     WriteFile("D:\\b.___", capture);
     Start("/XD:\\b.___");

@@ -36,6 +36,17 @@ TEST_F(Desktop, ProgramEndsWithItsLastWindow) {
     }
 }
 
+// It has no task bar entry, so a minimised one could not be brought back.
+TEST_F(Desktop, UsageWindowDoesNotStayMinimised) {
+    Pellrun program({"/?"}, display.Environment());
+    const QString window = display.WaitForWindow("Print Manager Options");
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_EQ(display.Xdotool({"windowminimize", "--sync", window}).status, 0);
+    EXPECT_EQ(display.WaitForWindow("Print Manager Options"), window);
+    display.Close(window);
+    EXPECT_EQ(program.Wait().status, 0);
+}
+
 TEST_F(Desktop, OpenPreviewDelaysNoOtherStartAndTakesItsFileAlong) {
     Spool("a.kvq", "Previewed");
     Spool("b.kvq", "Silent");

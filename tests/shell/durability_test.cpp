@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -77,17 +78,36 @@ INSTANTIATE_TEST_SUITE_P(Under, Durability,
                                                 "error=ENOSPC:when=%1+"}),
                          [](const auto& test) { return test.param.name; });
 
+// As a user who may read the spool folder but not change it. Root must first give up its rights to
+// write anywhere and to take away another user's file.
 class ReadOnly : public Workshop {
 protected:
-    static Outcome MergeWithReadOnly(const QString& folder) {
-        // Root must first give up its right to write anywhere.
-        QStringList command{ProgramPath("pellrun"), "/Ma.mrg"};
-        if (geteuid() == 0) command.prepend("--bounding-set=-dac_override");
+    static QStringList Unprivileged() {
+        if (geteuid() != 0) return {};
+        return {"setpriv", "--bounding-set=-dac_override,-fowner"};
+    }
 
+    static Outcome StartUnprivileged(const QString& line) {
+        return Pellrun(line.split(u' ', Qt::SkipEmptyParts), HeadlessEnvironment(), Unprivileged())
+            .Wait();
+    }
+
+    static Outcome MergeWithReadOnly(const QString& folder) {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        const Outcome run = RunProcess("setpriv", command, HeadlessEnvironment());
+        const Outcome run = StartUnprivileged("/Ma.mrg");
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return run;
+    }
+
+    // A shared folder, as spool folders often are, of which one file is another user's.
+    static void ShareSpoolFolder(const QString& foreign_file) {
+        constexpr uid_t kOtherUser = 4321;
+        const QByteArray folder = QFile::encodeName(paths::ToHost(kSpool));
+        ASSERT_EQ(chown(folder, kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(chmod(folder, 01777), 0);
+        ASSERT_EQ(
+            chown(QFile::encodeName(paths::ToHost(kSpool + foreign_file)), kOtherUser, kOtherUser),
+            0);
     }
 };
 
@@ -106,12 +126,44 @@ TEST_F(ReadOnly, PrinterOrTemporaryFolderKeepsTheFileAndTheTemplate) {
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt"), form);
 }
 
-// The next start would print the file again, so this run must not pass for a good one.
-TEST_F(ReadOnly, SpoolFolderPrintsTheJobButFails) {
+// The next start would print the file again.
+TEST_F(ReadOnly, SpoolFolderThatCannotBeChangedPrintsNothing) {
     SpoolInvoice("a.mrg", "1001");
-    EXPECT_EQ(MergeWithReadOnly(paths::ToHost(kSpool)).status, 1);
-    EXPECT_THAT(Printed(), ElementsAre(HasText("1001")));
+    const Outcome run = MergeWithReadOnly(paths::ToHost(kSpool));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasText("a.mrg: not printed, since it could not be deleted afterwards"));
+    EXPECT_THAT(Printed(), IsEmpty());
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.mrg"));
+}
+
+TEST_F(ReadOnly, FileThatCannotBeTakenAwayIsReportedAtEveryStartAndTheRestPrintOnce) {
+    Spool("a.kvq", "Foreign");
+    Spool("b.kvq", "Own");
+    ShareSpoolFolder("a.kvq");
+    for (int start = 1; start <= 3; ++start) {
+        const Outcome run = StartUnprivileged("");
+        EXPECT_EQ(run.status, 1) << start;
+        EXPECT_EQ(run.err.count("a.kvq: not printed"), 1) << start;
+    }
+    EXPECT_THAT(Printed(), ElementsAre("Own"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+}
+
+TEST_F(ReadOnly, ResidentInstanceReportsSuchAFileOnce) {
+    Spool("a.kvq", "Foreign");
+    ShareSpoolFolder("a.kvq");
+    Pellrun instance({"/R", "/T"}, HeadlessEnvironment(), Unprivileged());
+    for (const char* name : {"b", "c"}) {
+        Spool(QString(name) + ".kvq", name);
+        HandOver("/U" + QByteArray(name) + ".kvq\n");
+        ASSERT_TRUE(WaitUntil([] { return SpoolFolder().size() == 1; }));
+    }
+    HandOver("/Ua.kvq\n/V\n");
+    const Outcome end = instance.Wait();
+    // Once from the sweeps after b and c, once for the line that names it.
+    EXPECT_EQ(end.err.count("a.kvq: not printed"), 2);
+    EXPECT_THAT(Printed(), ElementsAre("b", "c"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 }
 
 }  // namespace

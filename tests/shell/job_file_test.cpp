@@ -1,5 +1,8 @@
 #include "shell/job_file.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <list>
 
 #include "basics/globals.h"
@@ -101,6 +104,30 @@ TEST_F(JobFiles, MissingFileIsReportedAndNothingElsePrints) {
     ExpectFailure(Start("/Ugone.kvq"), "GONE.KVQ", "not found");
     ExpectFailure(Start("/Mgone.mrg"), "GONE.MRG", "not found");
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+}
+
+// The business system writes names in its own code page.
+TEST_F(JobFiles, NameInWindows1252PrintsAndIsSetAsideUnderItsOwnBytes) {
+    const QByteArray folder = QFile::encodeName(paths::ToHost(kSpool)) + '/';
+    const auto spool = [&](const QByteArray& name, const CaptureFile& file) {
+        Spool("staged", file);
+        ASSERT_EQ(rename(folder + "staged", folder + name), 0);
+    };
+    const auto exists = [&](const QByteArray& name) { return access(folder + name, F_OK) == 0; };
+
+    spool("caf\xE9.kvq", CaptureFile().Text("Coffee"));
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Coffee"));
+    EXPECT_FALSE(exists("caf\xE9.kvq"));
+
+    spool("b\xE4r.kvq", CaptureFile().Text("Above").Raw("").Text("Below"));
+    ExpectFailure(Start(), "bär.kvq", "line 2");
+    EXPECT_TRUE(exists("b\xE4r.kvq.failed"));
+
+    spool("a\\b.kvq", CaptureFile().Text("Unreachable"));
+    ExpectFailure(Start(), "a\\b.kvq", "not printed");
+    EXPECT_TRUE(exists("a\\b.kvq"));
+    EXPECT_THAT(Printed(), ElementsAre("Coffee", "Above"));
 }
 
 TEST_F(JobFiles, DocumentCutShortPrintsWhatWasDrawnAndFails) {

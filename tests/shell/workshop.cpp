@@ -6,9 +6,14 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 
-Pellrun::Pellrun(const QStringList& arguments, const QProcessEnvironment& environment) {
+Pellrun::Pellrun(const QStringList& arguments, const QProcessEnvironment& environment,
+                 const QStringList& launcher) {
     process_.setProcessEnvironment(environment);
-    process_.start(ProgramPath("pellrun"), arguments);
+    if (launcher.isEmpty()) {
+        process_.start(ProgramPath("pellrun"), arguments);
+    } else {
+        process_.start(launcher.first(), launcher.mid(1) << ProgramPath("pellrun") << arguments);
+    }
     EXPECT_TRUE(process_.waitForStarted(-1));
 }
 

@@ -9,7 +9,9 @@
 // A running pellrun, which does not outlive its test.
 class Pellrun {
 public:
-    Pellrun(const QStringList& arguments, const QProcessEnvironment& environment);
+    // The launcher, when given, is a program with its arguments that runs pellrun for us.
+    Pellrun(const QStringList& arguments, const QProcessEnvironment& environment,
+            const QStringList& launcher = {});
     ~Pellrun();
 
     qint64 Id() const { return process_.processId(); }
