@@ -43,8 +43,8 @@ bool Present(const Message& message) {
     box.setText(QString(message.text).replace("\r\n", "\n"));
     box.setStandardButtons(message.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setAttribute(Qt::WA_QuitOnClose, false);
-    // A top-most progress window, also in the middle of the screen, would cover the answers.
-    if (message.question) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Above every progress window, also one that another program shows while the box is open.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Yes;
 }
 
