@@ -72,7 +72,7 @@ std::int16_t fFax::DeterminePort() {
     Fax1->SetPortOpen(false);
 
     if (port > kLastPort) {
-        CloseProgress();  // first, since it would cover the message
+        CloseProgress();
         messages::Show("No Fax Modem Found!", messages::Icon::Critical);
         return 0;
     }

@@ -12,8 +12,7 @@
 #include "winhelpers/window_style.h"
 
 fNotify::fNotify()
-    : QWidget(nullptr,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(new QLabel(this)),
       Command1(new QPushButton("&Cancel", this)) {
     setObjectName("fNotify");

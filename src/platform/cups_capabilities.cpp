@@ -102,31 +102,43 @@ QString SourceName(const QByteArray& keyword) {
     return words.left(1).toUpper() + words.mid(1);
 }
 
-// A source without a standard code gets one from its keyword alone, so that it keeps it when the
-// printer gains or loses other sources.
-std::vector<Source> NumberSources(std::vector<QByteArray> keywords) {
+// The sources in the driver's order, under the driver's names where it gives one for each. A source
+// without a standard code gets one from its keyword alone, so that it keeps it when the printer
+// gains or loses other sources.
+std::vector<Source> NumberSources(const std::vector<QByteArray>& keywords,
+                                  const QStringList& names) {
+    const bool named = names.size() == std::ssize(keywords);
     std::vector<Source> sources;
-    const auto add = [&](int code, const QByteArray& keyword) {
-        const bool free = std::ranges::none_of(
-            sources, [&](const Source& source) { return source.bin.code == code; });
-        if (free) sources.push_back({{code, SourceName(keyword)}, keyword});
-        return free;
-    };
-
-    const auto offered = [&](const QByteArray& one) {
-        return std::ranges::count(keywords, one) > 0;
-    };
-
-    if (!offered("auto")) keywords.emplace_back("auto");
-    for (const auto& [keyword, code] : kStandardSources) {
-        if (offered(keyword) && add(code, keyword)) {
-            std::erase(keywords, keyword);
-        }
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        sources.push_back({{0, named ? names[i] : SourceName(keywords[i])}, keywords[i]});
     }
-    std::ranges::sort(keywords);
-    for (const QByteArray& keyword : keywords) {
-        int number = qChecksum(keyword);
-        while (!add(kFirstOwnCode + number % kOwnCodes, keyword)) ++number;
+    if (std::ranges::count(keywords, "auto") == 0) {
+        sources.push_back({{0, SourceName("auto")}, "auto"});
+    }
+
+    const auto taken = [&](int code) {
+        return std::ranges::count(sources, code, [](const Source& one) { return one.bin.code; }) >
+               0;
+    };
+    const auto unnumbered = [&](const QByteArray& keyword) {
+        return std::ranges::find_if(sources, [&](const Source& one) {
+            return one.bin.code == 0 && one.keyword == keyword;
+        });
+    };
+    for (const auto& [keyword, code] : kStandardSources) {
+        const auto source = unnumbered(keyword);
+        if (source != sources.end() && !taken(code)) source->bin.code = code;
+    }
+
+    std::vector<Source*> others;
+    for (Source& source : sources) {
+        if (source.bin.code == 0) others.push_back(&source);
+    }
+    std::ranges::sort(others, {}, [](const Source* one) { return one->keyword; });
+    for (Source* source : others) {
+        int number = qChecksum(source->keyword);
+        while (taken(kFirstOwnCode + number % kOwnCodes)) ++number;
+        source->bin.code = kFirstOwnCode + number % kOwnCodes;
     }
     return sources;
 }
@@ -157,7 +169,8 @@ CupsCapabilities CupsCapabilities::Of(const QString& name) {
     }
     queue.defaults.form = FormOf(queue.default_medium.size);
 
-    queue.sources = NumberSources(Values(answer, "media-source-supported", Keyword));
+    const std::vector<QByteArray> sources = Values(answer, "media-source-supported", Keyword);
+    queue.sources = NumberSources(sources, sources.empty() ? QStringList() : CupsTrayNames(name));
 
     queue.duplex = ippContainsString(Find(answer, "sides-supported"), kCupsSides[1]);
     const qsizetype sides = kCupsSides.indexOf(Keyword(Find(answer, "sides-default"), 0));

@@ -1,7 +1,9 @@
 #include "platform/cups_request.h"
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -79,3 +81,31 @@ QString CupsDefaultQueue() {
     cupsFreeDests(1, queue);
     return name;
 }
+
+// The scheduler knows the trays by standard keywords only; the driver's own names, translated,
+// are in its description file alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+QStringList CupsTrayNames(const QString& queue) {
+    const Connection connection = Connect();
+    if (!connection) return {};
+    char path[1024] = "";
+    time_t modified = 0;
+    const http_status_t status =
+        cupsGetPPD3(connection.get(), queue.toUtf8(), &modified, path, sizeof path);
+    ppd_file_t* description = status == HTTP_STATUS_OK ? ppdOpenFile(path) : nullptr;
+    if (*path) unlink(path);
+    if (!description) return {};
+
+    QStringList names;
+    ppdLocalize(description);
+    if (const ppd_option_t* trays = ppdFindOption(description, "InputSlot")) {
+        for (int i = 0; i < trays->num_choices; ++i) {
+            const ppd_choice_t& tray = trays->choices[i];
+            names.append(QString::fromUtf8(*tray.text ? tray.text : tray.choice));
+        }
+    }
+    ppdClose(description);
+    return names;
+}
+#pragma GCC diagnostic pop

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct IppDeleter {
     void operator()(ipp_t* message) const { ippDelete(message); }
@@ -33,3 +34,7 @@ private:
 
 // The user's default queue, else the system's; empty when there is none.
 QString CupsDefaultQueue();
+
+// The names that the queue's driver gives its trays, in the driver's order and in the user's
+// language; empty when the queue has no driver description.
+QStringList CupsTrayNames(const QString& queue);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <QDialog>
 #include <QMessageBox>
 
 #include "platform/application.h"
@@ -43,8 +44,8 @@ bool Present(const Message& message) {
     box.setText(QString(message.text).replace("\r\n", "\n"));
     box.setStandardButtons(message.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setAttribute(Qt::WA_QuitOnClose, false);
-    // A top-most progress window, also in the middle of the screen, would cover the answers.
-    if (message.question) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Above every progress window, also one that another program shows while the box is open.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -56,7 +57,12 @@ bool Ask(const QString& text, Icon icon, const QString& title) {
     return Present({text, icon, title, true});
 }
 
-bool RunDialog(QDialog& dialog) { return HasDisplay() && dialog.exec() == QDialog::Accepted; }
+bool RunDialog(QDialog& dialog) {
+    if (!HasDisplay()) return false;
+    // A dialog that waits for an answer is as much a question as a message box is.
+    if (!dialog.isVisible()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 void ReportError(const QString& text) {
     // The text may quote a file, whose control characters must not reach a terminal or a log.

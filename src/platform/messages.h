@@ -4,8 +4,9 @@
 
 class QDialog;
 
-// Message boxes. Without a display a message goes to standard error, a question counts as No and a
-// dialog as cancelled.
+// Message boxes, and dialogs shown modally; all of them stay above the other windows while they
+// wait for an answer. Without a display a message goes to standard error, a question counts as No
+// and a dialog as cancelled.
 namespace messages {
 
 enum class Icon { None, Information, Exclamation, Critical, Question };

@@ -8,7 +8,6 @@ using testing::Ge;
 using testing::IsSupersetOf;
 using testing::Pair;
 using testing::Throws;
-using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -67,10 +66,9 @@ TEST_F(Cups, ListsTheQueuesAndStartsWithTheDefault) {
     EXPECT_EQ(printer.DeviceName(), "Laser");
     EXPECT_EQ(printer.Port(), "keep://printer.example.com/tray");
     EXPECT_THAT(printer.DriverName(), HasText("PCL"));
-    EXPECT_THAT(Bins(),
-                UnorderedElementsAre(Pair(1, "Tray 1"), Pair(2, "Tray 2"), Pair(3, "Tray 3"),
-                                     Pair(4, "Manual"), Pair(5, "Envelope"), Pair(7, "Auto"),
-                                     Pair(Ge(256), "Tray 4")));
+    EXPECT_THAT(Bins(), ElementsAre(Pair(7, "Printer Default"), Pair(1, "Tray 1"),
+                                    Pair(2, "Tray 2"), Pair(3, "Tray 3"), Pair(Ge(256), "Tray 4"),
+                                    Pair(4, "Manual Feed"), Pair(5, "Envelope Feed")));
     printer.SetPaperSize(kPaperA4);
     EXPECT_EQ(printer.Margins(), QMarginsF(6.35, 12.7, 6.35, 12.7));
 
@@ -79,16 +77,23 @@ TEST_F(Cups, ListsTheQueuesAndStartsWithTheDefault) {
     EXPECT_EQ(PrintMark().queue, "Büro-with-a-name-of-more-than-31-characters");
 }
 
-TEST_F(Cups, ATrayKeepsItsCodeWhenOthersAreAdded) {
+TEST_F(Cups, TraysKeepTheDriversOrderAndTheirCodesWhenOthersAreAdded) {
     const auto before = Bins();
     server.AddQueue("Laser", "laserjet.ppd", [](QByteArray& ppd) {
         ppd.replace("*InputSlot Tray1/",
                     "*InputSlot Main/Main: \"\"\n*InputSlot Side/Side: \"\"\n*InputSlot Tray1/");
+        ppd.replace("*InputSlot Envelope/",
+                    "*InputSlot 5Tray/Large Capacity Tray: \"\"\n*InputSlot Envelope/");
     });
     Use("Laser");
     EXPECT_THAT(Bins(), IsSupersetOf(before));
+    std::vector<QString> names;
+    for (const auto& bin : Bins()) names.push_back(bin.second);
+    EXPECT_THAT(names,
+                ElementsAre("Printer Default", "Main", "Side", "Tray 1", "Tray 2", "Tray 3",
+                            "Tray 4", "Manual Feed", "Large Capacity Tray", "Envelope Feed"));
     EXPECT_THAT(Bins(), Contains(Pair(Ge(256), "Main")));
-    EXPECT_THAT(Bins(), Contains(Pair(Ge(256), "Side")));
+    EXPECT_THAT(Bins(), Contains(Pair(Ge(256), "Large Capacity Tray")));
 }
 
 TEST_F(Cups, TheSettingsReachTheDevice) {
@@ -107,7 +112,8 @@ TEST_F(Cups, TheSettingsReachTheDevice) {
         EXPECT_TRUE(job.output.contains(command)) << command + 1;
     }
 
-    printer.SetPaperBin(printer.Bins().back().code);
+    // A tray without a standard code.
+    printer.SetPaperBin(printer.Bins().at(4).code);
     printer.SetDuplex(1);
     printer.SetCopies(3);
     job = PrintMark();

@@ -98,6 +98,33 @@ TEST_F(CupsJobs, AnEmptyRawFileIsNothingToSendAndNoFailure) {
     EXPECT_THAT(raw.output, HasText("raw form"));
 }
 
+// As the user's print dialog shows them, in the user's language; a name is cut to 24 characters.
+TEST_F(CupsJobs, TheQueryListsTheTraysInTheDriversOrderUnderItsNames) {
+    const auto trays = [this](const char* language) {
+        qputenv("LC_ALL", language);
+        EXPECT_EQ(Start("/QC:\\printers.txt").status, 0);
+        const QByteArrayList lines = ReadFile("C:\\printers.txt").split('\n');
+        for (const QByteArray& line : lines) {
+            const QByteArrayList fields = line.chopped(1).split('\t');
+            if (fields.value(4) != "Laser") continue;
+            std::vector<std::string> entries;
+            for (const QByteArray& entry : fields.value(5).split('\xFD')) {
+                entries.push_back(QByteArray(entry).replace('\xFE', ": ").toStdString());
+            }
+            return entries;
+        }
+        return std::vector<std::string>();
+    };
+    using testing::EndsWith;
+    EXPECT_THAT(
+        trays("de_DE.UTF-8"),
+        ElementsAre("7: Standardeinstellung f\xFCr ", "1: Fach 1", "2: Fach 2", "3: Fach 3",
+                    EndsWith(": Fach 4"), "4: Manuelle Papierzufuhr", "5: Umschlagzuf\xFChrung"));
+    EXPECT_THAT(trays("C.UTF-8"),
+                ElementsAre("7: Printer Default", "1: Tray 1", "2: Tray 2", "3: Tray 3",
+                            EndsWith(": Tray 4"), "4: Manual Feed", "5: Envelope Feed"));
+}
+
 TEST_F(CupsJobs, AFileIsKeptWhenItsJobIsRejectedOrTheSchedulerIsDown) {
     CupsServer::Admin("cupsreject", {"Laser"});
     Spool("rejected.kvq", "Invoice");

@@ -9,6 +9,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::SizeIs;
 
@@ -97,6 +98,35 @@ TEST_F(FaxRun, ASecondProgramWaitsForTheLineWhichAKilledOneLetsGo) {
     EXPECT_TRUE(WaitUntil([&] { return !IsRunning(server); }));
     ASSERT_THAT(Received(2), SizeIs(1));
     EXPECT_EQ(line.Calls()[1].number, "101");
+}
+
+// The fax being made and the fax being sent each show a progress window; a message box stays
+// above either, whichever came first.
+TEST_F(FaxRun, AMessageStandsAboveTheProgressWindows) {
+    const QString kProgress = "Karvane Print Manager...";
+    const QString kBox = "pellrun";
+    SavePort();
+    line.Expect({FarEnd::StallsInMidPage});
+    const VirtualDisplay display;
+    const auto box_shown = [&] {
+        return WaitUntil([&] { return display.Stacking().contains(kBox); });
+    };
+    WriteFile(kSpool + "a.mrg", MergeFile().Bytes());
+    {
+        const Pellrun faxing({"/C555-0100", "/OC:\\gone.rpt", "/Ma.mrg"}, display.Environment());
+        ASSERT_TRUE(box_shown());
+        EXPECT_THAT(display.Stacking(), ElementsAre(HasText("Version"), kProgress, kBox));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return display.Stacking().isEmpty(); }));
+
+    Workshop::Spool("b.kvq", CaptureFile().Text("Above").Raw("broken"));
+    const Pellrun previewing({"/I"}, display.Environment());
+    ASSERT_TRUE(box_shown());
+    Workshop::Spool("c.kvq", "Sent");
+    const Pellrun sending({"/C100", "/Uc.kvq"}, display.Environment());
+    ASSERT_TRUE(WaitForPage(1));
+    ASSERT_TRUE(WaitUntil([&] { return display.Stacking().contains(kProgress); }));
+    EXPECT_EQ(display.Stacking().last(), kBox);
 }
 
 }  // namespace

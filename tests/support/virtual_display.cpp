@@ -48,6 +48,17 @@ QString VirtualDisplay::WaitForWindow(const QString& title) const {
     return id;
 }
 
+QStringList VirtualDisplay::Stacking() const {
+    const QString list =
+        RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}, Environment()).out;
+    QStringList titles;
+    for (const QString& window :
+         list.section('#', 1).simplified().split(", ", Qt::SkipEmptyParts)) {
+        titles << QString(Xdotool({"getwindowname", window}).out).trimmed();
+    }
+    return titles;
+}
+
 // Not by Alt+F4: the window manager can miss the first key that a new server is sent.
 void VirtualDisplay::Close(const QString& window) const {
     EXPECT_EQ(RunProcess("wmctrl", {"-i", "-c", window}, Environment()).status, 0);

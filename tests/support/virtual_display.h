@@ -17,6 +17,8 @@ public:
     Outcome Xdotool(const QStringList& arguments) const;
     // The id of a visible window whose title matches the expression; empty when none appears.
     QString WaitForWindow(const QString& title) const;
+    // The titles of the managed windows, from the bottom of the stack to its top.
+    QStringList Stacking() const;
     // As its close button would.
     void Close(const QString& window) const;
 
