@@ -101,11 +101,17 @@ private:
 }  // namespace
 
 InstalledPrinters FolderPrinters(const QString& host_path) {
-    QFile file(host_path);
-    const QJsonDocument list =
-        QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    if (!list.isArray())
-        messages::ReportError(host_path + ": cannot be read as a list of printers");
+    // A list of a thousand printers is still far smaller.
+    constexpr qint64 kLargestList = 4 << 20;
+    QJsonDocument list;
+    try {
+        list = QJsonDocument::fromJson(files::Read(host_path, kLargestList));
+        if (!list.isArray())
+            messages::ReportError(host_path + ": cannot be read as a list of printers");
+    } catch (const RunError& error) {
+        messages::ReportError(host_path + ": cannot be read as a list of printers: " +
+                              error.description());
+    }
 
     InstalledPrinters printers;
     const QDir base = QFileInfo(host_path).absoluteDir();
