@@ -1,11 +1,21 @@
 #include "winhelpers/temp_names.h"
 
-#include <QRandomGenerator>
+#include "basics/run_error.h"
+#include "platform/temp_files.h"
 
-#include "platform/paths.h"
+namespace {
 
-QString mDEGraphics::GetTempBitmapName() {
-    // The name is not reserved, so it must be long enough never to come twice, in any process.
-    const QString name = QString::number(QRandomGenerator::system()->generate64(), 16);
-    return paths::TempFolder() + "\\rad" + name.toUpper().rightJustified(16, u'0') + ".bmp";
+const QString kExtension = QStringLiteral(".bmp");
+
+}  // namespace
+
+QString mDEGraphics::GetTempBitmapName() { return temp_files::NewName("rad", kExtension); }
+
+// The pictures made from them for a mail program have another extension, and are left to it.
+void mDEGraphics::ClearLeftBitmaps() {
+    try {
+        temp_files::ClearLeftovers(kExtension);
+    } catch (const RunError&) {
+        // Without a temporary folder there is nothing to clear.
+    }
 }

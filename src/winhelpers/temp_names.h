@@ -8,4 +8,7 @@ namespace mDEGraphics {
 // when there is no temporary folder.
 QString GetTempBitmapName();
 
+// Deletes such files that ended processes left. Never throws.
+void ClearLeftBitmaps();
+
 }  // namespace mDEGraphics
