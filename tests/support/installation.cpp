@@ -99,12 +99,9 @@ Installation::Installation()
       office{HostPath("out/office")},
       labels{HostPath("out/labels")} {
     const std::pair<const char*, const char*> kFolders[] = {
-        {"KARVANE_DRIVES", "drives"},
-        {"XDG_CONFIG_HOME", "config"},
-        {"XDG_DATA_HOME", "data"},
-        {"TMPDIR", "tmp"},
-        {"XDG_RUNTIME_DIR", "run"},
-        {"XDG_STATE_HOME", "state"},
+        {"KARVANE_DRIVES", "drives"}, {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},    {"TMPDIR", "tmp"},
+        {"XDG_RUNTIME_DIR", "run"},   {"XDG_STATE_HOME", "state"},
     };
     for (const auto& [variable, folder] : kFolders) {
         QDir().mkpath(HostPath(folder));
