@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,6 +155,11 @@ void Replace(const QString& path, QByteArrayView bytes) {
     auto discard = qScopeGuard([&] { unlink(draft); });
     if (replacing) fchmod(file.get(), old.st_mode & 0777);
     WriteAll(file, bytes);
+    // To the nanosecond, where the system would stamp it to the clock's last tick: two versions of
+    // one length could then have one time, and one inode number too, as the old is freed.
+    timespec times[2] = {{0, UTIME_OMIT}, {}};
+    clock_gettime(CLOCK_REALTIME, &times[1]);
+    futimens(file.get(), times);
     if (fdatasync(file.get()) != 0 || std::rename(draft, target) != 0) ThrowErrno();
     discard.dismiss();
 }

@@ -28,7 +28,8 @@ QByteArray Read(const QString& path, qint64 limit = std::numeric_limits<qint64>:
                 Version* version = nullptr);
 // Of a file that people edit by hand. Empty when it is missing or cannot be read.
 QString FirstLine(const QString& path);
-// Writes beside the target and renames: the target is whole, old or new, whatever happens.
+// Writes beside the target and renames: the target is whole, old or new, whatever happens. Each
+// version has a time of its own.
 void Replace(const QString& path, QByteArrayView bytes);
 
 // Makes an empty file; false when the name is taken.

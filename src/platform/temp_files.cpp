@@ -48,16 +48,17 @@ public:
                 open(QFile::encodeName(path), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
             if (!file_ && errno == EEXIST) continue;
             if (!file_) throw RunError::FromErrno(errno);
-            // One that clears leftovers may have taken the new file for a dead one's before the
-            // lock was ours; it then deletes the file while it holds the lock.
-            // Where there are no locks, the file is all the mark there is.
+            // A start that clears leftovers may have taken the new file for a dead process's before
+            // the lock was ours. It deletes the file while it holds the lock, and then we try
+            // again. Where there are no locks, the file is all the mark there is.
             if (!file_.Lock() || SameFile(file_, path)) return;
         }
     }
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
+    // Not in a child that was forked from us and ends before it runs another program.
     ~Owner() {
-        if (file_) unlink(QFile::encodeName(OwnerPath(folder_, token_)));
+        if (file_ && getpid() == pid_) unlink(QFile::encodeName(OwnerPath(folder_, token_)));
     }
 
     const QString& Token() const { return token_; }
@@ -66,6 +67,7 @@ private:
     QString folder_;
     QString token_;
     Descriptor file_;
+    pid_t pid_ = getpid();
 };
 
 std::mutex owners_guard;
