@@ -28,6 +28,10 @@ QPointF DirectionOf(int key) {
                    (key == Qt::Key_Down) - (key == Qt::Key_Up));
 }
 
+// On either side of a thin line, in pixels of the screen: two whole pixels, and half a pixel more
+// for where the stroke itself falls between pixels.
+constexpr double kAimPixels = 2.5;
+
 QString Measures(QPointF point, const char* separator) {
     return Page::FormatMeasure(float(point.x())) + separator +
            Page::FormatMeasure(float(point.y()));
@@ -48,6 +52,7 @@ DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection&
 void DesignSurface::Redraw() {
     PictureSurface::Sheet sheet = page_.picCanvas.sheet();
     sheet.density = devicePixelRatioF();
+    selection_.Reach = float(kAimPixels * kMmPerPixel / sheet.ratio);
     for (PictureSurface* surface : {&picture_, &outlines_}) {
         surface->Clear();
         surface->SetSheet(sheet);

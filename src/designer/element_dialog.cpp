@@ -59,8 +59,14 @@ void fDEDialog::Bind(EditorMode mode, const QString& caption) {
     frameStream = new StreamFrame(*this);
 
     auto* column = Compact<QVBoxLayout>(this);
-    column->addWidget(Frame1, 1);
-    column->addWidget(framePage, 1);
+    // The two frames share the height as designed, and keep it whatever their texts say later, so
+    // that nothing moves when a description or a file name appears.
+    for (const auto& [frame, twips] : {std::pair<QWidget*, int>(Frame1, look.frame_twips.height()),
+                                       {framePage, kPageRuleHeight}}) {
+        frame->setMinimumHeight(frame->minimumSizeHint().height());
+        frame->setSizePolicy(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+        column->addWidget(frame, twips);
+    }
     column->addWidget(frameStream);
     column->addLayout(MakeButtons(look.help_topic));
     framePage->setEnabled(with_rules);

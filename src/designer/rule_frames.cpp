@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,8 +37,10 @@ QString Joined(const QListWidget& list, QChar separator) {
 // A list below the buttons that add to it and remove its chosen entry.
 QListWidget* AddEditedList(QVBoxLayout& column, const char* name, const char* button_name,
                            const std::function<void()>& add) {
+    constexpr int kShownRows = 4;
     auto* list = Named<QListWidget>(name);
-    list->setMinimumHeight(48);
+    list->setMinimumHeight(kShownRows * (list->fontMetrics().height() + 2) +
+                           2 * list->frameWidth());
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     QPushButton* add_button = MakeButton(Indexed(button_name, 0), "&Add");
     QPushButton* remove_button = MakeButton(Indexed(button_name, 1), "&Remove");
@@ -113,11 +116,12 @@ QWidget* PageRuleFrame::MakeVisualRule() {
 QWidget* PageRuleFrame::MakeSubstitutions() {
     auto* from = Named<QLineEdit>("txtReplace(0)");
     auto* to = Named<QLineEdit>("txtReplace(1)");
-    auto* texts = new QHBoxLayout;
-    texts->addWidget(new QLabel("Replace:"));
-    texts->addWidget(from);
-    texts->addWidget(new QLabel("With:"));
-    texts->addWidget(to);
+    // One above the other, so that each box has the frame's width.
+    auto* texts = new QGridLayout;
+    texts->addWidget(new QLabel("Replace:"), 0, 0);
+    texts->addWidget(from, 0, 1);
+    texts->addWidget(new QLabel("With:"), 1, 0);
+    texts->addWidget(to, 1, 1);
 
     auto* frame = Named<QWidget>("Frame6");
     auto* column = Compact<QVBoxLayout>(frame);

@@ -47,7 +47,7 @@ int Selection::HotFocusIndex() const {
 // The element latest in the list wins, whatever its layer.
 Selection::Hit Selection::HitAt(QPointF point) const {
     for (int index = elements_.size() - 1; index >= 0; --index) {
-        const int code = elements_[index]->HitTest(float(point.x()), float(point.y()));
+        const int code = elements_[index]->HitTest(float(point.x()), float(point.y()), Reach);
         if (code != kHitNothing) return {index, code};
     }
     return {};

@@ -15,6 +15,8 @@ public:
     // The element that the last press hit, or -1, and the grip by which it was hit.
     int FocusIndex = -1;
     int HitGrip = kHitBody;
+    // How near a press must come to a level or upright line, in millimetres: a pixel or two.
+    float Reach = 0;
 
     // In list order.
     std::vector<ElementPtr> Selected() const;

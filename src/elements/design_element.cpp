@@ -14,6 +14,19 @@ bool IDesignElement::Edges::Holds(float x, float y) const {
     return left <= x && x <= right && top <= y && y <= bottom;
 }
 
+IDesignElement::Edges IDesignElement::Edges::Thickened(float reach) const {
+    Edges edges = *this;
+    if (right - left < 2 * reach) {
+        edges.left -= reach;
+        edges.right += reach;
+    }
+    if (bottom - top < 2 * reach) {
+        edges.top -= reach;
+        edges.bottom += reach;
+    }
+    return edges;
+}
+
 void IDesignElement::SetGeometry(float CommonRecord::*field, float value) {
     if (Locked()) return;
     Common().*field = value;
@@ -81,14 +94,19 @@ void IDesignElement::AddGrip(int GripNumber, float left, float top, float right,
     grips_.push_back({GripNumber, {left, top, right, bottom}});
 }
 
-int IDesignElement::HitTest(float x, float y) const {
+QPointF IDesignElement::TopLeft() const {
+    const Edges body = Body();
+    return {body.left, body.top};
+}
+
+int IDesignElement::HitTest(float x, float y, float reach) const {
     x -= lr_gap_;
     y -= tb_gap_;
     // Grips win over the body, so that a thin element can still be resized.
     for (const Grip& grip : grips_) {
         if (grip.square.Holds(x, y)) return grip.number;
     }
-    return Body().Holds(x, y) ? kHitBody : kHitNothing;
+    return Body().Thickened(reach).Holds(x, y) ? kHitBody : kHitNothing;
 }
 
 void IDesignElement::RelativeSize(int grip, float x, float y) {

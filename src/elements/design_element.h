@@ -103,8 +103,12 @@ public:
     // Gives the element the size that Render on this surface would, and draws nothing.
     void Measure(Surface& pic, PictureLoader& loader);
 
-    // The point includes the gaps. Grips are known from the last time they were drawn.
-    int HitTest(float x, float y) const;
+    // Where the element lies begins here, gaps not included; a circle lies in the square around it.
+    QPointF TopLeft() const;
+
+    // The point includes the gaps. Grips are known from the last time they were drawn. The reach,
+    // in millimetres, is how near a press must come to an element too thin to aim at.
+    int HitTest(float x, float y, float reach = 0) const;
     void ClearGrips() { grips_.clear(); }
     void AddGrip(int GripNumber, float left, float top, float right, float bottom);
     // Drags the body or a grip to the point, which does not include the gaps.
@@ -134,6 +138,8 @@ protected:
 
         Edges Ordered() const;
         bool Holds(float x, float y) const;
+        // Each pair of edges closer than twice the reach moves apart by the reach.
+        Edges Thickened(float reach) const;
     };
 
     // The edges that a grip moves.

@@ -82,7 +82,7 @@ void DrawGroupLabel(const IDesignElement& element, Surface& pic, double ratio) {
     const QString number = QString::number(element.Group());
     const QString widest = '[' + number + ']';
     const QSizeF size(pic.TextWidth(widest), pic.TextHeight(widest));
-    const QPointF corner(element.MouseLeft() - kDistance - size.width(), element.MouseTop());
+    const QPointF corner = element.TopLeft() - QPointF(kDistance + size.width(), 0);
     const QRectF label(corner + GapOn(pic, element), size);
 
     pic.SetDrawWidth(1);

@@ -86,6 +86,7 @@ void cDETray::Draw(const Drawing& drawing) {
 
 bool cDETray::Edit() {
     fTray dialog;
+    dialog.Preselect(record_.formName, record_.Thermal, record_.DeviceName);
     dialog.SetTray(static_cast<std::int16_t>(record_.Tray));
     dialog.Show();
     if (!dialog.changed()) return false;

@@ -45,6 +45,10 @@ void Confirm(const QStringList& fields, const QString& time) {
     }
 }
 
+QString NotSent(const QStringList& fields, const QString& why) {
+    return "the fax to " + fields.value(fax_job::kPhone) + " was not sent: " + why;
+}
+
 }  // namespace
 
 fFaxManager& fFaxManager::Instance() {
@@ -71,6 +75,7 @@ fFaxManager::fFaxManager() : m_ThreadManager(std::make_unique<ThreadManager>()) 
         AmendJobLine(job, "Started... Faxing now...", JobStatus::InProgress);
     });
     connect(manager, &ThreadManager::Pulse, this, [this](const QVariant& data, const QString& job) {
+        if (Entry* entry = EntryOfJob(job)) entry->trouble = data.toString().simplified();
         AmendJobLine(job, data.toString(), JobStatus::Failed);
     });
     connect(manager, &ThreadManager::Completed, this,
@@ -87,9 +92,16 @@ fFaxManager::~fFaxManager() {
     const QDeadlineTimer deadline(kPatienceAtExit);
     HandleEventsUntil([&] { return m_Sending.isEmpty() || deadline.hasExpired(); });
     m_ThreadManager->disconnect();
+    for (Entry& entry : m_FaxQueue) {
+        if (entry.job.isEmpty()) continue;
+        QString why = "the program ended before it was sent";
+        if (!entry.trouble.isEmpty()) why += " (" + entry.trouble + ')';
+        const QStringList fields = fax_job::Split(entry.job);
+        FreeEntry(entry).Tell(NotSent(fields, why));
+    }
 }
 
-void fFaxManager::AddFaxToQueue(QString& faxData) {
+void fFaxManager::AddFaxToQueue(QString& faxData, FaxEnding ending) {
     QStringList fields = fax_job::Split(faxData);
     fields.resize(fax_job::kListIndex);
     // Before the job gets its line and its entry: a probe handles events, which may change both.
@@ -106,7 +118,10 @@ void fFaxManager::AddFaxToQueue(QString& faxData) {
     fields << QString::number(line) << QString::number(entry - m_FaxQueue.data())
            << QString::number(port);
     faxData = fax_job::Join(fields);
-    *entry = {faxData, line};
+    *entry = {};
+    entry->job = faxData;
+    entry->line = line;
+    entry->ending = std::move(ending);
     if (m_Sending.isEmpty()) Timer1.start();
 }
 
@@ -169,19 +184,31 @@ void fFaxManager::OnCompleted(bool success, const QString& job) {
     } else {
         AmendJobLine(job, "Sent Failed, check your modem.", JobStatus::Failed);
     }
-    *EntryOfJob(job) = {};
+    Entry& entry = *EntryOfJob(job);
+    const QString why = entry.cancelled           ? "it was cancelled"
+                        : entry.trouble.isEmpty() ? "the call failed"
+                                                  : entry.trouble;
+    FaxEnding ending = FreeEntry(entry);
 
     const QStringList fields = fax_job::Split(job);
     if (success) Confirm(fields, time);
     files::Remove(fields[fax_job::kFile]);
     m_Sending.clear();
     Timer1.start();
+    ending.Tell(success ? std::nullopt : std::optional(NotSent(fields, why)));
 }
 
 // The job keeps its entry and is tried again when the next fax is queued.
 void fFaxManager::OnError(const RunError& error, const QString& job) {
     m_Sending.clear();
+    if (Entry* entry = EntryOfJob(job)) entry->trouble = error.description().simplified();
     messages::Show(error.description() + '\n' + job + "\nFax thread failed!", Icon::Information);
+}
+
+FaxEnding fFaxManager::FreeEntry(Entry& entry) {
+    FaxEnding ending = std::move(entry.ending);
+    entry = {};
+    return ending;
 }
 
 void fFaxManager::DeleteSelectedFax() {
@@ -192,11 +219,14 @@ void fFaxManager::DeleteSelectedFax() {
     Entry* entry = EntryOfLine(line);
     if (!entry) return;  // it has ended, and keeps its outcome
     if (entry->job == m_Sending) {
+        entry->cancelled = true;
         AmendFaxListLine(line, "Cancelling... ", JobStatus::Failed);
         m_ThreadManager->StopAllThreads(false);
     } else {
-        *entry = {};
+        const QStringList fields = fax_job::Split(entry->job);
+        FaxEnding ending = FreeEntry(*entry);
         AmendFaxListLine(line, "Aborted by user.", JobStatus::Failed);
+        ending.Tell(NotSent(fields, "it was cancelled"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "basics/status_channel.h"
+#include "fax/fax_ending.h"
 
 class RunError;
 class ThreadManager;
@@ -31,11 +32,12 @@ public:
     static bool Unload();
 
     fFaxManager();
-    // Stops the fax being sent and drops the waiting ones.
+    // Stops the fax being sent and drops the waiting ones, which are told that they were not sent.
     ~fFaxManager() override;
 
-    // Takes a FaxJobString and completes it.
-    void AddFaxToQueue(QString& faxData);
+    // Takes a FaxJobString and completes it. `ending` is told once the fax has been sent, or why it
+    // was not: a failed call, a cancel, or the queue closing before its turn.
+    void AddFaxToQueue(QString& faxData, FaxEnding ending = {});
     void mnuCancel_Click(std::int16_t Index);
     void FaxList_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {}
@@ -48,6 +50,9 @@ private:
     struct Entry {
         QString job;    // empty while the entry is free
         int line = -1;  // follows the job's line when lines above it are cleared
+        FaxEnding ending;
+        QString trouble;  // the last thing that went wrong with it
+        bool cancelled = false;
     };
 
     void AddFaxListLine(const QString& phone, const QString& details);
@@ -58,6 +63,8 @@ private:
     void StartNextJob();
     void StartFaxJob(const QString& job);
     void AmendJobLine(const QString& job, const QString& details, JobStatus icon);
+    // Whoever waits for the entry's fax is told only once the queue is in order again.
+    static FaxEnding FreeEntry(Entry& entry);
     void OnCompleted(bool success, const QString& job);
     void OnError(const RunError& error, const QString& job);
     void DeleteSelectedFax();

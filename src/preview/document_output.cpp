@@ -16,7 +16,7 @@ double DocumentOutput::PixelsPerInch() const { return Sending() ? 200 : 0; }
 void DocumentOutput::StorePage(int index) {
     const QScopeGuard clear([this] { page_.picCanvas.Clear(); });
     if (!Sending()) canvas_.DrawMarginFrame();
-    const QString bitmap = pages_.Store(index, page_.picCanvas.Image());
+    const QString bitmap = pages_.Store(index, page_.picCanvas.Image(), Sending());
     if (fax.Faxing()) fax.AddPage(bitmap);
     if (email.Emailing()) email.AttachPageAsJpeg(bitmap);
 }
@@ -31,7 +31,10 @@ Shortfall DocumentOutput::EndPrinterDocument() {
 Shortfall DocumentOutput::EndScreenDocument() {
     page_.ShowPageNumber();
     page_.FlushQueues();
-    return Attempt([this] { page_.host().StorePage(page_.PageIndex); });
+    return Attempt([this] {
+        page_.host().StorePage(page_.PageIndex);
+        pages_.Finish();
+    });
 }
 
 void DocumentOutput::HandOver(bool whole) {
@@ -45,7 +48,7 @@ void DocumentOutput::HandOver(bool whole) {
                        messages::Icon::Exclamation);
     }
     Shortfall shortfall;
-    if (fax.Faxing()) shortfall = fax.Finish();
+    if (fax.Faxing()) shortfall = fax.Finish(outcome_);
     if (email.Emailing()) shortfall = email.Finish();
     if (shortfall) outcome_.NotDelivered(*shortfall);
 }

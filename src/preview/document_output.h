@@ -22,7 +22,7 @@ public:
     // The least that a page needs; 0 when it is for the screen alone.
     double PixelsPerInch() const;
 
-    // Throws RunError when the bitmap cannot be written.
+    // Throws RunError when the page's picture, or an earlier one, cannot be written.
     void StorePage(int index);
     // These end the last page. The result is why it did not reach the spooler or its bitmap.
     Shortfall EndPrinterDocument();

@@ -4,6 +4,7 @@
 #include "fax/fax_queue.h"
 #include "fax/fax_session.h"
 #include "platform/files.h"
+#include "preview/job_outcome.h"
 
 FaxOutput::FaxOutput() = default;
 
@@ -37,14 +38,14 @@ bool FaxOutput::StartToolbarFax(const QString& phoneNum) {
 
 void FaxOutput::AddPage(const QString& bitmap) { session_->AddPage(bitmap, FaxFile_); }
 
-Shortfall FaxOutput::Finish() {
+Shortfall FaxOutput::Finish(JobOutcome& outcome) {
     // The session holds the modem's port, which the fax server is about to need.
     if (const auto session = std::move(session_); !session->FinishFaxFile(FaxFile_)) {
         return "the fax was not made: " + session->ErrorMessage();
     }
     if (toolbar_phone_) {
         QString job = FaxJobString(FaxFile_, *toolbar_phone_);
-        fFaxManager::Instance().AddFaxToQueue(job);
+        fFaxManager::Instance().AddFaxToQueue(job, outcome.FaxQueued());
     } else {
         job_fax_complete_ = true;
     }

@@ -4,6 +4,7 @@
 
 #include "preview/attempt.h"
 
+class JobOutcome;
 class fFax;
 
 // Turns the pages of one screen render into a fax file.
@@ -20,8 +21,9 @@ public:
     bool Faxing() const { return session_ != nullptr; }
     bool ToolbarFax() const { return Faxing() && toolbar_phone_; }
     void AddPage(const QString& bitmap);
-    // Says why the file does not hold every page; the user then knows and the file is gone.
-    Shortfall Finish();
+    // Says why the file does not hold every page; the user then knows and the file is gone. A fax
+    // of the tool bar is queued here, and the outcome learns how it ends.
+    Shortfall Finish(JobOutcome& outcome);
     void Discard();
 
     // Of the fax started by FaxInit.

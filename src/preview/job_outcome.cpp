@@ -5,6 +5,7 @@
 void JobOutcome::Printed(const Shortfall& shortfall) {
     failure_ = shortfall;
     printed_whole_ = !shortfall;
+    if (printed_whole_) ++whole_outputs_;
 }
 
 void JobOutcome::Shown(const Shortfall& shortfall, bool interrupted) {
@@ -17,6 +18,27 @@ void JobOutcome::Shown(const Shortfall& shortfall, bool interrupted) {
 
 void JobOutcome::NotDelivered(const QString& reason) {
     if (!failure_ && !shown_whole_) failure_ = reason;
+}
+
+FaxEnding JobOutcome::FaxQueued() {
+    ++faxes_waited_for_;
+    return FaxEnding([self = shared_from_this(), wholes = whole_outputs_](
+                         const Shortfall& failure) { self->FaxEnded(wholes, failure); });
+}
+
+void JobOutcome::WhenSettled(std::function<void(const Shortfall&)> then) {
+    if (faxes_waited_for_ == 0) return then(failure_);
+    settled_ = std::move(then);
+}
+
+void JobOutcome::FaxEnded(int wholes_when_queued, const Shortfall& failure) {
+    if (!failure) {
+        failure_.reset();
+        ++whole_outputs_;
+    } else if (whole_outputs_ == wholes_when_queued) {
+        failure_ = failure;
+    }
+    if (--faxes_waited_for_ == 0 && settled_) std::exchange(settled_, {})(failure_);
 }
 
 void JobOutcome::Tell(const QString& reason, bool printing) {

@@ -1,5 +1,7 @@
 #include "preview/page_display.h"
 
+#include <cmath>
+
 #include <QGridLayout>
 #include <QPainter>
 #include <QScrollBar>
@@ -37,6 +39,7 @@ PageDisplay::PageDisplay(QWidget* parent)
     setObjectName("picClientArea");
     setAutoFillBackground(true);
     picInnerClientArea->setObjectName("picInnerClientArea");
+    picInnerClientArea->installEventFilter(this);
     for (PageView*& view : picPagePreview) {
         view = new PageView(picInnerClientArea);
         connect(view, &PageView::ZoomStep, this, &PageDisplay::ZoomStep);
@@ -87,7 +90,8 @@ void PageDisplay::ScrollHome() {
 }
 
 bool PageDisplay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == design_page_ && event->type() == QEvent::Resize) PlacePages();
+    const bool resized = event->type() == QEvent::Resize;
+    if (resized && (watched == design_page_ || watched == picInnerClientArea)) PlacePages();
     return false;
 }
 
@@ -118,10 +122,26 @@ QScrollBar* PageDisplay::MakeScrollBar(Qt::Orientation orientation, const char* 
 void PageDisplay::PlacePages() {
     // The two pages may differ in size and orientation; the larger sets the extent.
     QSize largest(0, 0);
-    for (const QWidget* page : shown_) largest = largest.expandedTo(page->size());
+    double across = 0;
+    for (const QWidget* page : shown_) {
+        largest = largest.expandedTo(page->size());
+        across += page->width() + (across > 0 ? kSpacing : 0);
+    }
+    const double extent_x = (largest.width() + kSpacing) * 2 + kSpacing;
+    const double extent_y = largest.height() + 2 * kSpacing;
+    const QSize area = picInnerClientArea->size();
+    // Each step moves the pages by a hundredth of their extent, but no further than the step that
+    // brings their far edge into view, a spacing inside the area's border.
+    const auto end = [](QScrollBar* bar, double pages, double room, double extent) {
+        const double steps = std::ceil((pages + kSpacing - room) * 100 / extent - 1e-9);
+        const QSignalBlocker quiet(bar);
+        bar->setMaximum(std::max(0, static_cast<int>(steps)));
+    };
+    end(HScroll1, across, area.width(), extent_x);
+    end(VScroll1, largest.height(), area.height(), extent_y);
 
-    double left = -((largest.width() + kSpacing) * 2 + kSpacing) * HScroll1->value() / 100;
-    const double top = -(largest.height() + 2 * kSpacing) * VScroll1->value() / 100;
+    double left = -extent_x * HScroll1->value() / 100;
+    const double top = -extent_y * VScroll1->value() / 100;
     for (QWidget* page : shown_) {
         page->move(qRound(left), qRound(top));
         page->show();

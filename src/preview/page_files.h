@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <future>
+
 #include <QImage>
 #include <QStringList>
 
-// The finished screen pages of a document. They are bitmaps in the temporary folder, so that memory
-// does not grow with the document; they go when this object does.
+// The finished screen pages of a document. They are compressed pictures in the temporary folder, so
+// that neither memory nor the folder grows much with the document; they go when this object does.
 class PageFiles {
 public:
     PageFiles() = default;
@@ -12,14 +15,17 @@ public:
     PageFiles& operator=(const PageFiles&) = delete;
     ~PageFiles() { KillTempFiles(); }
 
-    // Gives the bitmap's path. Throws RunError when it could not be written.
-    QString Store(int index, const QImage& picture);
+    // Gives the picture's path. Its file is written while the next page is drawn, unless it is to
+    // be read at once. Throws RunError when this page or one stored before could not be written.
+    QString Store(int index, const QImage& picture, bool read_at_once);
+    // Waits until every page is written. Throws RunError when one could not be.
+    void Finish();
     void KillTempFiles();
 
     int Count() const { return static_cast<int>(pages_.size()); }
     // On the screen, in logical pixels.
     QSize PageSize(int index) const { return pages_.at(index).size; }
-    // A null image when the bitmap is gone.
+    // A null image when the file is gone.
     QImage Load(int index) const;
 
 private:
@@ -28,5 +34,9 @@ private:
         QSize size;
     };
 
+    // Throws the first failure among the writes that it waits for.
+    void Collect(std::size_t most_writing);
+
     QList<Entry> pages_;
+    mutable std::deque<std::future<void>> writing_;  // the oldest first
 };

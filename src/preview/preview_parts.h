@@ -21,7 +21,8 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     explicit PreviewParts(PrintPreview& owner);
 
     PrintPreview& control;
-    JobOutcome outcome;
+    std::shared_ptr<JobOutcome> shared_outcome = std::make_shared<JobOutcome>();
+    JobOutcome& outcome = *shared_outcome;
     Page page{*this};
     cPrintPreviewInterface CaptureInterface;
     PrinterChoice printer;

@@ -10,6 +10,13 @@ PrintPreview::~PrintPreview() = default;
 // The job.
 
 std::optional<QString> PrintPreview::Failure() const { return parts_->outcome.Failure(); }
+
+FaxEnding PrintPreview::FaxQueued() { return parts_->outcome.FaxQueued(); }
+
+void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)> then) {
+    parts_->outcome.WhenSettled(std::move(then));
+}
+
 void PrintPreview::terminate() { parts_->page.Aborted = true; }
 void PrintPreview::notVisible() { parts_->page.Silent = true; }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <QObject>
 #include <QString>
 
+#include "fax/fax_ending.h"
 #include "platform/surface.h"
 
 class QWidget;
@@ -27,9 +29,15 @@ public:
     explicit PrintPreview(QObject* parent = nullptr);
     ~PrintPreview() override;
 
-    // Why the job's document is not whole: it was cut short, or its Print was refused. Only a later
-    // Print that comes out whole clears it. A control that is not silent has told the user itself.
+    // Why the job's document is not whole: it was cut short, its Print was refused or its fax
+    // failed. Only a later Print or fax that comes out whole clears it. A control that is not
+    // silent has told the user itself of all but a fax, whose fate its line in the fax list shows.
     std::optional<QString> Failure() const;
+    // For the job's fax, which its window queues.
+    FaxEnding FaxQueued();
+    // Runs with Failure() once every fax queued from this control has ended, which may be now or
+    // after the control is gone.
+    void WhenSettled(std::function<void(const std::optional<QString>&)> then);
 
     // The template of this control's merges, in place of the process-wide override.
     void SetTemplateOverride(const QString& file);

@@ -40,7 +40,10 @@ fTray::fTray(QWidget* parent) : QDialog(parent) {
 
     // A click counts also on the entry that was selected already.
     for (QListWidget* list : {lstTrays_, lstForms_}) {
-        connect(list, &QListWidget::itemPressed, this, [this] { changed_ = true; });
+        connect(list, &QListWidget::itemPressed, this, [this, list] {
+            changed_ = true;
+            if (list == lstForms_) kept_form_.clear();
+        });
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
             if (!list->selectedItems().isEmpty()) changed_ = true;
         });
@@ -57,6 +60,7 @@ QWidget* fTray::MakeTrayFrame() {
     chkUsePrinter_ = Named<QCheckBox>("chkUsePrinter", "Force use of this printer.");
     lstTrays_ = Named<QListWidget>("lstTrays");
     connect(Combo2_, &QComboBox::currentIndexChanged, this, &fTray::ChoosePrinter);
+    connect(chkUsePrinter_, &QCheckBox::clicked, this, [this] { kept_device_.clear(); });
 
     auto* printer_row = new QHBoxLayout;
     printer_row->addWidget(Combo2_, 1);
@@ -96,6 +100,20 @@ void fTray::SetTray(std::int16_t code) {
     }
 }
 
+void fTray::Preselect(const QString& formName, bool thermal, const QString& deviceName) {
+    const int printer = deviceName.isEmpty() ? -1 : Combo2_->findText(deviceName);
+    if (printer >= 0) {
+        Combo2_->setCurrentIndex(printer);
+        chkUsePrinter_->setChecked(true);
+    } else {
+        kept_device_ = deviceName;
+    }
+    const QScopedValueRollback not_a_change(changed_);
+    chkThermal_->setChecked(thermal);
+    SelectForm(formName);
+    if (lstForms_->selectedItems().isEmpty()) kept_form_ = formName;
+}
+
 void fTray::Show() {
     if (!messages::RunDialog(*this)) changed_ = false;
 }
@@ -118,12 +136,27 @@ void fTray::LoadTrays() {
     changed_ = false;
 }
 
+// The page size chosen stays chosen when the list is filled again, if the list still has it.
 void fTray::LoadForms() {
     const QScopedValueRollback not_a_change(changed_);
+    const QString chosen = cFormType::SelectedFormName(*lstForms_);
     forms_.LoadFormTypes(*lstForms_);
+    SelectForm(chosen);
+}
+
+void fTray::SelectForm(const QString& name) {
+    if (name.isEmpty()) return;
+    for (int row = 0; row < lstForms_->count(); ++row) {
+        if (lstForms_->item(row)->text().startsWith(name + " -")) {
+            lstForms_->setCurrentRow(row);
+            lstForms_->scrollToItem(lstForms_->item(row));
+            return;
+        }
+    }
 }
 
 void fTray::ChoosePrinter() {
+    kept_device_.clear();
     SelectPrinter(Combo2_->currentText(), Qt::CaseSensitive);
     LoadTrays();
     LoadForms();
@@ -148,8 +181,9 @@ void fTray::Confirm() {
         const QListWidgetItem* bin = lstTrays_->selectedItems().value(0);
         tray_ = bin ? static_cast<std::int16_t>(bin->data(kBinCode).toInt()) : 0;
         tray_name_ = bin ? bin->text() : "Automatic";
-        form_name_ = cFormType::SelectedFormName(*lstForms_);
-        m_deviceName = chkUsePrinter_->isChecked() ? Combo2_->currentText() : QString();
+        form_name_ = lstForms_->selectedItems().isEmpty() ? kept_form_
+                                                          : cFormType::SelectedFormName(*lstForms_);
+        m_deviceName = chkUsePrinter_->isChecked() ? Combo2_->currentText() : kept_device_;
         m_thermal = chkThermal_->isChecked();
     }
     accept();

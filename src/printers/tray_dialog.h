@@ -23,6 +23,9 @@ public:
     QString TrayName() const { return tray_name_; }
     QString formName() const { return form_name_; }
     void SetTray(std::int16_t code);
+    // Shows what the element holds, so that Ok changes only what the user changes. Before SetTray,
+    // since forcing a printer fills the bins again.
+    void Preselect(const QString& formName, bool thermal, const QString& deviceName);
 
     // Modal.
     void Show();
@@ -33,6 +36,7 @@ private:
     void LoadPrinters();
     void LoadTrays();
     void LoadForms();
+    void SelectForm(const QString& name);
     void ChoosePrinter();
     void AddPageSize();
     void DeletePageSize();
@@ -49,4 +53,7 @@ private:
     std::int16_t tray_ = 0;
     QString tray_name_;
     QString form_name_;
+    // What the element holds but this printer does not list; kept until the user chooses otherwise.
+    QString kept_form_;
+    QString kept_device_;
 };

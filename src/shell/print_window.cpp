@@ -144,7 +144,9 @@ void fPrint::OnPrintFinished() {
 
     FaxQueued_ = true;
     QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
-    GetCommon().FaxManager(&fSocket::Instance().txtFaxManager()).AddFaxToQueue(job);
+    GetCommon()
+        .FaxManager(&fSocket::Instance().txtFaxManager())
+        .AddFaxToQueue(job, PrintPreview1.FaxQueued());
 }
 
 void fPrint::OnFatalError() {
@@ -154,8 +156,7 @@ void fPrint::OnFatalError() {
     MDIForm1::Unload();
 }
 
-std::optional<QString> fPrint::Failure() const {
-    if (std::optional<QString> failure = PrintPreview1.Failure()) return failure;
+std::optional<QString> fPrint::OwnFailure() const {
     if (fatal_error_) return "the merge failed";
     if (fax_wanted_ && !FaxQueued_) return "the fax was not queued";
     return std::nullopt;
@@ -180,7 +181,12 @@ void fPrint::Unload() {
     Terminate();
     // A fax or e-mail window has a Design button too.
     PrintPreview1.DENeedsSave();
-    if (JobFile_) JobFile_->DocumentEnded(Failure());
+    // A fax still on its way holds the file until it has ended.
+    if (JobFile_) {
+        PrintPreview1.WhenSettled([file = JobFile_, own = OwnFailure()](const auto& failure) {
+            file->DocumentEnded(failure ? failure : own);
+        });
+    }
     // Without a number the fax was made but never queued.
     if (!FaxFile_.isEmpty() && !FaxQueued_ && PrintPreview1.FaxComplete()) files::Remove(FaxFile_);
     unloading_ = true;

@@ -44,7 +44,8 @@ private:
     void Render(bool merge, int mode);
     void OnPrintFinished();
     void OnFatalError();
-    std::optional<QString> Failure() const;
+    // What went wrong outside the control.
+    std::optional<QString> OwnFailure() const;
 
     PrintPreview PrintPreview1;
     std::shared_ptr<JobFile> JobFile_;

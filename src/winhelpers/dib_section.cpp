@@ -40,8 +40,8 @@ QPainter* cDIBSection::hDC() {
 bool cDIBSection::Load(const QString& Name) {
     CleanUp();
     if (paths::IsFile(Name)) {
-        QImageReader reader(paths::ToHost(Name), "bmp");
-        reader.setAutoDetectImageFormat(false);
+        QImageReader reader(paths::ToHost(Name));
+        reader.setDecideFormatFromContent(true);
         image_ = reader.read();
     }
     if (image_.isNull()) {

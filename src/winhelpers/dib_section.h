@@ -14,7 +14,8 @@ public:
     // means 4.
     static bool CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib);
     bool Create(int lWidth, int lHeight, int lChannels);
-    // Reads a BMP file of any depth as 3 channels. Says so in a message box when it cannot.
+    // Reads a BMP file, or a stored page, of any depth as 3 channels. Says so in a message box when
+    // it cannot.
     bool Load(const QString& Name);
     void CleanUp();
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -162,6 +164,58 @@ TEST_F(PropertyDialog, EnteringACellChoosesItsNameAndShowsTheDescription) {
         EXPECT_EQ(names.currentText(), "PageNumber");
         EXPECT_EQ(description.text(), "");
     });
+}
+
+// Where a control lies in its dialog, once the layouts have caught up.
+QRect Place(const QDialog& dialog, const QString& name) {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto& control = Find<QWidget>(dialog, name);
+    return {control.mapTo(&dialog, QPoint()), control.size()};
+}
+
+TEST_F(PropertyDialog, NothingMovesWhenADescriptionAppears) {
+    mDEGraphics::gDictEntries.push_back({"Remarks", QString("Words that wrap. ").repeated(12)});
+    Edit(Variable, [](QDialog& dialog) {
+        const auto places = [&] {
+            return std::vector{Place(dialog, "DbGrid"), Place(dialog, "framePage"),
+                               Place(dialog, "lstVars")};
+        };
+        const auto before = places();
+        for (const char* name : {"Town", "Remarks", "PageNumber"}) {
+            Choose(dialog, "cmbVars", name);
+            EXPECT_EQ(places(), before) << name;
+        }
+    });
+}
+
+// Also in a larger font than the one the dialog was designed with.
+TEST_F(PropertyDialog, EveryListShowsSeveralRowsAndTheSubstitutionBoxesTheirText) {
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(usual.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    properties.m_dependantVariable = "Town\tname\tAmount\tTown";
+    properties.m_replacements = R"("Y" = "Yes")";
+    for (const EditorMode mode : {Text, Box, Line, Variable, Circle, Image, Barcode}) {
+        Edit(mode, [&](QDialog& dialog) {
+            if (auto* tabs = dialog.findChild<QTabWidget*>("TabStrip1")) {
+                tabs->setCurrentIndex(1);
+                const int room = 15 * dialog.fontMetrics().averageCharWidth();
+                EXPECT_GE(Place(dialog, "txtReplace(0)").width(), room);
+                EXPECT_GE(Place(dialog, "txtReplace(1)").width(), room);
+                auto& replacements = Find<QListWidget>(dialog, "lstReplace");
+                EXPECT_GE(replacements.viewport()->height(), 3 * replacements.sizeHintForRow(0));
+                tabs->setCurrentIndex(0);
+                auto& grid = Find<QTableWidget>(dialog, "DbGrid");
+                EXPECT_GE(grid.viewport()->height(), 3 * grid.rowHeight(0));
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto& rule = Find<QListWidget>(dialog, "lstVars");
+            EXPECT_GE(rule.viewport()->height(), 3 * rule.sizeHintForRow(0))
+                << static_cast<int>(mode);
+        });
+    }
 }
 
 TEST_F(PropertyDialog, RulesAndSubstitutionsAreAddedRemovedAndChecked) {

@@ -129,15 +129,34 @@ TEST_F(Drawing, DesignAidsNeverReachPaper) {
     EXPECT_THAT(office.Jobs(), testing::IsEmpty());
 }
 
-TEST_F(Drawing, EveryGroupedKindShowsItsNumberOnRequest) {
+// The label is what the number adds to the picture; it stands left of all the rest, level with it.
+TEST_F(Drawing, EveryGroupedKindShowsItsNumberBesideItOnRequest) {
+    constexpr float kRoom = 40;  // a circle's square reaches far to the left of its centre
+    WriteLogo("C:\\logo.bmp");
     for (const Sample& sample : Samples()) {
+        SCOPED_TRACE(sample.tag.toStdString());
+        const ElementPtr element = sample.Element();
+        element->SetLRGap(kRoom);
+        element->SetTBGap(kRoom);
+        QImage drawn[2];
         for (const bool shown : {false, true}) {
             mDEGraphics::gShowGroupNumbers = shown;
             page.Clear();
-            OnScreen(*sample.Element());
-            EXPECT_EQ(ColourAt(page.Image(), {10.2, 26}) == QColor(0, 180, 0), shown)
-                << sample.tag.toStdString();
+            element->Render(page, loader, kRatio, false);
+            drawn[shown] = page.Image().copy();
         }
+        QImage label = drawn[true];
+        for (int y = 0; y < label.height(); ++y) {
+            for (int x = 0; x < label.width(); ++x) {
+                if (label.pixel(x, y) == drawn[false].pixel(x, y)) label.setPixel(x, y, 0xFFFFFFFF);
+            }
+        }
+        const QRectF alone = InkBounds(drawn[false]);
+        const QRectF number = InkBounds(label);
+        ASSERT_FALSE(number.isNull());
+        EXPECT_LT(number.right(), alone.left());
+        EXPECT_GT(number.bottom(), alone.top());
+        EXPECT_LT(number.top(), alone.bottom());
     }
 }
 

@@ -7,7 +7,9 @@
 #include "platform/picture_surface.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
+#include "printers/installed_printers.h"
 #include "samples.h"
+#include "support/dialog_driver.h"
 #include "support/pdf.h"
 
 namespace {
@@ -73,6 +75,57 @@ TEST_F(Tray, ConfirmedDialogChangesTheTemplate) {
     EXPECT_EQ(tray.Tray(), 2);
     EXPECT_EQ(tray.record().TrayName, "2: Lower");
     EXPECT_TRUE(tray.NeedsSave());
+}
+
+TrayRecord Settings(std::int16_t bin, const QString& binName, const QString& form,
+                    const QString& device) {
+    TrayRecord record;
+    record.Tray = bin;
+    record.TrayName = binName;
+    record.formName = form;
+    record.Thermal = true;
+    record.DeviceName = device;
+    return record;
+}
+
+QString Settings(const cDETray& tray) {
+    const TrayRecord& r = tray.record();
+    return QString("%1: %2|%3|%4|%5")
+        .arg(r.Tray)
+        .arg(r.TrayName, r.formName, r.Thermal ? "True" : "False", r.DeviceName);
+}
+
+// The dialog opens on what the element holds, so Ok after a click on the same bin changes nothing,
+// also for a printer that is not installed here or a page size that its printer does not list.
+TEST_F(Tray, DialogOpensOnTheElementsSettings) {
+    const TrayRecord cases[] = {
+        Settings(2, "2: Lower", "Letter", "Office Laser"),
+        Settings(1, "1: Roll", "A5", "Label Printer"),
+        Settings(2, "2: Lower", "Tyre tag", "Gone Printer"),
+        Settings(2, "2: Lower", "", ""),
+    };
+    for (const TrayRecord& record : cases) {
+        SelectPrinter("Office Laser", Qt::CaseSensitive);
+        cDETray tray(record);
+        const QString before = Settings(tray);
+        DialogUser user([&](QDialog& dialog) {
+            ClickEntry(Find<QListWidget>(dialog, "lstTrays"), record.TrayName);
+            Press(dialog, "cmdOk");
+        });
+        EXPECT_FALSE(tray.PropertyBox());
+        EXPECT_EQ(Settings(tray), before);
+    }
+}
+
+TEST_F(Tray, DialogChangesOnlyWhatTheUserChanged) {
+    cDETray tray(Settings(2, "2: Lower", "Letter", "Office Laser"));
+    DialogUser user([](QDialog& dialog) {
+        Press(dialog, "chkThermal");
+        ClickEntry(Find<QListWidget>(dialog, "lstTrays"), "1: ");
+        Press(dialog, "cmdOk");
+    });
+    tray.PropertyBox();
+    EXPECT_EQ(Settings(tray), "1: 1: Upper|Letter|False|Office Laser");
 }
 
 }  // namespace

@@ -55,10 +55,13 @@ public:
 
     static fFaxManager& Queue() { return fFaxManager::Instance(); }
 
-    static QString Add(const QString& file, const QString& number = "555 0100",
-                       const QString& header = {}) {
+    // What the queue tells of each fax once it has ended, in that order.
+    QString Add(const QString& file, const QString& number = "555 0100",
+                const QString& header = {}) {
         QString job = FaxJobString(file, number, header);
-        Queue().AddFaxToQueue(job);
+        Queue().AddFaxToQueue(job, FaxEnding([this](const std::optional<QString>& failure) {
+                                  told << failure.value_or("sent");
+                              }));
         return job;
     }
 
@@ -82,6 +85,7 @@ public:
     }
 
     Pane pane;
+    QStringList told;
 };
 
 TEST_F(FaxQueue, ATwoPageInvoiceArrivesDotForDotAndIsConfirmed) {
@@ -157,6 +161,10 @@ TEST_F(FaxQueue, FailedCallsSayWhyAndLeaveTheQueueRunning) {
                             kStarted, HasText("unable to connect"), kFailed,         //
                             kStarted, "3 Transmission was not completed.", kFailed,  //
                             kStarted, kSent));
+    EXPECT_THAT(
+        told, ElementsAre(
+                  "the fax to 555 0100 was not sent: Phone is busy.", HasText("unable to connect"),
+                  "the fax to 555 0100 was not sent: Transmission was not completed.", "sent"));
     EXPECT_EQ(office.Jobs().size(), 1u);
     EXPECT_THAT(paths::Find("C:\\pellmark\\*.FAX"), IsEmpty());
 }
@@ -197,6 +205,9 @@ TEST_F(FaxQueue, JobsKeepTheirLinesThroughClearingAndDeleting) {
     EXPECT_THAT(pane.history, Contains("3 Cancelling... "));
     EXPECT_THAT(FinalLines(), ElementsAre(kFailed, kAborted, kSent));
     EXPECT_THAT(Dialled(), ElementsAre("100", "101", "103"));
+    EXPECT_THAT(told, ElementsAre("the fax to 100 was not sent: Phone is busy.",
+                                  "the fax to 102 was not sent: it was cancelled",
+                                  "the fax to 101 was not sent: it was cancelled", "sent"));
 
     Delete(2);
     EXPECT_EQ(pane.lines[2], kSent);
@@ -220,6 +231,9 @@ TEST_F(FaxQueue, ClosingAsksAndThenEndsTheCallAndTheServer) {
 
     EXPECT_TRUE(fFaxManager::Unload());
     EXPECT_THAT(pane.lines, ElementsAre(kFailed, kQueued));
+    EXPECT_THAT(told, ElementsAre(HasText("was not sent"),
+                                  "the fax to 555 0100 was not sent: the program ended before it "
+                                  "was sent"));
     EXPECT_FALSE(IsRunning(server) || IsRunning(driver));
 }
 

@@ -194,6 +194,33 @@ TEST_F(Designing, GripsResizeAndArrowKeysNudgeUnlessLocked) {
     EXPECT_THAT(SavedPlace(0), IsAt(resized.translated(0, -0.5)));
 }
 
+// A pixel or two from a level or upright line is on it; four are beside it.
+TEST_F(Designing, AClickBesideAThinLineWithinAPixelOrTwoPicksIt) {
+    Draw("Line", {20, 60}, {100, 60});
+    Draw("Line", {150, 20}, {150, 100});
+    const double pixel = kMmPerPixel / control.GetRatio();
+    const struct {
+        int line;
+        int pixels;  // from its stroke, across it
+        bool picked;
+    } clicks[] = {{0, 1, true},  {0, -2, true}, {0, 4, false},
+                  {1, -1, true}, {1, 2, true},  {1, -4, false}};
+    for (const auto& click : clicks) {
+        Click({200, 150});
+        const QRectF before[] = {SavedPlace(0), SavedPlace(1)};
+        const QPointF place = click.line == 0
+                                  ? QPointF(60, before[0].top() + click.pixels * pixel)
+                                  : QPointF(before[1].left() + click.pixels * pixel, 50);
+        Click(place);
+        Key(Qt::Key_Down);
+        for (const int line : {0, 1}) {
+            const bool moved = click.picked && line == click.line;
+            EXPECT_THAT(SavedPlace(line), IsAt(before[line].translated(0, moved)))
+                << "line " << click.line << ", " << click.pixels << " pixels";
+        }
+    }
+}
+
 TEST_F(Designing, EveryEditMarksTheTemplateAsChanged) {
     Draw("Line", {20, 20}, {60, 40});
     Draw("Tray", {100, 100}, {100, 100}, LowerTray);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -107,8 +108,15 @@ TEST_F(Display, ScrollBarsReachEveryCornerOfBothPages) {
     auto& down = control.Get<QScrollBar>("VScroll1");
 
     std::set<int> reached;
-    for (int x = across.minimum(); x <= across.maximum(); x += across.singleStep()) {
-        for (int y = down.minimum(); y <= down.maximum(); y += down.singleStep()) {
+    const auto values = [](const QScrollBar& bar) {
+        std::set<int> values{bar.maximum()};
+        for (int value = bar.minimum(); value < bar.maximum(); value += bar.singleStep()) {
+            values.insert(value);
+        }
+        return values;
+    };
+    for (const int x : values(across)) {
+        for (const int y : values(down)) {
             across.setValue(x);
             down.setValue(y);
             int corner = 0;
@@ -123,6 +131,61 @@ TEST_F(Display, ScrollBarsReachEveryCornerOfBothPages) {
         }
     }
     EXPECT_THAT(reached, SizeIs(8));
+}
+
+TEST_F(Display, ScrollBarsEndWhereThePagesEndInStepsOfAHundredthOfTheirExtent) {
+    const struct {
+        int zoom;
+        CaptureFile file;
+    } kCases[] = {
+        {150, Pages(1).Add("NEWPAGE").Add("LANDSCAPE").Text("Wide")},
+        {150, Pages(1)},
+        {20, Pages(2)},  // the pages fit
+    };
+    for (const auto& [zoom, file] : kCases) {
+        Control control;
+        control.PreviewSize(zoom);
+        control.Show(file);
+        const QRect area = control.Get("picInnerClientArea").rect();
+        auto& across = control.Get<QScrollBar>("HScroll1");
+        auto& down = control.Get<QScrollBar>("VScroll1");
+        const auto far_corner = [&] {
+            QRect pages;
+            for (const QWidget* view : control.Views()) pages |= view->geometry();
+            return pages.bottomRight();
+        };
+        const QWidget& first = *control.Views().at(0);
+        const QPoint start = first.pos();
+        across.setValue(0);
+        down.setValue(0);
+        EXPECT_EQ(first.pos(), QPoint(0, 0)) << zoom;
+        EXPECT_GT(start.x(), 0);
+        EXPECT_GT(start.y(), 0);
+
+        // The extent of two columns and one row of the larger page, 500 twips apart and around.
+        QSize largest;
+        for (const QWidget* view : control.Views()) largest = largest.expandedTo(view->size());
+        const double spacing = 500 / kTwipsPerPixel;
+        const double step_x = ((largest.width() + spacing) * 2 + spacing) / 100;
+        const double step_y = (largest.height() + 2 * spacing) / 100;
+        across.setValue(across.maximum());
+        down.setValue(down.maximum());
+        const QPoint end = far_corner();
+        EXPECT_NEAR(first.x(), -step_x * across.maximum(), 0.5);
+        EXPECT_NEAR(first.y(), -step_y * down.maximum(), 0.5);
+        // In view, and at most a step and a spacing short of the border.
+        EXPECT_LE(end.x(), area.right()) << zoom;
+        EXPECT_LE(end.y(), area.bottom()) << zoom;
+        if (across.maximum() > 0) {
+            EXPECT_GE(end.x(), area.right() - step_x - spacing - 1);
+        }
+        if (down.maximum() > 0) {
+            EXPECT_GE(end.y(), area.bottom() - step_y - spacing - 1);
+        }
+        if (zoom == 20) {
+            EXPECT_EQ(across.maximum(), 0);
+        }
+    }
 }
 
 TEST_F(Display, PageCountIsNeverClipped) {
@@ -156,10 +219,56 @@ TEST_F(Display, BitmapsGoWithTheirRenderAndTheControlButTheJobsFileStays) {
         Control control;
         control.Show(Pages(3));
         control.Click("Redo");
-        EXPECT_THAT(TempFiles("*.bmp"), SizeIs(3));
+        EXPECT_THAT(TempFiles("*.png"), SizeIs(3));
     }
     EXPECT_THAT(TempFiles(), IsEmpty());
     EXPECT_TRUE(paths::IsFile(kJob));
+}
+
+// Sixty lines of seventy characters a page, as in a long listing.
+CaptureFile Listing(int pages) {
+    CaptureFile file;
+    file.Add("FONTNAME", "Courier New").Add("FONTSIZE", 10);
+    for (int line = 0; line < pages * 60; ++line) {
+        if (line > 0 && line % 60 == 0) file.Add("NEWPAGE");
+        file.Text(QByteArray::number(line).rightJustified(6, '0') +
+                  QByteArray(" Brake pad set, front axle, ceramic, qty 4 at 42.50 ")
+                      .leftJustified(64, '-'));
+    }
+    return file;
+}
+
+TEST_F(Display, PagesTakeATenthOfTheirPixelsOrLessAndABlankOneNextToNothing) {
+    InstallRecorder("xdg-email");
+    settings::Save(settings::kKvx, "EmailMethod", "1");
+    const struct {
+        const char* what;
+        CaptureFile file;
+        bool emailed;
+        int fraction;  // of three bytes a pixel that a page may take at most
+    } kCases[] = {
+        {"listing", Listing(3), false, 10},
+        {"blank", CaptureFile(), false, 200},
+        {"listing for an e-mail", Listing(2), true, 10},
+    };
+    for (const auto& [what, file, emailed, fraction] : kCases) {
+        SCOPED_TRACE(what);
+        Control control;
+        if (emailed) control.DoEmail("accounts@example.com", {});
+        control.Show(file);
+        const QStringList pages = TempFiles("*.png");
+        ASSERT_THAT(pages, Not(IsEmpty()));
+        for (const QString& name : pages) {
+            const QString path = paths::ToHost(paths::TempFolder() + '\\' + name);
+            const QImage page(path);
+            ASSERT_FALSE(page.isNull());
+            EXPECT_LE(QFileInfo(path).size(), qint64(page.width()) * page.height() * 3 / fraction);
+            if (!emailed) {
+                EXPECT_LT(QFileInfo(path).size(), 150'000);
+            }
+        }
+        EXPECT_EQ(control.Failure(), std::nullopt);
+    }
 }
 
 TEST_F(Display, TextIsSavedAndOpenedForOneRenderOnly) {

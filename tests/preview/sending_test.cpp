@@ -22,7 +22,7 @@ TEST_F(Faxing, JobFindsTheModemAndGetsEveryPageWithoutTheFrameOnce) {
     const QString file = TakeFaxFileName();
     control.FaxInit("555 0100", {}, true, file);
     control.Show(Pages(2));
-    const QString bitmap = paths::TempFolder() + '\\' + TempFiles("*.bmp").value(0);
+    const QString bitmap = paths::TempFolder() + '\\' + TempFiles("*.png").value(0);
     EXPECT_GE(QImage(paths::ToHost(bitmap)).width(), 210 / kMmPerInch * 200 - 1);
     EXPECT_TRUE(InkBounds(control.Seen(), {0, 100, 210, 100}).isNull());
 
@@ -147,7 +147,7 @@ TEST_F(Emailing, PageThatCannotBeConvertedStopsTheEmail) {
     EmailOutput email;
     email.DoEmail("accounts@example.com", {});
     PageFiles pages;
-    email.AttachPageAsJpeg(pages.Store(0, FaxBench::Sheet(1)));
+    email.AttachPageAsJpeg(pages.Store(0, FaxBench::Sheet(1), true));
     email.AttachPageAsJpeg(paths::TempFolder() + "\\vanished.bmp");
 
     EXPECT_THAT(email.Finish(), Optional(HasText("page 2")));

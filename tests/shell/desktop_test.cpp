@@ -18,7 +18,7 @@ public:
     }
 
     static bool WaitForPages() {
-        return WaitUntil([] { return !paths::Find(paths::TempFolder() + "\\*.bmp").isEmpty(); });
+        return WaitUntil([] { return !paths::Find(paths::TempFolder() + "\\*.png").isEmpty(); });
     }
 
     VirtualDisplay display;
@@ -51,7 +51,7 @@ TEST_F(Desktop, OpenPreviewDelaysNoOtherStartAndTakesItsFileAlong) {
     CloseWindow("Karvane Print Manager");
     EXPECT_EQ(preview.Wait().status, 0);
     EXPECT_THAT(SpoolFolder(), IsEmpty());
-    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.bmp"), IsEmpty());
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.png"), IsEmpty());
 }
 
 TEST_F(Desktop, PagesOfAKilledPreviewGoWithTheNextStart) {

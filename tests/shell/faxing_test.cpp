@@ -1,11 +1,15 @@
 #include "fax_bench.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "support/merge_file.h"
+#include "support/virtual_display.h"
 #include "workshop.h"
 
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAreArray;
 using testing::SizeIs;
 
 // The real program, from its command line to the far fax machine.
@@ -36,6 +40,43 @@ TEST_F(FaxRun, AnInvoiceGoesOutUnderItsHeaderOnTheFirstEverFax) {
     EXPECT_TRUE(InkBounds(pages[0], totals).isNull());
     EXPECT_FALSE(InkBounds(pages[1], totals).isNull());
     EXPECT_TRUE(WaitUntil([] { return paths::Find("C:\\pellmark\\*.FAX").isEmpty(); }));
+}
+
+TEST_F(FaxRun, AMergeFaxedToABusyLineIsKeptAsFailedAndOneThatWentOutIsDeleted) {
+    struct Case {
+        FarEnd far_end;
+        int status;
+        QStringList left;
+    };
+    const Case kCases[] = {
+        {FarEnd::Busy, 1, {"job.mrg.failed"}},
+        {FarEnd::Answers, 0, {}},
+    };
+    SavePort();
+    const VirtualDisplay display;
+    for (std::size_t call = 1; const auto& [far_end, status, left] : kCases) {
+        line.Expect({far_end});
+        MergeFile invoice = MergeFile().Template("default.rpt").Static({"INV_NO~10382"});
+        WriteFile(kSpool + "job.mrg", invoice.Record({"INVPART_PARTNUM~GASKET"}).Bytes());
+        Pellrun program({"/C555-0100", "/Mjob.mrg"}, display.Environment());
+        ASSERT_TRUE(WaitUntil([&] { return line.Calls().size() == call; }, 120));
+        ASSERT_TRUE(WaitUntil([] { return paths::Find("C:\\pellmark\\*.FAX").isEmpty(); }));
+        EXPECT_THAT(paths::Find(kSpool + "*"), ElementsAreArray({"job.mrg"}));
+
+        const QString frame = display.WaitForWindow("Karvane Print Manager");
+        ASSERT_FALSE(frame.isEmpty());
+        display.Close(frame);
+        const Outcome run = program.Wait();
+        EXPECT_EQ(run.status, status);
+        EXPECT_THAT(paths::Find(kSpool + "*"), ElementsAreArray(left));
+        if (status != 0) {
+            EXPECT_THAT(run.err, AllOf(HasText("job.mrg: the fax to 555-0100 was not sent: "
+                                               "Phone is busy."),
+                                       HasText("kept as job.mrg.failed")));
+        }
+        files::Remove(kSpool + "job.mrg.failed");
+        ++call;
+    }
 }
 
 TEST_F(FaxRun, ASecondProgramWaitsForTheLineWhichAKilledOneLetsGo) {

@@ -84,7 +84,7 @@ TEST_F(Windows, PreviewHoldsItsFileUntilClosedAndLeavesNothingBehind) {
 
     Close(Jobs()[0]);
     EXPECT_THAT(SpoolFolder(), IsEmpty());
-    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.bmp"), IsEmpty());
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.png"), IsEmpty());
     EXPECT_EQ(exit_status::Value(), 0);
 }
 
@@ -130,11 +130,29 @@ TEST_F(Windows, DocumentCutShortSaysSoAndIsKept) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
+TEST_F(Windows, FullTemporaryFolderSaysSoAndKeepsTheFile) {
+    CaptureFile listing;
+    for (int line = 0; line < 120; ++line) {
+        listing.Text(QByteArray::number(line).rightJustified(70, '#'));
+    }
+    Spool("a.kvq", listing);
+    {
+        // Each page is larger than this; the settings and the job's own file are not.
+        const FileSizeLimit full(4096);
+        RunLine("/I");
+    }
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre(AllOf(HasText("not complete"), HasText("temporary folder"),
+                                  HasText("Disk full"))));
+    Close(Jobs().at(0));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+}
+
 TEST_F(Windows, ClosingInTheMiddleOfARenderIsSafe) {
     CaptureFile listing;
     for (int page = 0; page < 50; ++page) listing.Text("Page").Add("NEWPAGE");
     Spool("a.kvq", listing);
-    const auto bitmaps = [] { return paths::Find(paths::TempFolder() + "\\*.bmp"); };
+    const auto bitmaps = [] { return paths::Find(paths::TempFolder() + "\\*.png"); };
     QTimer user;
     user.callOnTimeout([&] {
         if (!bitmaps().isEmpty()) Jobs().at(0)->close();
@@ -162,7 +180,7 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     EXPECT_EQ(exit_status::Value(), 1);
 }
 
-TEST_F(Windows, FaxJobIsQueuedOnceHoweverOftenItIsRendered) {
+TEST_F(Windows, FaxJobIsQueuedOnceAndItsFileAwaitsTheFaxAfterItsWindowIsClosed) {
     UseDeadModem();
     Spool("a.kvq", "Faxed");
     RunLine("/C5550100");
@@ -171,8 +189,16 @@ TEST_F(Windows, FaxJobIsQueuedOnceHoweverOftenItIsRendered) {
     ASSERT_EQ(list.topLevelItemCount(), 1);
     EXPECT_EQ(list.topLevelItem(0)->text(1), "5550100");
 
+    // Here the fax server cannot be started, so the fax waits for the next one.
     Close(Jobs().at(0));
-    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return !message_log.shown.empty(); }));
+    EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("Fax thread failed!")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+
+    message_log.answers = {true};
+    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+    EXPECT_EQ(exit_status::Value(), 1);
 }
 
 TEST_F(Windows, FaxThatWasNeverQueuedKeepsItsFileEvenIfPrinted) {

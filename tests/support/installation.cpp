@@ -1,5 +1,7 @@
 #include "support/installation.h"
 
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -29,6 +31,15 @@ void PrintTo(const QString& text, std::ostream* out) {
 void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << testing::PrintToString(bytes.toStdString());
 }
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tight{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+}
+
+FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
 
 bool WaitUntil(const std::function<bool()>& condition, int seconds) {
     return QTest::qWaitFor(condition, seconds * 1000);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <deque>
 #include <functional>
@@ -23,6 +24,18 @@ MATCHER_P(HasText, text, "") { return arg.contains(text); }
 
 // Handles events until the condition holds; false when it still does not after the time given.
 bool WaitUntil(const std::function<bool()>& condition, int seconds = 60);
+
+// While it lasts, a write of this process past that size fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_;
+};
 
 // The host path of one of our programs, and of a file of the source tree.
 QString ProgramPath(const QString& name);
