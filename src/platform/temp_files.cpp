@@ -75,11 +75,16 @@ std::mutex owners_guard;
 std::map<QString, Owner> owners;
 std::atomic<quint32> last_number;
 
-// The token of a name that ends in the token and a number, each of 8 hexadecimal digits.
-QString TokenOf(const QString& name, const QString& extension) {
-    static const QRegularExpression kMarked("([0-9A-F]{8})[0-9A-F]{8}$");
-    const QRegularExpressionMatch match = kMarked.match(name.chopped(extension.size()));
-    return match.hasMatch() ? match.captured(1) : QString();
+// The token of a name that ends in the token and a number, each of 8 hexadecimal digits, and one
+// of the extensions.
+QString TokenOf(const QString& name, const QStringList& extensions) {
+    for (const QString& extension : extensions) {
+        static const QRegularExpression kMarked("([0-9A-F]{8})[0-9A-F]{8}$");
+        if (!name.endsWith(extension)) continue;
+        const QRegularExpressionMatch match = kMarked.match(name.chopped(extension.size()));
+        if (match.hasMatch()) return match.captured(1);
+    }
+    return {};
 }
 
 }  // namespace
@@ -98,7 +103,7 @@ QString NewName(const QString& prefix, const QString& extension) {
     return folder + '\\' + prefix + token + number + extension;
 }
 
-void ClearLeftovers(const QString& extension) {
+void ClearLeftovers(const QStringList& extensions) {
     const QString folder = paths::ToHost(paths::TempFolder());
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 
@@ -106,10 +111,8 @@ void ClearLeftovers(const QString& extension) {
     for (const QString& name : names) {
         if (name.startsWith(kOwnerPrefix)) {
             by_token[name.mid(kOwnerPrefix.size())];
-        } else if (name.endsWith(extension)) {
-            if (const QString token = TokenOf(name, extension); !token.isEmpty()) {
-                by_token[token].append(name);
-            }
+        } else if (const QString token = TokenOf(name, extensions); !token.isEmpty()) {
+            by_token[token].append(name);
         }
     }
     for (auto token = by_token.cbegin(); token != by_token.cend(); ++token) {

@@ -6,15 +6,17 @@
 namespace {
 
 const QString kExtension = QStringLiteral(".bmp");
+// The preview keeps its pages under such names, as pictures of another kind.
+const QString kPageExtension = QStringLiteral(".png");
 
 }  // namespace
 
 QString mDEGraphics::GetTempBitmapName() { return temp_files::NewName("rad", kExtension); }
 
-// The pictures made from them for a mail program have another extension, and are left to it.
+// The pages made from them for a mail program, ".jpg", are left to that program.
 void mDEGraphics::ClearLeftBitmaps() {
     try {
-        temp_files::ClearLeftovers(kExtension);
+        temp_files::ClearLeftovers({kExtension, kPageExtension});
     } catch (const RunError&) {
         // Without a temporary folder there is nothing to clear.
     }

@@ -43,10 +43,10 @@ TEST_F(Desktop, OpenPreviewDelaysNoOtherStartAndTakesItsFileAlong) {
     Spool("b.kvq", "Silent");
     Pellrun preview({"/I"}, display.Environment());
     ASSERT_TRUE(WaitForPages());
-    const QStringList pages = paths::Find(paths::TempFolder() + "\\*.bmp");
+    const QStringList pages = paths::Find(paths::TempFolder() + "\\*.png");
     EXPECT_EQ(Pellrun({}, display.Environment()).Wait().status, 0);
     EXPECT_THAT(Printed(), ElementsAre("Silent"));
-    EXPECT_EQ(paths::Find(paths::TempFolder() + "\\*.bmp"), pages);
+    EXPECT_EQ(paths::Find(paths::TempFolder() + "\\*.png"), pages);
 
     CloseWindow("Karvane Print Manager");
     EXPECT_EQ(preview.Wait().status, 0);
