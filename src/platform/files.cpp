@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,8 +45,21 @@ Descriptor OpenRegular(const QByteArray& name, int flags) {
     if (!file && errno == ENOENT && (flags & O_CREAT)) throw RunError(RunError::kPathNotFound);
     struct stat status;
     if (!file || fstat(file.get(), &status) != 0) ThrowErrno();
-    if (!S_ISREG(status.st_mode) || IsKernelReport(file)) throw RunError(RunError::kFileAccess);
+    if (!S_ISREG(status.st_mode) || IsKernelReport(file)) {
+        throw RunError(RunError::kFileAccess, "not a plain file");
+    }
     return file;
+}
+
+files::Version VersionFrom(const struct stat& status) {
+    const auto nanoseconds = [](const timespec& time) {
+        return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    };
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified_ns = nanoseconds(status.st_mtim),
+            .changed_ns = nanoseconds(status.st_ctim)};
 }
 
 // Empty at the end of the file.
@@ -102,10 +116,31 @@ bool HasCapability(int capability) {
 
 namespace files {
 
-QByteArray Read(const QString& path) {
+std::optional<Version> VersionOf(const QString& path) {
+    struct stat status;
+    if (stat(HostName(path), &status) != 0) return std::nullopt;
+    return VersionFrom(status);
+}
+
+QByteArray Read(const QString& path, qint64 limit, Version* version) {
     const Descriptor file = OpenRegular(HostName(path), O_RDONLY);
+    struct stat status;
+    if (fstat(file.get(), &status) != 0) ThrowErrno();
+    if (version) *version = VersionFrom(status);
+
+    const auto too_large = [&](qint64 size) {
+        if (size <= limit) return;
+        throw RunError(RunError::kFileAccess,
+                       QString("larger than %1 MB").arg(std::max<qint64>(limit >> 20, 1)));
+    };
+    too_large(status.st_size);
     QByteArray bytes;
-    for (QByteArray block; !(block = ReadBlock(file)).isEmpty();) bytes += block;
+    bytes.reserve(status.st_size);
+    // It may grow while it is read.
+    for (QByteArray block; !(block = ReadBlock(file)).isEmpty();) {
+        too_large(bytes.size() + block.size());
+        bytes += block;
+    }
     return bytes;
 }
 
@@ -135,6 +170,11 @@ void Replace(const QString& path, QByteArrayView bytes) {
     auto discard = qScopeGuard([&] { unlink(draft); });
     if (replacing) fchmod(file.get(), old.st_mode & 0777);
     WriteAll(file, bytes);
+    // To the nanosecond, where the system would stamp it to the clock's last tick: two versions of
+    // one length could then have one time, and one inode number too, as the old is freed.
+    timespec times[2] = {{0, UTIME_OMIT}, {}};
+    clock_gettime(CLOCK_REALTIME, &times[1]);
+    futimens(file.get(), times);
     if (fdatasync(file.get()) != 0 || std::rename(draft, target) != 0) ThrowErrno();
     discard.dismiss();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -9,11 +10,26 @@
 // Files by their Windows-form paths. Unless it says otherwise, what fails throws RunError.
 namespace files {
 
-// Only regular files are read, so a pipe or a device cannot hang a job.
-QByteArray Read(const QString& path);
+// What tells one state of a file from another: whatever rewrites it changes one of these.
+struct Version {
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, modified_ns = 0, changed_ns = 0;
+
+    bool operator==(const Version&) const = default;
+};
+
+// Of the file that the path names in the end. Nothing when there is none.
+std::optional<Version> VersionOf(const QString& path);
+
+// Only regular files are read, so a pipe or a device cannot hang a job, and none larger than the
+// limit, so that nothing can make memory grow without end. The version, when asked for, is that
+// of the bytes read.
+QByteArray Read(const QString& path, qint64 limit = std::numeric_limits<qint64>::max(),
+                Version* version = nullptr);
 // Of a file that people edit by hand. Empty when it is missing or cannot be read.
 QString FirstLine(const QString& path);
-// Writes beside the target and renames: the target is whole, old or new, whatever happens.
+// Writes beside the target and renames: the target is whole, old or new, whatever happens. Each
+// version has a time of its own.
 void Replace(const QString& path, QByteArrayView bytes);
 
 // Makes an empty file; false when the name is taken.

@@ -68,20 +68,45 @@ public:
         QDir().mkpath(folder_);
         const Descriptor folder(open(QFile::encodeName(folder_), O_DIRECTORY | O_CLOEXEC));
         if (!folder) throw RunError::FromErrno(errno == ENOENT ? ENOTDIR : errno);
-        folder.Lock();
+        if (folder.Lock()) ClearUnfinished();
 
-        const QString stem = folder_ + QString::asprintf("/%06lld", LastNumber() + 1);
+        const QString number = QString::asprintf("%06lld", LastNumber() + 1);
+        const QString stem = folder_ + '/' + number;
         const QString document = stem + (job.raw ? ".raw" : ".pdf");
-        files::Replace(document, job.data);
+        // Until the ticket is in place, so that a job cut short by a kill is known for one.
+        const QString pending = folder_ + '/' + kPending + number;
+        files::CreateNew(pending);
         try {
+            files::Replace(document, job.data);
             files::Replace(stem + ".json", Ticket(job));
         } catch (const RunError&) {
             files::Remove(document);
+            files::Remove(pending);
             throw;
         }
+        files::Remove(pending);
     }
 
 private:
+    static inline const QString kPending = QStringLiteral(".pending-");
+
+    // What processes that died while they held the lock left: drafts, and documents without their
+    // ticket, which nobody would ever print.
+    void ClearUnfinished() const {
+        QDir folder(folder_);
+        for (const QString& name :
+             folder.entryList({".draft-*", kPending + '*'}, QDir::Files | QDir::Hidden)) {
+            if (name.startsWith(kPending)) {
+                const QString stem = name.mid(kPending.size());
+                if (!folder.exists(stem + ".json")) {
+                    folder.remove(stem + ".pdf");
+                    folder.remove(stem + ".raw");
+                }
+            }
+            folder.remove(name);
+        }
+    }
+
     qint64 LastNumber() const {
         qint64 last = 0;
         for (QDirIterator entries(folder_, QDir::Files); entries.hasNext();) {
@@ -101,11 +126,17 @@ private:
 }  // namespace
 
 InstalledPrinters FolderPrinters(const QString& host_path) {
-    QFile file(host_path);
-    const QJsonDocument list =
-        QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    if (!list.isArray())
-        messages::ReportError(host_path + ": cannot be read as a list of printers");
+    // A list of a thousand printers is still far smaller.
+    constexpr qint64 kLargestList = 4 << 20;
+    QJsonDocument list;
+    try {
+        list = QJsonDocument::fromJson(files::Read(host_path, kLargestList));
+        if (!list.isArray())
+            messages::ReportError(host_path + ": cannot be read as a list of printers");
+    } catch (const RunError& error) {
+        messages::ReportError(host_path +
+                              ": cannot be read as a list of printers: " + error.description());
+    }
 
     InstalledPrinters printers;
     const QDir base = QFileInfo(host_path).absoluteDir();

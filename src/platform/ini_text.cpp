@@ -1,5 +1,7 @@
 #include "platform/ini_text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsHeading(QStringView line) { return line.trimmed().startsWith('['); }
@@ -13,9 +15,15 @@ QStringView KeyOf(QStringView line) {
 
 }  // namespace
 
-IniText::IniText(const QString& text)
-    : lines_(QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
-    if (lines_.last().isEmpty()) lines_.removeLast();
+// CR LF, CR and LF each end a line. Split in place, since the text may be large.
+IniText::IniText(const QString& text) {
+    const auto ends_line = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    for (auto at = text.cbegin(); at != text.cend();) {
+        const auto end = std::find_if(at, text.cend(), ends_line);
+        lines_.append(QString(at, end - at));
+        at = end;
+        if (at != text.cend() && *at++ == u'\r' && at != text.cend() && *at == u'\n') ++at;
+    }
 }
 
 // The lines below the heading, less the blank ones at their end.

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,6 +119,40 @@ QString OnDrive(QChar letter, const QString& path) {
     return Walk(DrivesFolder(), QStringList(letter.toLower()) + ComponentsOnDrive(path));
 }
 
+// Only this user can have made it or can change it: a folder, not a link, its own and closed to
+// others.
+bool IsPrivateFolder(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status;
+    return lstat(name, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           ((status.st_mode & 077) == 0 || chmod(name, 0700) == 0);
+}
+
+bool MakePrivateFolder(const QString& folder) {
+    return (mkdir(QFile::encodeName(folder), 0700) == 0 || errno == EEXIST) &&
+           IsPrivateFolder(folder);
+}
+
+// Empty when there is none.
+QString OwnStandIn(const QString& usual) {
+    const QFileInfo name(usual);
+    for (const QString& entry :
+         QDir(name.path()).entryList({name.fileName() + "-??????"}, QDir::Dirs | QDir::Hidden)) {
+        if (IsPrivateFolder(name.path() + '/' + entry)) return name.path() + '/' + entry;
+    }
+    return {};
+}
+
+QString MakeStandIn(const QString& usual) {
+    QByteArray name = QFile::encodeName(usual + "-XXXXXX");
+    if (!mkdtemp(name.data())) throw RunError::FromErrno(errno);
+    return QFile::decodeName(name);
+}
+
+QString WindowsForm(const QString& host_folder) {
+    return "Z:" + QFileInfo(host_folder).absoluteFilePath().replace('/', '\\');
+}
+
 }  // namespace
 
 QString ToHost(const QString& path) {
@@ -163,17 +199,38 @@ QString ProgramFolder() {
 }
 
 QString TempFolder() {
-    const QString folder = QDir::tempPath() + "/karvane-" + QString::number(geteuid());
-    const QByteArray name = QFile::encodeName(folder);
-    if (mkdir(name, 0700) != 0 && errno != EEXIST) throw RunError::FromErrno(errno);
+    const QString shared = QDir::tempPath();
+    const QString usual = shared + "/karvane-" + QString::number(geteuid());
+    if (MakePrivateFolder(usual)) return WindowsForm(usual);
 
-    // Anyone can make this name first in a shared folder.
+    // Anyone can make the usual name first in a shared folder. One of the user's own then stands in
+    // for it, the same one in every start, so that what a start leaves there is found again.
+    static std::mutex guard;
+    static QString stand_in;
+    const std::lock_guard lock(guard);
+    if (!stand_in.startsWith(usual + '-') || !IsPrivateFolder(stand_in)) {
+        stand_in = OwnStandIn(usual);
+        if (stand_in.isEmpty()) stand_in = MakeStandIn(usual);
+    }
+    return WindowsForm(stand_in);
+}
+
+QString RuntimeFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     struct stat status;
-    if (lstat(name, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
-        ((status.st_mode & 077) != 0 && chmod(name, 0700) != 0)) {
+    const bool session_has_one =
+        !runtime.isEmpty() && stat(QFile::encodeName(runtime), &status) == 0 &&
+        S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 022) == 0;
+    // Else under the user's own home, where no other user can make or replace a folder.
+    QString base = session_has_one ? runtime : qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + "/.local/state";
+    QDir().mkpath(base);
+
+    const QString folder = base + "/karvane";
+    if (!MakePrivateFolder(folder)) {
         throw RunError(RunError::kPermissionDenied, folder + " is not this user's own folder");
     }
-    return "Z:" + QFileInfo(folder).absoluteFilePath().replace('/', '\\');
+    return WindowsForm(folder);
 }
 
 QString CurrentFolder() { return FromHost(QDir::currentPath()); }

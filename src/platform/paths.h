@@ -21,8 +21,13 @@ QByteArray HostBytes(const QString& host_path);
 
 // "C:\pellmark", made on demand.
 QString ProgramFolder();
-// Private to the user and made on demand. Throws RunError when that cannot be had.
+// On disk under $TMPDIR, private to the user and made on demand; a folder of the user's own stands
+// in when another user has taken the usual name. Throws RunError when none can be had.
 QString TempFolder();
+// Private to the user, made on demand, and the same for all of the user's processes: in the
+// session's runtime folder where there is one, else in the user's state folder. Throws RunError
+// when it cannot be had.
+QString RuntimeFolder();
 QString CurrentFolder();
 bool SetCurrentFolder(const QString& path);
 

@@ -46,10 +46,10 @@ bool Open(const QString& path) { return StartApart("xdg-open", {paths::ToHost(pa
 
 NamedMutex::NamedMutex(const QString& name) {
     try {
-        const QString path = paths::ToHost(paths::TempFolder() + '\\' + name);
+        const QString path = paths::ToHost(paths::RuntimeFolder() + '\\' + name);
         file_ = Descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
         file_.Lock();
     } catch (const RunError&) {
-        // No temporary folder, so no lock.
+        // No folder for it, so no lock.
     }
 }

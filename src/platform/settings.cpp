@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <functional>
+#include <mutex>
+#include <optional>
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,10 +58,47 @@ QString Unescape(const QString& text) {
     return plain;
 }
 
-// Read afresh for every question: another process may have changed it.
-IniText Load() {
-    QFile file(Path());
-    return IniText(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+// Far more than settings ever need, yet little enough to hold in memory.
+constexpr qint64 kLargestFile = 32 << 20;
+
+// The file as last read. It is read again only when it has changed, since another process may
+// have written it, and never while the file stays the same: a print asks for many values.
+struct Copy {
+    QString path;
+    std::optional<files::Version> version;  // nothing while there is no file
+    IniText ini;
+    QString failure;  // why the file that is there could not be read
+};
+
+std::mutex copy_guard;
+std::optional<Copy> copy;
+
+Copy ReadCopy(const QString& path) {
+    Copy fresh{.path = path, .version = files::VersionOf(path), .ini = IniText(), .failure = {}};
+    if (!fresh.version) return fresh;
+    try {
+        const QString text = QString::fromUtf8(files::Read(path, kLargestFile, &*fresh.version));
+        fresh.ini = IniText(text);
+    } catch (const RunError& error) {
+        fresh.failure = error.description();
+    }
+    return fresh;
+}
+
+// Under the guard.
+const Copy& Current() {
+    const QString path = Path();
+    if (!copy || copy->path != path || copy->version != files::VersionOf(path)) {
+        copy.reset();
+        copy = ReadCopy(path);
+    }
+    return *copy;
+}
+
+template <typename Answer>
+Answer Ask(const std::function<Answer(const IniText&)>& question) {
+    const std::lock_guard guard(copy_guard);
+    return question(Current().ini);
 }
 
 bool Change(const std::function<void(IniText&)>& edit) {
@@ -67,36 +106,58 @@ bool Change(const std::function<void(IniText&)>& edit) {
     QDir().mkpath(Folder());
     const Descriptor folder(open(QFile::encodeName(Folder()), O_RDONLY | O_CLOEXEC));
     folder.Lock();
+    const std::lock_guard guard(copy_guard);
 
-    const QFileInfo file(Path());
-    if (file.exists() && !file.isReadable()) return false;
-    IniText ini = Load();
-    const QString before = ini.Text();
-    edit(ini);
-    if (ini.Text() == before) return true;
-    try {
-        files::Replace(file.exists() ? file.canonicalFilePath() : Path(), ini.Text().toUtf8());
-        return true;
-    } catch (const RunError&) {
-        return false;
+    // Whole and afresh, whatever the copy says: a change must lose no other.
+    copy.reset();
+    Copy fresh = ReadCopy(Path());
+    if (!fresh.failure.isEmpty()) return false;
+    const QString before = fresh.ini.Text();
+    edit(fresh.ini);
+    if (fresh.ini.Text() != before) {
+        const QFileInfo file(Path());
+        try {
+            files::Replace(file.exists() ? file.canonicalFilePath() : Path(),
+                           fresh.ini.Text().toUtf8());
+        } catch (const RunError&) {
+            return false;
+        }
+        // Nobody else of ours can have written it since: the folder is still locked.
+        fresh.version = files::VersionOf(Path());
     }
+    copy = std::move(fresh);
+    return true;
 }
 
 }  // namespace
 
+void CheckReadable() {
+    const std::lock_guard guard(copy_guard);
+    const Copy& current = Current();
+    if (!current.failure.isEmpty()) {
+        throw RunError(RunError::kFileAccess,
+                       current.path + ": the settings cannot be read: " + current.failure);
+    }
+}
+
 QString Get(const QString& section, const QString& key, const QString& fallback) {
-    const std::optional<QString> value = Load().Value(section, EscapeKey(key));
+    const std::optional<QString> value = Ask<std::optional<QString>>(
+        [&](const IniText& ini) { return ini.Value(section, EscapeKey(key)); });
     return value ? Unescape(*value) : fallback;
 }
 
 QStringList Keys(const QString& section) {
-    QStringList keys = Load().Keys(section);
+    QStringList keys = Ask<QStringList>([&](const IniText& ini) { return ini.Keys(section); });
     for (QString& key : keys) key = Unescape(key);
     return keys;
 }
 
 bool Save(const QString& section, const QString& key, const QString& value) {
-    return !key.isEmpty() &&
+    if (key.isEmpty()) return false;
+    // Most saves repeat what is there; they need neither the lock nor a write.
+    const bool already = Ask<bool>(
+        [&](const IniText& ini) { return ini.Value(section, EscapeKey(key)) == Escape(value); });
+    return already ||
            Change([&](IniText& ini) { ini.Set(section, EscapeKey(key), Escape(value)); });
 }
 

@@ -11,6 +11,10 @@ inline const QString kPrinting = QStringLiteral("Printing");
 inline const QString kEmail = QStringLiteral("Email");
 inline const QString kKvx = QStringLiteral("KVX");
 
+// Throws RunError, naming the file, when it is there but cannot be read: not a plain file, too
+// large or not ours to read. Its values then read as missing.
+void CheckReadable();
+
 QString Get(const QString& section, const QString& key, const QString& fallback = {});
 QStringList Keys(const QString& section);
 

@@ -67,8 +67,13 @@ LineServer::~LineServer() { QFile::remove(path_); }
 
 // Takes the first name that no living instance holds.
 void LineServer::Listen() {
-    QString folder = paths::ToHost(paths::TempFolder());
-    if (QFile::encodeName(folder).size() > kLongestFolder) {
+    QString folder;
+    try {
+        folder = paths::ToHost(paths::RuntimeFolder());
+    } catch (const RunError&) {
+        // The path is published, so any folder that is ours alone will do.
+    }
+    if (folder.isEmpty() || QFile::encodeName(folder).size() > kLongestFolder) {
         if (!short_folder_.emplace("/tmp/pellmark-XXXXXX").isValid()) {
             throw RunError(RunError::kFileAccess);
         }

@@ -109,6 +109,8 @@ void StartJobs(const JobOptions& options) {
 }
 
 void Run(const QString& text) {
+    // Or the documents would go to the wrong printer, in the wrong way.
+    settings::CheckReadable();
     JobOptions options;
     options.dictionary_path = gRootDir + "\\main\\rdict.bin";
     for (const Switch& given : ParseCommandLine(text)) {

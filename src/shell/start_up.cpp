@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/run.h"
 #include "shell/socket.h"
+#include "winhelpers/temp_names.h"
 
 namespace mStartUp {
 namespace {
@@ -33,6 +34,7 @@ bool TakeMinimisedRequest() {
 // True when the process is to live on.
 bool RunOwnCommandLine() {
     files::Remove(paths::ProgramFolder() + "\\logfile.txt");
+    mDEGraphics::ClearLeftBitmaps();
     if (own_command_line.contains("/K")) gDebugMode = true;
     gRootDir = "\\brindle";
     const QString line = own_command_line + ReadLocalOverride();

@@ -1,11 +1,23 @@
 #include "winhelpers/temp_names.h"
 
-#include <QRandomGenerator>
+#include "basics/run_error.h"
+#include "platform/temp_files.h"
 
-#include "platform/paths.h"
+namespace {
 
-QString mDEGraphics::GetTempBitmapName() {
-    // The name is not reserved, so it must be long enough never to come twice, in any process.
-    const QString name = QString::number(QRandomGenerator::system()->generate64(), 16);
-    return paths::TempFolder() + "\\rad" + name.toUpper().rightJustified(16, u'0') + ".bmp";
+const QString kExtension = QStringLiteral(".bmp");
+// The preview keeps its pages under such names, as pictures of another kind.
+const QString kPageExtension = QStringLiteral(".png");
+
+}  // namespace
+
+QString mDEGraphics::GetTempBitmapName() { return temp_files::NewName("rad", kExtension); }
+
+// The pages made from them for a mail program, ".jpg", are left to that program.
+void mDEGraphics::ClearLeftBitmaps() {
+    try {
+        temp_files::ClearLeftovers({kExtension, kPageExtension});
+    } catch (const RunError&) {
+        // Without a temporary folder there is nothing to clear.
+    }
 }

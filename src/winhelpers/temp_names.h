@@ -8,4 +8,8 @@ namespace mDEGraphics {
 // when there is no temporary folder.
 QString GetTempBitmapName();
 
+// Deletes such files, and the preview's pages named after them, that ended processes left. Never
+// throws.
+void ClearLeftBitmaps();
+
 }  // namespace mDEGraphics

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include <QDir>
 
 #include "basics/run_error.h"
@@ -101,15 +103,70 @@ TEST_F(Paths, NamesThatLeadToNoFileOrToAnotherAreSetApart) {
     EXPECT_EQ(paths::HostBytes(paths::ToHost(kSpool + "café.kvq")), utf8);
 }
 
-TEST_F(Paths, TheTemporaryFolderIsPrivateAndNeverALink) {
-    const QString folder = paths::ToHost(paths::TempFolder());
+bool IsPrivateFolder(const QString& folder) {
     struct stat status;
-    ASSERT_EQ(stat(folder.toUtf8(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    return lstat(QFile::encodeName(folder), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() && (status.st_mode & 0777) == 0700;
+}
 
-    QDir().rmdir(folder);
-    QFile::link(HostPath("work"), folder);
-    EXPECT_THROW(paths::TempFolder(), RunError);
+// What another local user may have put under the name first.
+std::vector<std::pair<const char*, std::function<void(const QString&)>>> Takers(
+    const QString& elsewhere) {
+    std::vector<std::pair<const char*, std::function<void(const QString&)>>> takers = {
+        {"a link", [=](const QString& name) { QFile::link(elsewhere, name); }},
+        {"a file", [](const QString& name) { Installation::WriteFile(name, ""); }},
+    };
+    // Only root can give a folder away.
+    if (geteuid() == 0) {
+        takers.push_back({"another user's folder", [](const QString& name) {
+                              QDir().mkpath(name);
+                              ASSERT_EQ(chown(QFile::encodeName(name), 4242, 4242), 0);
+                          }});
+    }
+    return takers;
+}
+
+void Untake(const QString& name) {
+    if (!QFile::remove(name)) QDir().rmdir(name);
+}
+
+TEST_F(Paths, TheTemporaryFolderIsPrivateAndATakenNameHasAStandIn) {
+    const QString usual = HostPath("tmp/karvane-" + QString::number(geteuid()));
+    EXPECT_EQ(paths::ToHost(paths::TempFolder()), usual);
+    EXPECT_TRUE(IsPrivateFolder(usual));
+
+    for (const auto& [taker, take] : Takers(HostPath("work"))) {
+        SCOPED_TRACE(taker);
+        QDir(usual).removeRecursively();
+        take(usual);
+        const QString stand_in = paths::ToHost(paths::TempFolder());
+        EXPECT_THAT(stand_in.toStdString(), testing::StartsWith((usual + "-").toStdString()));
+        EXPECT_TRUE(IsPrivateFolder(stand_in));
+        EXPECT_EQ(paths::ToHost(paths::TempFolder()), stand_in);
+        Untake(usual);
+    }
+    EXPECT_THAT(QDir(HostPath("work")).entryList(QDir::NoDotAndDotDot), testing::IsEmpty());
+}
+
+TEST_F(Paths, TheRuntimeFolderIsTheSessionsOnlyWhenItIsPrivateToTheUser) {
+    const QString in_session = HostPath("run/karvane");
+    const QString in_state = HostPath("state/karvane");
+    EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), in_session);
+    EXPECT_TRUE(IsPrivateFolder(in_session));
+
+    QFile::setPermissions(HostPath("run"), QFile::Permissions(0x7777));
+    EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), in_state);
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), in_state);
+    EXPECT_TRUE(IsPrivateFolder(in_state));
+
+    for (const auto& [taker, take] : Takers(HostPath("work"))) {
+        SCOPED_TRACE(taker);
+        QDir(in_state).removeRecursively();
+        take(in_state);
+        EXPECT_THROW(paths::RuntimeFolder(), RunError);
+        Untake(in_state);
+    }
 }
 
 TEST_F(Files, LinesEndAtCarriageReturnsUnlessAHandEditedFileHasNone) {

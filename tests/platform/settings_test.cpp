@@ -1,13 +1,24 @@
 #include "platform/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 
+#include <QDateTime>
+#include <QFile>
+
+#include "basics/run_error.h"
+#include "platform/files.h"
 #include "platform/paper_forms.h"
 #include "support/installation.h"
 
 namespace {
 
-using Settings = Installation;
+class Settings : public Installation {
+protected:
+    const QString file = HostPath("config/Karvane32.ini");
+};
 
 TEST_F(Settings, AnyTextSurvivesAsKeyAndAsValue) {
     const QStringList texts = {"\\\\server\\laser", " padded ", "a=b", "[x]", ";y",
@@ -18,7 +29,6 @@ TEST_F(Settings, AnyTextSurvivesAsKeyAndAsValue) {
 }
 
 TEST_F(Settings, AFileEditedByHandIsReadAndKeepsItsComments) {
-    const QString file = HostPath("config/Karvane32.ini");
     WriteFile(file, "; mine\n[printing]\nCopies = 2\nEmpty=\n\n[KVX]\nForms=3.0\n");
     EXPECT_EQ(settings::Get("Printing", "copies"), "2");
     EXPECT_EQ(settings::Get("Printing", "Empty", "fallback"), "");
@@ -41,6 +51,64 @@ TEST_F(Settings, WritersAtOnceLoseNothing) {
         }
     }
     EXPECT_EQ(settings::Keys("KVX").size(), 40);
+}
+
+// Each way in which another process or a person may change the file.
+TEST_F(Settings, AChangeFromOutsideIsSeenAndKeptByTheNextSave) {
+    const auto rewrite_in_place = [&](const QByteArray& text) {
+        QFile in_place(file);
+        ASSERT_TRUE(in_place.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        in_place.write(text);
+        // As a person would, at least a moment after the last change.
+        in_place.setFileTime(QDateTime::currentDateTime().addSecs(1),
+                             QFileDevice::FileModificationTime);
+    };
+    const std::pair<const char*, std::function<void(const QByteArray&)>> ways[] = {
+        {"replaced", [&](const QByteArray& text) { files::Replace(file, text); }},
+        {"rewritten, as long as before", rewrite_in_place},
+        {"rewritten, longer", [&](const QByteArray& text) { rewrite_in_place(text + "\r\n"); }},
+    };
+    int copies = 1;
+    for (const auto& [way, change] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(settings::Save("Printing", "Copies", QString::number(copies)));
+        ASSERT_EQ(settings::Get("Printing", "Copies"), QString::number(copies));
+
+        change("[Printing]\r\nCopies=" + QByteArray::number(++copies) + "\r\n");
+        EXPECT_EQ(settings::Get("Printing", "Copies"), QString::number(copies));
+        ASSERT_TRUE(settings::Save("KVX", "Forms", way));
+        EXPECT_EQ(settings::Get("Printing", "Copies"), QString::number(copies));
+        EXPECT_THAT(ReadFile(file), HasText("Copies=" + QByteArray::number(copies)));
+    }
+}
+
+TEST_F(Settings, AFileThatIsNoPlainFileOrTooLargeIsNeitherReadNorReplaced) {
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file), 0600), 0); }},
+        {"a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", file)); }},
+        {"too large",
+         [&] {
+             WriteFile(file, "[Printing]\r\nCopies=2\r\n");
+             QFile(file).resize(40 << 20);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        QFile::remove(file);
+        make();
+        const files::Version before = files::VersionOf(file).value();
+        try {
+            settings::CheckReadable();
+            ADD_FAILURE() << "no error";
+        } catch (const RunError& error) {
+            EXPECT_THAT(error.description(), HasText(file));
+        }
+        EXPECT_EQ(settings::Get("Printing", "Copies", "none"), "none");
+        EXPECT_FALSE(settings::Save("Printing", "Copies", "3"));
+        EXPECT_EQ(files::VersionOf(file), before);
+    }
+    QFile::remove(file);
+    EXPECT_NO_THROW(settings::CheckReadable());
 }
 
 TEST_F(Settings, AddedPaperFormsFollowTheStandardOnesWhichStay) {

@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "support/virtual_display.h"
@@ -52,13 +54,25 @@ TEST_F(Desktop, OpenPreviewDelaysNoOtherStartAndTakesItsFileAlong) {
     Spool("b.kvq", "Silent");
     Pellrun preview({"/I"}, display.Environment());
     ASSERT_TRUE(WaitForPages());
+    const QStringList pages = paths::Find(paths::TempFolder() + "\\*.png");
     EXPECT_EQ(Pellrun({}, display.Environment()).Wait().status, 0);
     EXPECT_THAT(Printed(), ElementsAre("Silent"));
+    EXPECT_EQ(paths::Find(paths::TempFolder() + "\\*.png"), pages);
 
     CloseWindow("Karvane Print Manager");
     EXPECT_EQ(preview.Wait().status, 0);
     EXPECT_THAT(SpoolFolder(), IsEmpty());
     EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.png"), IsEmpty());
+}
+
+TEST_F(Desktop, PagesOfAKilledPreviewGoWithTheNextStart) {
+    Spool("a.kvq", "Previewed");
+    Pellrun preview({"/I"}, display.Environment());
+    ASSERT_TRUE(WaitForPages());
+    preview.Kill();
+    EXPECT_EQ(Start("/T").status, 0);
+    EXPECT_THAT(QDir(paths::ToHost(paths::TempFolder())).entryList(QDir::Files | QDir::Hidden),
+                IsEmpty());
 }
 
 TEST_F(Desktop, UnansweredMessageOfAPreviewDelaysNoOtherStart) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -49,6 +50,22 @@ protected:
         return moments;
     }
 
+    // In the temporary folder, anything; in the printer's, all but whole jobs.
+    QStringList StrayFiles() const {
+        QStringList strays;
+        for (QDirIterator file(HostPath("tmp"), QDir::Files | QDir::Hidden | QDir::System,
+                               QDirIterator::Subdirectories);
+             file.hasNext();) {
+            strays.append(file.next());
+        }
+        const QDir printed(office.folder);
+        for (const QString& name : printed.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString ticket = QFileInfo(name).baseName() + ".json";
+            if (name.startsWith('.') || !printed.exists(ticket)) strays.append(name);
+        }
+        return strays;
+    }
+
     const QString call = GetParam().call;
 };
 
@@ -65,6 +82,11 @@ TEST_P(Durability, AtEveryMomentThereIsTheFileOrItsWholeJob) {
         // A kill between the job and the deletion of its file makes two invoices, both whole.
         const auto whole = testing::AllOf(HasText("1001"), HasText("GASKET"));
         ASSERT_THAT(Printed(), testing::AnyOf(ElementsAre(whole), ElementsAre(whole, whole)));
+
+        // And the next print clears whatever the first one left half done.
+        Spool("next.kvq", "Next");
+        EXPECT_EQ(Start().status, 0);
+        EXPECT_THAT(StrayFiles(), IsEmpty());
     }
     EXPECT_GT(files_kept, 0);
 }

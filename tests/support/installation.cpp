@@ -110,15 +110,15 @@ Installation::Installation()
       office{HostPath("out/office")},
       labels{HostPath("out/labels")} {
     const std::pair<const char*, const char*> kFolders[] = {
-        {"KARVANE_DRIVES", "drives"},
-        {"XDG_CONFIG_HOME", "config"},
-        {"XDG_DATA_HOME", "data"},
-        {"TMPDIR", "tmp"},
+        {"KARVANE_DRIVES", "drives"}, {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},    {"TMPDIR", "tmp"},
+        {"XDG_RUNTIME_DIR", "run"},   {"XDG_STATE_HOME", "state"},
     };
     for (const auto& [variable, folder] : kFolders) {
         QDir().mkpath(HostPath(folder));
         qputenv(variable, HostPath(folder).toUtf8());
     }
+    QFile::setPermissions(HostPath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qunsetenv("KARVANE_WINDOWS");
     // A search for the modem must not reach the machine's own serial ports.
     for (int port = 1; port <= 9; ++port) {

@@ -75,8 +75,8 @@ public:
     bool Present(const messages::Message& message) override;
 };
 
-// A throw-away installation with its own drives, settings, temporary folder, working directory and
-// two folder printers, in force for this process and for the programs it starts.
+// A throw-away installation with its own drives, settings, temporary and runtime folders, working
+// directory and two folder printers, in force for this process and for the programs it starts.
 class Installation : public testing::Test {
 public:
     static inline const QString kSpool = "C:\\brindle\\main\\spool\\";

@@ -1,0 +1,89 @@
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include "platform/paths.h"
+#include "workshop.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Configuration : public Workshop {
+protected:
+    const QString settings_file = HostPath("config/Karvane32.ini");
+    const QString printer_list = HostPath("printers.json");
+
+    // Runs pellrun for at most half a minute, and gives the most memory it was seen to hold, in
+    // megabytes. One that grows past the limit is ended there.
+    static std::pair<Outcome, double> Watched(const QStringList& arguments, double limit_mb) {
+        Pellrun run(arguments, HeadlessEnvironment());
+        double peak_mb = 0;
+        WaitUntil(
+            [&] {
+                QFile status(QString("/proc/%1/status").arg(run.Id()));
+                if (status.open(QIODevice::ReadOnly)) {
+                    for (const QByteArray& line : status.readAll().split('\n')) {
+                        if (line.startsWith("VmHWM:")) {
+                            peak_mb = std::max(
+                                peak_mb, line.mid(6).trimmed().split(' ')[0].toDouble() / 1024);
+                        }
+                    }
+                }
+                return !run.IsRunning() || peak_mb > limit_mb;
+            },
+            30);
+        run.Kill();
+        return {run.Wait(), peak_mb};
+    }
+};
+
+TEST_F(Configuration, SettingsOrPrintersThatAreNoPlainFileEndTheStartAndKeepTheDocument) {
+    Start("/T");
+    const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
+        {"a pipe",
+         [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); }},
+        {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+    };
+    for (const QString& path : {settings_file, printer_list}) {
+        const QByteArray good = ReadFile(path);
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(path.toStdString() + " is " + kind);
+            Spool("a.kvq", "Invoice");
+            QFile::remove(path);
+            make(path);
+
+            const auto [run, peak_mb] = Watched({}, 200);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_THAT(run.err, HasText(path.toUtf8()));
+            EXPECT_LT(peak_mb, 200);
+            ASSERT_THAT(SpoolFolder(), ElementsAre(HasText("a.kvq")));
+            QFile::remove(paths::ToHost(kSpool + SpoolFolder().first()));
+
+            QFile::remove(path);
+            WriteFile(path, good);
+        }
+    }
+    EXPECT_THAT(Printed(), IsEmpty());
+}
+
+// A print asks for many values; a large file must not be read for each of them.
+TEST_F(Configuration, APrintReadsLargeSettingsOnce) {
+    Start("/T");
+    QFile file(settings_file);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[Elsewhere]\r\nLarge=" + QByteArray(16 << 20, 'x') + "\r\n");
+    file.close();
+
+    SpoolInvoice("a.mrg", "1001");
+    QProcessEnvironment environment = HeadlessEnvironment();
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");  // which needs ptrace for itself
+    RunProcess("strace",
+               {"-f", "-o", "calls", "--trace=open,openat", ProgramPath("pellrun"), "/Ma.mrg"},
+               environment);
+    EXPECT_EQ(ReadFile("calls").count("Karvane32.ini"), 1);
+    EXPECT_THAT(Printed(), ElementsAre(HasText("1001")));
+}
+
+}  // namespace
