@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/files.h"
+
 struct IppDeleter {
     void operator()(ipp_t* message) const { ippDelete(message); }
 };
@@ -25,6 +27,8 @@ public:
 
     // Throws RunError, with the scheduler's reason, unless the request succeeded.
     IppMessage Send(QByteArrayView document = {});
+    // With a document that the library reads a piece at a time. It must be a file it can rewind.
+    IppMessage Send(const Descriptor& document);
 
 private:
     IppMessage request_;

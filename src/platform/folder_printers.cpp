@@ -72,7 +72,11 @@ public:
 
         const QString stem = folder_ + QString::asprintf("/%06lld", LastNumber() + 1);
         const QString document = stem + (job.raw ? ".raw" : ".pdf");
-        files::Replace(document, job.data);
+        if (job.file.isEmpty()) {
+            files::Replace(document, job.data);
+        } else {
+            files::ReplaceFrom(document, files::OpenToRead(job.file));
+        }
         try {
             files::Replace(stem + ".json", Ticket(job));
         } catch (const RunError&) {

@@ -5,7 +5,7 @@
 
 void PrintRawFile(const QString& path) {
     try {
-        CurrentPrinter().PrintRaw("KVX Attached Document", files::Read(path));
+        CurrentPrinter().PrintRawFrom("KVX Attached Document", path);
     } catch (const RunError& error) {
         throw RunError(error.number(), path + ": " + error.description(), error.source());
     }
