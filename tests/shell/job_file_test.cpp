@@ -128,7 +128,7 @@ std::pair<Outcome, double> MeasuredStart(const QString& line = {}) {
 }
 
 TEST_F(JobFiles, HugeLineEndsTheDocumentAsCutShortWithoutFillingMemory) {
-    const QByteArray start = "PRINTTEXT," + QByteArray("41").repeated(1000);
+    const QByteArray start = "PRINTTEXT:," + QByteArray("41").repeated(1000);
     SpoolHugeLine(kSpool + "a.kvq", CaptureFile().Text("Above").Bytes(), start);
     auto [run, peak] = MeasuredStart();
     ExpectFailure(run, "a.kvq", "line 2");
