@@ -83,7 +83,8 @@ Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& bo
                                        const QString& sendTo, const QStringList& attachments) {
     const auto program = static_cast<MailProgram>(
         ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
-    mail::Draft draft{sendTo, subject, body.isEmpty() ? kStandardBody : body, attachments};
+    mail::Draft draft{sendTo.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
+                      attachments};
     draft.attachments.removeAll(QString());
 
     if (program == MailProgram::GroupWise &&
