@@ -95,15 +95,14 @@ protected:
         InstallRecorder("xdg-open");
     }
 
-    // Closes the message, if one is awaited, and then the main window.
-    void Email(const QString& recipient, const QString& file, const QString& message = {}) const {
+    // Ends the program once the document has gone its way.
+    void Email(const QString& recipient, const QString& file,
+               const std::function<void()>& await) const {
         Pellrun program({"/A" + recipient, "/U" + file}, display.Environment());
-        for (const QString& title : {message, QString("Karvane Print Manager.*Version")}) {
-            if (title.isEmpty()) continue;
-            const QString window = display.WaitForWindow(title);
-            ASSERT_FALSE(window.isEmpty()) << title.toStdString();
-            display.Close(window);
-        }
+        await();
+        const QString frame = display.WaitForWindow("Karvane Print Manager.*Version");
+        ASSERT_FALSE(frame.isEmpty());
+        display.Close(frame);
         program.Wait();
     }
 
@@ -112,14 +111,20 @@ protected:
 
 TEST_F(Drafting, RecipientThatWouldAddAnAddressMakesNoDraftAndKeepsTheDocument) {
     Spool("a.kvq", "Invoice");
-    Email("x@example.test>,<other@example.test", "a.kvq", "pellrun");
+    Email("x@example.test>,<other@example.test", "a.kvq", [this] {
+        const QString message = display.WaitForWindow("pellrun");
+        ASSERT_FALSE(message.isEmpty());
+        display.Close(message);
+    });
     EXPECT_THAT(RecordedCalls("xdg-open"), IsEmpty());
     EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.eml"), IsEmpty());
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 
     Spool("b.kvq", "Invoice");
-    Email("fleet@example.test", "b.kvq");
-    ASSERT_TRUE(WaitUntil([this] { return !RecordedCalls("xdg-open").empty(); }));
+    Email("fleet@example.test", "b.kvq", [this] {
+        EXPECT_TRUE(WaitUntil([this] { return !RecordedCalls("xdg-open").empty(); }));
+    });
+    ASSERT_EQ(RecordedCalls("xdg-open").size(), 1u);
     const ParsedMail draft(RecordedCalls("xdg-open")[0].value(0));
     EXPECT_THAT(draft.headers,
                 testing::Contains("To: \"FLEET@EXAMPLE.TEST\" <FLEET@EXAMPLE.TEST>"));
