@@ -138,8 +138,12 @@ bool IsBlank(QByteArrayView line) {
 }
 
 bool RestIsBlank(LineReader& reader) {
-    while (const std::optional<QByteArray> line = reader.ReadLine()) {
-        if (!IsBlank(*line)) return false;
+    try {
+        while (const std::optional<QByteArray> line = reader.ReadLine()) {
+            if (!IsBlank(*line)) return false;
+        }
+    } catch (const RunError&) {
+        return false;  // the next read tells why
     }
     return true;
 }
@@ -175,7 +179,18 @@ std::optional<QString> PlayFile(Page& page, const QString& path, int& skipped) {
     page.BeginReplay(path);
     SetLandscape(page, false);
     std::optional<QString> shortfall;
-    while (std::optional<QByteArray> line = reader.ReadLine()) {
+    const auto next = [&]() -> std::optional<QByteArray> {
+        try {
+            return reader.ReadLine();
+        } catch (const RunError& error) {
+            if (!shortfall) {
+                shortfall = QString("Cut short at line %1: ").arg(reader.LineNumber()) +
+                            error.description();
+            }
+            return std::nullopt;
+        }
+    };
+    while (std::optional<QByteArray> line = next()) {
         const int number = reader.LineNumber();
         if (IsBlank(*line) && RestIsBlank(reader)) break;
         while (line->endsWith(kEndOfText)) line->chop(1);

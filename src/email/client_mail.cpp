@@ -8,6 +8,7 @@
 #include "basics/run_error.h"
 #include "email/encoders.h"
 #include "platform/files.h"
+#include "platform/mail.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 
@@ -98,7 +99,20 @@ void WriteAttachment(FileWriter& draft, const QString& path) {
     draft.Write("\r\n\r\n");
 }
 
+// Refused before the draft is begun, so that no half of it is left behind.
+void CheckAddresses(const Message& message) {
+    for (const People* people : {&message.to, &message.from, &message.cc, &message.bcc}) {
+        for (const QString& address : Split(people->addresses)) {
+            if (!mail::IsOneAddress(address)) {
+                throw RunError(RunError::kInvalidPropertyValue,
+                               OneLine(address) + " is not one e-mail address");
+            }
+        }
+    }
+}
+
 QString Compose(const Message& message) {
+    CheckAddresses(message);
     const QString path = paths::TempFolder() + '\\' + cGUID::CreateGUID("{}-") + ".eml";
     FileWriter draft(path);
     WriteHeaders(draft, message);

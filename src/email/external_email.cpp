@@ -32,7 +32,15 @@ Failure MissingAttachment(const mail::Draft& draft) {
     return {};
 }
 
+// Where the recipient becomes an address header, whatever it holds must stay one address. A
+// script hands it to a program that may also take a name from its address list.
+Failure NotOneAddress(const mail::Draft& draft) {
+    if (draft.recipient.isEmpty() || mail::IsOneAddress(draft.recipient)) return {};
+    return "the recipient " + OneLine(draft.recipient) + " is not one e-mail address";
+}
+
 Failure OpenMessageFile(const mail::Draft& draft) {
+    if (const Failure refused = NotOneAddress(draft)) return refused;
     try {
         return UnlessStarted(cClientMail::LaunchAssociatedApp(cClientMail::AssembleMimeMailEx(
             draft.recipient, draft.recipient, {}, {}, {}, {}, {}, {}, draft.subject, draft.body,
@@ -52,9 +60,17 @@ Failure WriteScript(MailProgram program, const mail::Draft& draft) {
     }
 }
 
+bool IsKnown(MailProgram program) {
+    return program == MailProgram::Default || program == MailProgram::Outlook ||
+           program == MailProgram::GroupWise;
+}
+
 Failure RunScript(MailProgram program, const mail::Draft& draft) {
     const Failure unwritten = WriteScript(program, draft);
     if (process::FindProgram(kScriptHost).isEmpty()) {
+        // An unknown method has an empty script, and so the mail program is given nothing either.
+        if (!IsKnown(program)) return {};
+        if (const Failure refused = NotOneAddress(draft)) return refused;
         return UnlessStarted(mail::OpenDraft(
             {OneLine(draft.recipient), OneLine(draft.subject), draft.body, draft.attachments}));
     }
@@ -67,7 +83,8 @@ Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& bo
                                        const QString& sendTo, const QStringList& attachments) {
     const auto program = static_cast<MailProgram>(
         ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
-    mail::Draft draft{sendTo, subject, body.isEmpty() ? kStandardBody : body, attachments};
+    mail::Draft draft{sendTo.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
+                      attachments};
     draft.attachments.removeAll(QString());
 
     if (program == MailProgram::GroupWise &&

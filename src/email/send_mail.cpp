@@ -268,6 +268,11 @@ bool frmSendMail::ReadyToSend() {
                        messages::Icon::Information);
         return false;
     }
+    if (!mail::IsOneAddress(txtRecipient->text().trimmed())) {
+        messages::Show("The recipient must be one e-mail address.", messages::Icon::Information);
+        txtRecipient->setFocus();
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "basics/ansi.h"
 #include "email/encoders.h"
+#include "platform/mail.h"
 
 namespace {
 
@@ -86,8 +87,13 @@ void SmtpSession::Advance() {
             return Command("HELO " + sender.section(u'@', 0, 0), State::Helo);
         case State::Helo:
             return Command("MAIL FROM:<" + sender + '>', State::MailFrom);
-        case State::MailFrom:
-            return Command("RCPT TO:<" + message_.recipient.trimmed() + '>', State::RcptTo);
+        case State::MailFrom: {
+            const QString recipient = message_.recipient.trimmed();
+            if (!mail::IsOneAddress(recipient)) {
+                return Fail(OneLine(recipient) + " is not one e-mail address");
+            }
+            return Command("RCPT TO:<" + recipient + '>', State::RcptTo);
+        }
         case State::RcptTo:
             return Command("DATA", State::Data);
         case State::Data:

@@ -177,7 +177,11 @@ void CupsPrinter::Submit(const PrintJob& job) {
         if (!IsResponding()) throw *failure_;
         AddSettings(request.get(), job.settings, Capabilities());
     }
-    request.Send(job.data);
+    if (job.file.isEmpty()) {
+        request.Send(job.data);
+    } else {
+        request.Send(files::OpenToRead(job.file));
+    }
 }
 
 // The answer has a group of attributes for each queue.

@@ -60,10 +60,13 @@ void CupsRequest::AskFor(std::initializer_list<const char*> attributes) {
 }
 
 IppMessage CupsRequest::Send(QByteArrayView document) {
+    return Send(document.isEmpty() ? Descriptor() : InMemoryFile(document));
+}
+
+IppMessage CupsRequest::Send(const Descriptor& file) {
     const Connection connection = Connect();
     if (!connection) throw RunError(RunError::kPrinterError, "The print service is not running");
 
-    const Descriptor file = document.isEmpty() ? Descriptor() : InMemoryFile(document);
     IppMessage answer(
         cupsDoIORequest(connection.get(), request_.release(), resource_, file.get(), -1));
     if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files.h"
+
 struct IppDeleter {
     void operator()(ipp_t* message) const { ippDelete(message); }
 };
@@ -26,6 +28,8 @@ public:
 
     // Throws RunError, with the scheduler's reason, unless the request succeeded.
     IppMessage Send(QByteArrayView document = {});
+    // With a document that the library reads a piece at a time. It must be a file it can rewind.
+    IppMessage Send(const Descriptor& document);
 
 private:
     IppMessage request_;

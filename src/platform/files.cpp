@@ -112,6 +112,33 @@ bool HasCapability(int capability) {
            (data[capability / 32].effective >> (capability % 32) & 1) != 0;
 }
 
+// Writes beside the target and renames.
+template <typename Fill>
+void ReplaceWith(const QString& path, Fill fill) {
+    const QByteArray target = HostName(path);
+    if (target.isEmpty()) throw RunError(RunError::kPathNotFound);
+
+    // A rename would go through where writing the file itself is not allowed.
+    struct stat old;
+    const bool replacing = lstat(target, &old) == 0 && !S_ISLNK(old.st_mode);
+    if (replacing && !S_ISREG(old.st_mode)) throw RunError(RunError::kFileAccess);
+    if (replacing && access(target, W_OK) != 0) ThrowErrno();
+
+    const QByteArray draft = target.left(target.lastIndexOf('/') + 1) + ".draft-" +
+                             QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const Descriptor file = OpenRegular(draft, O_WRONLY | O_CREAT | O_EXCL);
+    auto discard = qScopeGuard([&] { unlink(draft); });
+    if (replacing) fchmod(file.get(), old.st_mode & 0777);
+    fill(file);
+    // To the nanosecond, where the system would stamp it to the clock's last tick: two versions of
+    // one length could then have one time, and one inode number too, as the old is freed.
+    timespec times[2] = {{0, UTIME_OMIT}, {}};
+    clock_gettime(CLOCK_REALTIME, &times[1]);
+    futimens(file.get(), times);
+    if (fdatasync(file.get()) != 0 || std::rename(draft, target) != 0) ThrowErrno();
+    discard.dismiss();
+}
+
 }  // namespace
 
 namespace files {
@@ -121,6 +148,8 @@ std::optional<Version> VersionOf(const QString& path) {
     if (stat(HostName(path), &status) != 0) return std::nullopt;
     return VersionFrom(status);
 }
+
+Descriptor OpenToRead(const QString& path) { return OpenRegular(HostName(path), O_RDONLY); }
 
 QByteArray Read(const QString& path, qint64 limit, Version* version) {
     const Descriptor file = OpenRegular(HostName(path), O_RDONLY);
@@ -155,28 +184,21 @@ QString FirstLine(const QString& path) {
 }
 
 void Replace(const QString& path, QByteArrayView bytes) {
-    const QByteArray target = HostName(path);
-    if (target.isEmpty()) throw RunError(RunError::kPathNotFound);
+    ReplaceWith(path, [&](const Descriptor& file) { WriteAll(file, bytes); });
+}
 
-    // A rename would go through where writing the file itself is not allowed.
-    struct stat old;
-    const bool replacing = lstat(target, &old) == 0 && !S_ISLNK(old.st_mode);
-    if (replacing && !S_ISREG(old.st_mode)) throw RunError(RunError::kFileAccess);
-    if (replacing && access(target, W_OK) != 0) ThrowErrno();
-
-    const QByteArray draft = target.left(target.lastIndexOf('/') + 1) + ".draft-" +
-                             QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-    const Descriptor file = OpenRegular(draft, O_WRONLY | O_CREAT | O_EXCL);
-    auto discard = qScopeGuard([&] { unlink(draft); });
-    if (replacing) fchmod(file.get(), old.st_mode & 0777);
-    WriteAll(file, bytes);
-    // To the nanosecond, where the system would stamp it to the clock's last tick: two versions of
-    // one length could then have one time, and one inode number too, as the old is freed.
-    timespec times[2] = {{0, UTIME_OMIT}, {}};
-    clock_gettime(CLOCK_REALTIME, &times[1]);
-    futimens(file.get(), times);
-    if (fdatasync(file.get()) != 0 || std::rename(draft, target) != 0) ThrowErrno();
-    discard.dismiss();
+void ReplaceFrom(const QString& path, const Descriptor& source) {
+    ReplaceWith(path, [&](const Descriptor& file) {
+        QByteArray block(kBlockSize, Qt::Uninitialized);
+        for (off_t at = 0;;) {
+            const ssize_t count =
+                TEMP_FAILURE_RETRY(pread(source.get(), block.data(), block.size(), at));
+            if (count < 0) ThrowErrno();
+            if (count == 0) return;
+            WriteAll(file, QByteArrayView(block).first(count));
+            at += count;
+        }
+    });
 }
 
 bool CreateNew(const QString& path) {
@@ -236,6 +258,12 @@ bool LineReader::Fill() {
 }
 
 std::optional<QByteArray> LineReader::ReadLine() {
+    const auto overlong = [] {
+        return RunError(RunError::kOverflow,
+                        QString("The line is longer than %1 MB").arg(kLongestLine / (1024 * 1024)));
+    };
+    // What follows is the rest of that line, not a line of its own.
+    if (overlong_) throw overlong();
     const auto more = [this] { return at_ < buffer_.size() || Fill(); };
     if (!more()) return std::nullopt;
 
@@ -244,6 +272,11 @@ std::optional<QByteArray> LineReader::ReadLine() {
     while (end < 0 && more()) {
         end = buffer_.indexOf(line_end_, at_);
         const qsizetype stop = end < 0 ? buffer_.size() : end;
+        if (line.size() + (stop - at_) > kLongestLine) {
+            ++line_number_;
+            overlong_ = true;
+            throw overlong();
+        }
         line.append(buffer_.constData() + at_, stop - at_);
         at_ = stop + 1;
     }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class Descriptor;
+
 // Files by their Windows-form paths. Unless it says otherwise, what fails throws RunError.
 namespace files {
 
@@ -26,11 +28,15 @@ std::optional<Version> VersionOf(const QString& path);
 // of the bytes read.
 QByteArray Read(const QString& path, qint64 limit = std::numeric_limits<qint64>::max(),
                 Version* version = nullptr);
+// The same file, for reading a piece at a time.
+Descriptor OpenToRead(const QString& path);
 // Of a file that people edit by hand. Empty when it is missing or cannot be read.
 QString FirstLine(const QString& path);
 // Writes beside the target and renames: the target is whole, old or new, whatever happens. Each
 // version has a time of its own.
 void Replace(const QString& path, QByteArrayView bytes);
+// The same with what the file holds, from its start, a piece at a time.
+void ReplaceFrom(const QString& path, const Descriptor& source);
 
 // Makes an empty file; false when the name is taken.
 bool CreateNew(const QString& path);
@@ -64,9 +70,13 @@ private:
     int fd_;
 };
 
-// Reads a file a line at a time. A line ends at CR or CR LF.
+// Reads a file a line at a time. A line ends at CR or CR LF. A line longer than kLongestLine throws
+// RunError, then and at every later read, and LineNumber() is its number: a file that a dying
+// process left behind can be a single line as long as the disk allows.
 class LineReader {
 public:
+    static constexpr qsizetype kLongestLine = 4 * 1024 * 1024;
+
     enum Origin {
         Program,     // a lone LF is part of the line
         HandEdited,  // in a file without any CR, LF ends a line
@@ -90,6 +100,7 @@ private:
     char line_end_ = '\r';
     int line_number_ = 0;
     bool line_ended_ = false;
+    bool overlong_ = false;
 };
 
 // Buffered output to a new or emptied file, never through a symbolic link at the path's end.

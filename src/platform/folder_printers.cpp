@@ -77,7 +77,11 @@ public:
         const QString pending = folder_ + '/' + kPending + number;
         files::CreateNew(pending);
         try {
-            files::Replace(document, job.data);
+            if (job.file.isEmpty()) {
+                files::Replace(document, job.data);
+            } else {
+                files::ReplaceFrom(document, files::OpenToRead(job.file));
+            }
             files::Replace(stem + ".json", Ticket(job));
         } catch (const RunError&) {
             files::Remove(document);

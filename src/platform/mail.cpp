@@ -19,6 +19,13 @@ bool IsPlainAddress(const QString& text) {
 
 }  // namespace
 
+bool IsOneAddress(const QString& text) {
+    static const QRegularExpression one(
+        R"(\A(?:"(?:[^"\\\x00-\x1f\x7f]|\\[^\x00-\x1f\x7f])*"|[^\s\x00-\x1f\x7f()<>\[\]:;@\\,"]+))"
+        R"((?:@[^\s\x00-\x1f\x7f()<>:;@\\,"]+)?\z)");
+    return one.match(text).hasMatch();
+}
+
 quint16 SmtpPort() {
     const quint16 port = qgetenv("KARVANE_SMTP_PORT").toUShort();
     return port != 0 ? port : 25;

@@ -7,6 +7,10 @@ namespace mail {
 // 25, unless $KARVANE_SMTP_PORT names another.
 quint16 SmtpPort();
 
+// A local part, quoted or not, and a domain: nothing that a reader could take for a second
+// address, a display name or a line of its own.
+bool IsOneAddress(const QString& text);
+
 struct Draft {
     QString recipient;
     QString subject;

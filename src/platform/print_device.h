@@ -35,6 +35,8 @@ struct PrintJob {
     // Unless raw, a PDF whose pages are whole sheets as they are read.
     QByteArray data;
     PrintSettings settings;
+    // Raw only, in place of data: a file that goes to the spooler a piece at a time.
+    QString file;
 };
 
 // One installed printer.

@@ -31,7 +31,7 @@ class Printer::Job {
 public:
     Job(std::shared_ptr<PrintDevice> device, const PrintSettings& settings, const QString& name)
         : device_(std::move(device)),
-          job_{name, false, {}, settings},
+          job_{name, false, {}, settings, {}},
           buffer_(&job_.data),
           writer_(&buffer_) {
         buffer_.open(QIODevice::WriteOnly);
@@ -236,7 +236,14 @@ void Printer::KillDoc() {
 
 void Printer::PrintRaw(const QString& name, const QByteArray& bytes) {
     if (!device_) throw RunError(RunError::kPrinterError, "No printer is installed");
-    PrintJob job{name, true, bytes, settings_};
+    PrintJob job{name, true, bytes, settings_, {}};
+    job.settings.copies = 1;
+    device_->Submit(job);
+}
+
+void Printer::PrintRawFrom(const QString& name, const QString& path) {
+    if (!device_) throw RunError(RunError::kPrinterError, "No printer is installed");
+    PrintJob job{name, true, {}, settings_, path};
     job.settings.copies = 1;
     device_->Submit(job);
 }

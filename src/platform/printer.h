@@ -70,6 +70,8 @@ public:
 
     // A job of its own, passed to the device unchanged. Throws RunError when it was not accepted.
     void PrintRaw(const QString& name, const QByteArray& bytes);
+    // The same with what a file holds, never all of it in memory at once.
+    void PrintRawFrom(const QString& name, const QString& path);
 
 private:
     class Job;

@@ -7,6 +7,7 @@
 #include "basics/ansi.h"
 #include "basics/globals.h"
 #include "basics/numbers.h"
+#include "basics/run_error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -35,7 +36,16 @@ Sections ReadSections(const QString& path) {
     std::array<Section, 3>& sections = read.sections;
     Section* current = &sections.front();
     LineReader reader(path, LineReader::HandEdited);
-    while (const std::optional<QByteArray> raw = reader.ReadLine()) {
+    const auto next = [&reader] {
+        try {
+            return reader.ReadLine();
+        } catch (const RunError& error) {
+            throw RunError(
+                error.number(),
+                QString("line %1: %2").arg(reader.LineNumber()).arg(error.description()));
+        }
+    };
+    while (const std::optional<QByteArray> raw = next()) {
         const QByteArrayView line = WithoutBlanks(*raw);
         if (line.startsWith('[')) {
             current->ended = !current->lines.isEmpty();

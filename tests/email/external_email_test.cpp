@@ -16,6 +16,8 @@
 namespace {
 
 using mDEGraphics::SendExternalEmail;
+using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -130,7 +132,7 @@ TEST_F(OutsideMail, WithoutAScriptHostTheMailProgramGetsTheSameMessage) {
         {"FLEET@EXAMPLE.COM", "Invoice & \"quote\" \u20ac5", "One\r\nTwo"},
         {"", "", "See C:\\new\\copy"},
         {"--attach", "-n", "100%"},
-        {"mailto:x@example.com?attach=/etc/passwd", "a\\cb", "Hello"},
+        {"x@example.com?attach=/etc/passwd", "a\\cb", "Hello"},
     };
     for (const QStringList& given : cases) {
         EXPECT_FALSE(SendExternalEmail(given[1], given[2], given[0], pages));
@@ -143,6 +145,43 @@ TEST_F(OutsideMail, WithoutAScriptHostTheMailProgramGetsTheSameMessage) {
                     ElementsAre(paths::ToHost(pages[0]), paths::ToHost(pages[1])));
     }
     EXPECT_THAT(Script(), HasText("call SendEmail\r\n"));
+}
+
+TEST_F(OutsideMail, UnknownMethodHandsNothingToAnyProgram) {
+    InstallRecorder("xdg-email");
+    Choose(4);
+    EXPECT_FALSE(SendExternalEmail("Invoice", "", "fleet@example.com", pages));
+    EXPECT_EQ(Script(), "");
+    EXPECT_THAT(RecordedCalls("xdg-email"), IsEmpty());
+    EXPECT_THAT(RecordedCalls("xdg-open"), IsEmpty());
+    EXPECT_THAT(message_log.Texts(), IsEmpty());
+}
+
+TEST_F(OutsideMail, RecipientThatIsNotOneAddressIsRefusedWhereItWouldBecomeAHeader) {
+    InstallRecorder("xdg-email");
+    const QString smuggler = "x@example.test>,<other@example.test";
+    for (const int method : {3, 0}) {
+        SCOPED_TRACE(method);
+        Choose(method);
+        message_log.shown.clear();
+        for (const QString& to : {smuggler, QString("x@example.test, other@example.test"),
+                                  QString("x@example.test\r\nCc: other@example.test")}) {
+            EXPECT_TRUE(SendExternalEmail("Invoice", "", to, pages));
+        }
+        EXPECT_THAT(message_log.Texts(),
+                    ElementsAre(HasText(smuggler + " is not one e-mail address"), _, _));
+    }
+    EXPECT_THAT(RecordedCalls("xdg-open"), IsEmpty());
+    EXPECT_THAT(RecordedCalls("xdg-email"), IsEmpty());
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.eml"), IsEmpty());
+
+    // Quoted, the same characters are one address, and are sent as one.
+    Choose(3);
+    const QString quoted = "\"x@example.test>,<other\"@example.test";
+    EXPECT_FALSE(SendExternalEmail("Invoice", "", quoted, pages));
+    const ParsedMail draft(NextCall("xdg-open").value(0));
+    EXPECT_THAT(draft.headers,
+                Contains("To: \"\\\"x@example.test>,<other\\\"@example.test\" <" + quoted + '>'));
 }
 
 TEST_F(OutsideMail, MailProgramDoesNotHoldOurCallersPipesOpen) {

@@ -161,6 +161,13 @@ TEST_F(SendForm, MissingServerLeadsToTheSettingsAndMissingAddressNowhere) {
     EXPECT_EQ(pane.lines.size(), 1);
 }
 
+TEST_F(SendForm, RecipientMustBeOneAddress) {
+    form->txtRecipient->setText("x@example.test>,<other@example.test");
+    Send();
+    EXPECT_THAT(message_log.Texts(), ElementsAre("The recipient must be one e-mail address."));
+    EXPECT_THAT(pane.lines, IsEmpty());
+}
+
 TEST_F(SendForm, RemovingAndClosingSpareTheUsersFiles) {
     InstallRecorder("xdg-open");
     AttachOwnFile();

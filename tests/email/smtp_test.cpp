@@ -145,13 +145,28 @@ TEST_F(Dialogue, ServerThatIsOutOfStepHasNotTakenTheMessage) {
     }
 }
 
-TEST_F(Dialogue, LineBreakInAnAddressAddsNoCommand) {
-    Start({"shop\nRSET", "fleet@example.com>\r\nRCPT TO:<spy@example.com", {}, {}, {}});
+TEST_F(Dialogue, LineBreakInTheSenderAddsNoCommand) {
+    Start({"shop\nRSET", "fleet@example.com", {}, {}, {}});
     peer->write("220 Ready\r\n250 OK\r\n250 OK\r\n");
-    Hear("spy@example.com>\r\n");
+    Hear("fleet@example.com>\r\n");
     EXPECT_EQ(heard,
               "HELO shop RSET\r\nMAIL FROM:<shop RSET>\r\n"
-              "RCPT TO:<fleet@example.com>  RCPT TO:<spy@example.com>\r\n");
+              "RCPT TO:<fleet@example.com>\r\n");
+}
+
+TEST_F(Dialogue, RecipientIsOneAddressOrNoneAtAll) {
+    for (const QString recipient :
+         {"fleet@example.com>\r\nRCPT TO:<spy@example.com", "x@example.test>,<other@example.test",
+          "x@example.test other@example.test"}) {
+        Start({"shop@example.com", recipient, {}, {}, {}});
+        Exchange(2);
+        Say("250 OK\r\n");
+        EXPECT_THAT(Outcomes(), ElementsAre(HasText("is not one e-mail address")));
+        EXPECT_EQ(peer->readAll(), "");
+    }
+    Start({"shop@example.com", "\"x@example.test>,<other\"@example.test", {}, {}, {}});
+    peer->write("220 Ready\r\n250 OK\r\n250 OK\r\n");
+    Hear("RCPT TO:<\"x@example.test>,<other\"@example.test>\r\n");
 }
 
 }  // namespace

@@ -173,6 +173,10 @@ TEST_F(Cups, RawBytesArriveUnchanged) {
     for (int i = 0; i < 300'000; ++i) bytes += static_cast<char>(i % 257);
     CurrentPrinter().PrintRaw("logo.pcl", bytes);
     EXPECT_TRUE(server.Job(1).output == bytes);
+
+    WriteFile("C:\\logo.pcl", bytes);
+    CurrentPrinter().PrintRawFrom("logo.pcl", "C:\\logo.pcl");
+    EXPECT_TRUE(server.Job(2).output == bytes);
 }
 
 TEST_F(Cups, APrinterIsAskedAboutItselfOnce) {

@@ -187,6 +187,19 @@ TEST_F(Files, LinesEndAtCarriageReturnsUnlessAHandEditedFileHasNone) {
                 ElementsAre(up_to_a_block_end, "y"));
 }
 
+TEST_F(Files, LineBeyondTheBoundEndsTheReadingAtItsNumber) {
+    const QByteArray longest(LineReader::kLongestLine, 'x');
+    WriteFile("lines", "a\r\n" + longest + "\r\n" + longest + "y\r\nb\r\n");
+    LineReader reader("lines");
+    EXPECT_EQ(reader.ReadLine(), "a");
+    EXPECT_EQ(reader.ReadLine(), longest);
+    EXPECT_THROW(reader.ReadLine(), RunError);
+    EXPECT_EQ(reader.LineNumber(), 3);
+    // The rest of that line is no line of its own.
+    EXPECT_THROW(reader.ReadLine(), RunError);
+    EXPECT_EQ(reader.LineNumber(), 3);
+}
+
 TEST_F(Files, WhatMayNeverEndIsRefusedRatherThanRead) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     EXPECT_THROW(files::Read("pipe"), RunError);

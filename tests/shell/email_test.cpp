@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "support/mail_peers.h"
 #include "support/merge_file.h"
 #include "support/virtual_display.h"
@@ -83,6 +84,50 @@ TEST_F(Emailing, OnlyTheNamedFileIsSentAndItsSmallPrintIsLegible) {
     EXPECT_EQ(StrokesDown(pages[0], qRound(letter.center().x() * pixels_per_mm),
                           qRound(40 * pixels_per_mm)),
               3);
+}
+
+// The user's own mail program, which gets a draft to open.
+class Drafting : public Workshop {
+protected:
+    Drafting() {
+        settings::Save(settings::kKvx, "EmailMethod", "1");
+        settings::Save(settings::kKvx, "ExternalEmailMethod", "3");
+        InstallRecorder("xdg-open");
+    }
+
+    // Ends the program once the document has gone its way.
+    void Email(const QString& recipient, const QString& file,
+               const std::function<void()>& await) const {
+        Pellrun program({"/A" + recipient, "/U" + file}, display.Environment());
+        await();
+        const QString frame = display.WaitForWindow("Karvane Print Manager.*Version");
+        ASSERT_FALSE(frame.isEmpty());
+        display.Close(frame);
+        program.Wait();
+    }
+
+    VirtualDisplay display;
+};
+
+TEST_F(Drafting, RecipientThatWouldAddAnAddressMakesNoDraftAndKeepsTheDocument) {
+    Spool("a.kvq", "Invoice");
+    Email("x@example.test>,<other@example.test", "a.kvq", [this] {
+        const QString message = display.WaitForWindow("pellrun");
+        ASSERT_FALSE(message.isEmpty());
+        display.Close(message);
+    });
+    EXPECT_THAT(RecordedCalls("xdg-open"), IsEmpty());
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.eml"), IsEmpty());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+
+    Spool("b.kvq", "Invoice");
+    Email("fleet@example.test", "b.kvq", [this] {
+        EXPECT_TRUE(WaitUntil([this] { return !RecordedCalls("xdg-open").empty(); }));
+    });
+    ASSERT_EQ(RecordedCalls("xdg-open").size(), 1u);
+    const ParsedMail draft(RecordedCalls("xdg-open")[0].value(0));
+    EXPECT_THAT(draft.headers,
+                testing::Contains("To: \"FLEET@EXAMPLE.TEST\" <FLEET@EXAMPLE.TEST>"));
 }
 
 }  // namespace

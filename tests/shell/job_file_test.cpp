@@ -137,6 +137,62 @@ TEST_F(JobFiles, DocumentCutShortPrintsWhatWasDrawnAndFails) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
+// A file as long as a crash can leave one, which takes no room on the disk.
+void SpoolHugeLine(const QString& name, const QByteArray& before, const QByteArray& start) {
+    Workshop::WriteFile(name, before + start);
+    QFile file(paths::ToHost(name));
+    ASSERT_TRUE(file.resize(300'000'000));
+}
+
+// Megabytes of the largest resident size that pellrun reached on its way to the outcome.
+std::pair<Outcome, double> MeasuredStart(const QString& line = {}) {
+    QProcessEnvironment environment = Workshop::HeadlessEnvironment();
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0:quarantine_size_mb=8");
+    QStringList arguments{"-f", "%M", "-o", "peak", ProgramPath("pellrun")};
+    if (!line.isEmpty()) arguments << line;
+    const Outcome run = RunProcess("/usr/bin/time", arguments, environment);
+    return {run, Workshop::ReadFile("peak").trimmed().split('\n').last().toDouble() / 1024};
+}
+
+TEST_F(JobFiles, HugeLineEndsTheDocumentAsCutShortWithoutFillingMemory) {
+    const QByteArray start = "PRINTTEXT:," + QByteArray("41").repeated(1000);
+    SpoolHugeLine(kSpool + "a.kvq", CaptureFile().Text("Above").Bytes(), start);
+    auto [run, peak] = MeasuredStart();
+    ExpectFailure(run, "a.kvq", "line 2");
+    EXPECT_LT(peak, 200);
+    EXPECT_THAT(Printed(), ElementsAre("Above"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+
+    const QByteArray merge = "[REPORT]\r\nhuge.rpt\r\n[STATIC]\r\nINV_NO~1\r\n";
+    SpoolHugeLine(kSpool + "b.mrg", merge + "[STREAM]\r\n", "INVPART_PARTNUM~");
+    std::tie(run, peak) = MeasuredStart("/Mb.mrg");
+    ExpectFailure(run, "b.mrg", "line 6");
+    EXPECT_LT(peak, 200);
+
+    WriteFile(kSpool + "c.mrg", merge);
+    SpoolHugeLine(kTemplates + "huge.rpt", "", "BOXEXTENDED,");
+    std::tie(run, peak) = MeasuredStart("/Mc.mrg");
+    ExpectFailure(run, "huge.rpt", "line 1");
+    EXPECT_LT(peak, 200);
+}
+
+TEST_F(JobFiles, HugeRawFileReachesThePrinterWithoutFillingMemory) {
+    SpoolHugeLine("C:\\terms.prn", "",
+                  "\x1b"
+                  "E");
+    WriteFile(kSpool + "a.mrg",
+              "[REPORT]\r\ndefault.rpt\r\n\r\n1\r\nC:\\terms.prn\r\n"
+              "[STATIC]\r\nINV_NO~1\r\n[STREAM]\r\nINVPART_PARTNUM~A\r\n");
+    const auto [run, peak] = MeasuredStart("/Ma.mrg");
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_LT(peak, 200);
+    const std::vector<SpooledJob> jobs = office.Jobs();
+    const auto raw = std::ranges::find_if(
+        jobs, [](const SpooledJob& job) { return job.ticket["raw"].toBool(); });
+    ASSERT_NE(raw, jobs.end());
+    EXPECT_EQ(QFileInfo(raw->path).size(), 300'000'000);
+}
+
 TEST_F(JobFiles, FileWithoutCarriageReturnsDoesNotPassForPrinted) {
     QByteArray bytes = CaptureFile().Add("FONTSIZE", 10).Text("Unread").Bytes();
     WriteFile(kSpool + "a.kvq", bytes.replace("\r", ""));
