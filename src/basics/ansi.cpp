@@ -33,6 +33,11 @@ QString FromAnsi(QByteArrayView bytes) {
     return text;
 }
 
+QString FromUtf8OrAnsi(QByteArrayView bytes) {
+    QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? text : FromAnsi(bytes);
+}
+
 QByteArray ToAnsi(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     std::transform(text.begin(), text.end(), bytes.data(), [](QChar c) { return AnsiCode(c); });

@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "basics/ansi.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 
 int Launch(int argc, char** argv, const char* program, WindowState state) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << FromUtf8OrAnsi(argv[i]);
     // Qt would take the options it knows out of the command line.
     int name_only = 1;
     const QCoreApplication application(name_only, argv);

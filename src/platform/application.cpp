@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+#include "basics/ansi.h"
+
 #ifdef __SANITIZE_ADDRESS__
 // On a display Qt looks for the session bus, and libdbus keeps a buffer when there is none.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
@@ -45,7 +47,7 @@ char** Prepare(char* program) {
 Application::Application(int argc, char** argv, const QString& name)
     : QApplication(qt_argc, Prepare(argv[0])) {
     setApplicationName(name);
-    for (int i = 1; i < argc; ++i) arguments_.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i) arguments_.append(FromUtf8OrAnsi(argv[i]));
 }
 
 bool HasDisplay() {

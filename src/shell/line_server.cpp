@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include "basics/ansi.h"
 #include "basics/run_error.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -134,5 +135,5 @@ bool LineServer::Read(Peer& peer) {
 
 void LineServer::Deliver(QByteArray line) {
     if (line.endsWith('\r')) line.chop(1);
-    if (!line.isEmpty()) receiver_(QString::fromUtf8(line));
+    if (!line.isEmpty()) receiver_(FromUtf8OrAnsi(line));
 }

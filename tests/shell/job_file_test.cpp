@@ -120,6 +120,12 @@ TEST_F(JobFiles, NameInWindows1252PrintsAndIsSetAsideUnderItsOwnBytes) {
     EXPECT_THAT(Printed(), ElementsAre("Coffee"));
     EXPECT_FALSE(exists("caf\xE9.kvq"));
 
+    // The command line that names it comes in the same code page.
+    spool("caf\xE9.kvq", CaptureFile().Text("Named"));
+    const QStringList in_code_page = {"sh", "-c", R"sh(exec "$0" "$(printf '/Ucaf\351.kvq')")sh"};
+    EXPECT_EQ(Pellrun({}, HeadlessEnvironment(), in_code_page).Wait().status, 0);
+    EXPECT_FALSE(exists("caf\xE9.kvq"));
+
     spool("b\xE4r.kvq", CaptureFile().Text("Above").Raw("").Text("Below"));
     ExpectFailure(Start(), "bär.kvq", "line 2");
     EXPECT_TRUE(exists("b\xE4r.kvq.failed"));
@@ -127,7 +133,7 @@ TEST_F(JobFiles, NameInWindows1252PrintsAndIsSetAsideUnderItsOwnBytes) {
     spool("a\\b.kvq", CaptureFile().Text("Unreachable"));
     ExpectFailure(Start(), "a\\b.kvq", "not printed");
     EXPECT_TRUE(exists("a\\b.kvq"));
-    EXPECT_THAT(Printed(), ElementsAre("Coffee", "Above"));
+    EXPECT_THAT(Printed(), ElementsAre("Coffee", "Named", "Above"));
 }
 
 TEST_F(JobFiles, DocumentCutShortPrintsWhatWasDrawnAndFails) {

@@ -66,9 +66,11 @@ TEST_F(Resident, BurstOfLinesPrintsInOrderWithMemoryFlat) {
 
 TEST_F(Resident, LinesOverConnectionsOfTheirOwnKeepTheirOrder) {
     QStringList words;
-    for (int i = 0; i < 12; ++i) {
-        words.append(QString("Doc%1").arg(i));
-        WriteFile("D:\\" + words.last(), CaptureFile().Text(words.last().toLatin1()).Bytes());
+    for (int i = 0; i < 12; ++i) words.append(QString("Doc%1").arg(i));
+    // Handed over in the business system's code page.
+    words.append("Café");
+    for (const QString& word : words) {
+        WriteFile("D:\\" + word, CaptureFile().Text(word.toLatin1()).Bytes());
     }
     for (const QString& word : words) HandOver("/UD:\\" + word.toLatin1());
     Stop();
