@@ -60,7 +60,6 @@ QWidget* fTray::MakeTrayFrame() {
     chkUsePrinter_ = Named<QCheckBox>("chkUsePrinter", "Force use of this printer.");
     lstTrays_ = Named<QListWidget>("lstTrays");
     connect(Combo2_, &QComboBox::currentIndexChanged, this, &fTray::ChoosePrinter);
-    connect(chkUsePrinter_, &QCheckBox::clicked, this, [this] { kept_device_.clear(); });
 
     auto* printer_row = new QHBoxLayout;
     printer_row->addWidget(Combo2_, 1);
@@ -101,12 +100,15 @@ void fTray::SetTray(std::int16_t code) {
 }
 
 void fTray::Preselect(const QString& formName, bool thermal, const QString& deviceName) {
-    const int printer = deviceName.isEmpty() ? -1 : Combo2_->findText(deviceName);
-    if (printer >= 0) {
-        Combo2_->setCurrentIndex(printer);
+    if (!deviceName.isEmpty()) {
+        // A printer that is not installed here is still shown as the one forced; its entry loads
+        // no bins, so the current printer's stay in the list.
+        if (Combo2_->findText(deviceName) < 0) {
+            const QSignalBlocker not_a_choice(Combo2_);
+            Combo2_->addItem(deviceName);
+        }
+        Combo2_->setCurrentIndex(Combo2_->findText(deviceName));
         chkUsePrinter_->setChecked(true);
-    } else {
-        kept_device_ = deviceName;
     }
     const QScopedValueRollback not_a_change(changed_);
     chkThermal_->setChecked(thermal);
@@ -156,7 +158,6 @@ void fTray::SelectForm(const QString& name) {
 }
 
 void fTray::ChoosePrinter() {
-    kept_device_.clear();
     SelectPrinter(Combo2_->currentText(), Qt::CaseSensitive);
     LoadTrays();
     LoadForms();
@@ -183,7 +184,7 @@ void fTray::Confirm() {
         tray_name_ = bin ? bin->text() : "Automatic";
         form_name_ = lstForms_->selectedItems().isEmpty() ? kept_form_
                                                           : cFormType::SelectedFormName(*lstForms_);
-        m_deviceName = chkUsePrinter_->isChecked() ? Combo2_->currentText() : kept_device_;
+        m_deviceName = chkUsePrinter_->isChecked() ? Combo2_->currentText() : QString();
         m_thermal = chkThermal_->isChecked();
     }
     accept();

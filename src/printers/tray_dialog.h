@@ -53,7 +53,6 @@ private:
     std::int16_t tray_ = 0;
     QString tray_name_;
     QString form_name_;
-    // What the element holds but this printer does not list; kept until the user chooses otherwise.
+    // The element's page size when the list does not have it; kept until the user chooses another.
     QString kept_form_;
-    QString kept_device_;
 };

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -109,6 +111,12 @@ TEST_F(Tray, DialogOpensOnTheElementsSettings) {
         cDETray tray(record);
         const QString before = Settings(tray);
         DialogUser user([&](QDialog& dialog) {
+            // What Ok keeps is what the dialog shows.
+            EXPECT_EQ(Find<QCheckBox>(dialog, "chkUsePrinter").isChecked(),
+                      !record.DeviceName.isEmpty());
+            if (!record.DeviceName.isEmpty()) {
+                EXPECT_EQ(Find<QComboBox>(dialog, "Combo2").currentText(), record.DeviceName);
+            }
             ClickEntry(Find<QListWidget>(dialog, "lstTrays"), record.TrayName);
             Press(dialog, "cmdOk");
         });
