@@ -186,5 +186,5 @@ QByteArray cClientMail::QPEncodeString(const QString& text) {
 }
 
 QByteArray cClientMail::QPEncodeFile(const QString& path) {
-    return QuotedPrintable(files::Read(path));
+    return QuotedPrintable(ReadAttachment(path));
 }
