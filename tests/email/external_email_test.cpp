@@ -264,6 +264,7 @@ TEST_F(OutsideMail, ComposerListsEveryAddressAndReadsBodiesFromFiles) {
     EXPECT_THAT(draft.part_names, ElementsAre("text/html"));
     EXPECT_THAT(draft.parts, ElementsAre(ReadFile("body.htm")));
     EXPECT_THROW(compose("vanished.jpg"), RunError);
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.eml"), testing::SizeIs(1));
 }
 
 TEST_F(OutsideMail, UserIsToldWhenNothingCouldBeHandedOver) {
