@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QScopeGuard>
 #include <QUuid>
 
 #include "basics/ansi.h"
@@ -115,6 +116,8 @@ QString Compose(const Message& message) {
     CheckAddresses(message);
     const QString path = paths::TempFolder() + '\\' + cGUID::CreateGUID("{}-") + ".eml";
     FileWriter draft(path);
+    // A half of a draft is no draft: it would only fill the temporary folder.
+    auto discard = qScopeGuard([&] { files::Remove(path); });
     WriteHeaders(draft, message);
     WriteLines(draft, {"This is a multi-part message in MIME format.", ""});
     if (message.plain) WriteBody(draft, "text/plain", *message.plain);
@@ -122,6 +125,7 @@ QString Compose(const Message& message) {
     for (const QString& attachment : Split(message.attachments)) WriteAttachment(draft, attachment);
     WriteLines(draft, {"--" + kBoundary + "--"});
     draft.Close();
+    discard.dismiss();
     return path;
 }
 
@@ -186,5 +190,5 @@ QByteArray cClientMail::QPEncodeString(const QString& text) {
 }
 
 QByteArray cClientMail::QPEncodeFile(const QString& path) {
-    return QuotedPrintable(files::Read(path));
+    return QuotedPrintable(ReadAttachment(path));
 }

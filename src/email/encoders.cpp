@@ -30,6 +30,12 @@ char Base64Character(int value) {
 
 }  // namespace
 
+QByteArray ReadAttachment(const QString& path) {
+    // Far beyond what mail servers take; the encoded message is held in memory too.
+    constexpr qint64 kLargestAttachment = 64 << 20;
+    return files::Read(path, kLargestAttachment);
+}
+
 QString OneLine(QString text) {
     for (QChar& character : text) {
         if (character.category() == QChar::Other_Control) character = u' ';
@@ -39,7 +45,7 @@ QString OneLine(QString text) {
 
 QByteArray MUUEncode::UUEncodeFile(const QString& path) {
     constexpr int kBytesPerLine = 45;
-    const QByteArray bytes = files::Read(path);
+    const QByteArray bytes = ReadAttachment(path);
     QByteArray block = "begin 664 " + ToAnsi(OneLine(paths::FileName(path))) + "\r\n";
     for (qsizetype at = 0; at <= bytes.size(); at += kBytesPerLine) {
         const QByteArrayView chunk = Chunk(bytes, at, kBytesPerLine);
@@ -53,7 +59,7 @@ QByteArray MUUEncode::UUEncodeFile(const QString& path) {
 QByteArray cBase64::Base64Encode(const QString& FilePath) {
     constexpr int kBytesPerLine = 57;
     if (!paths::Exists(FilePath)) return {};
-    const QByteArray bytes = files::Read(FilePath);
+    const QByteArray bytes = ReadAttachment(FilePath);
     QByteArray text;
     for (qsizetype at = 0; at < bytes.size(); at += kBytesPerLine) {
         if (at > 0) text += "\r\n";

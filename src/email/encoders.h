@@ -5,6 +5,10 @@
 
 // Turning files and texts into what mail can carry. Lines end in CR LF.
 
+// The bytes of a file that a message carries. Throws RunError when it cannot be read or is larger
+// than a mail could carry, which would also fill memory.
+QByteArray ReadAttachment(const QString& path);
+
 // Every control character becomes a blank, so that a value cannot start a header or a command.
 QString OneLine(QString text);
 

@@ -68,8 +68,10 @@ bool IsKnown(MailProgram program) {
 Failure RunScript(MailProgram program, const mail::Draft& draft) {
     const Failure unwritten = WriteScript(program, draft);
     if (process::FindProgram(kScriptHost).isEmpty()) {
-        // An unknown method has an empty script, and so the mail program is given nothing either.
-        if (!IsKnown(program)) return {};
+        // An unknown method has an empty script, which would send nothing: that is no success.
+        if (!IsKnown(program)) {
+            return QString("the e-mail method %1 names no mail program").arg(int(program));
+        }
         if (const Failure refused = NotOneAddress(draft)) return refused;
         return UnlessStarted(mail::OpenDraft(
             {OneLine(draft.recipient), OneLine(draft.subject), draft.body, draft.attachments}));

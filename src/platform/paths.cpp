@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,11 +122,17 @@ QString OnDrive(QChar letter, const QString& path) {
 
 // Only this user can have made it or can change it: a folder, not a link, its own and closed to
 // others.
+// Checked and tightened through one descriptor, so that a link put in its place in between
+// changes nothing outside.
 bool IsPrivateFolder(const QString& folder) {
-    const QByteArray name = QFile::encodeName(folder);
+    const int file =
+        open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return false;
     struct stat status;
-    return lstat(name, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-           ((status.st_mode & 077) == 0 || chmod(name, 0700) == 0);
+    const bool own = fstat(file, &status) == 0 && status.st_uid == geteuid() &&
+                     ((status.st_mode & 077) == 0 || fchmod(file, 0700) == 0);
+    close(file);
+    return own;
 }
 
 bool MakePrivateFolder(const QString& folder) {

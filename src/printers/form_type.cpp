@@ -36,9 +36,10 @@ QString SelectedText(const QListWidget& list) {
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-// Throws when the file is there but cannot be read.
+// Throws when the file is there but cannot be read, or is far larger than any list of forms.
 IniText ReadIniFile(const QString& path) {
-    return IniText(paths::Exists(path) ? FromAnsi(files::Read(path)) : QString());
+    constexpr qint64 kLargestList = 4 << 20;
+    return IniText(paths::Exists(path) ? FromAnsi(files::Read(path, kLargestList)) : QString());
 }
 
 void DeleteSpoolerForm(const QString& name, bool prompt) {

@@ -1,5 +1,9 @@
 #include "email/encoders.h"
 
+#include <QFile>
+
+#include "basics/run_error.h"
+#include "platform/paths.h"
 #include "support/mail_peers.h"
 
 namespace {
@@ -33,6 +37,19 @@ TEST_F(Encoders, Base64ComesInLinesOf76) {
         QByteArray expected = SampleBytes(size).toBase64();
         for (int at = 76; at < expected.size(); at += 78) expected.insert(at, "\r\n");
         EXPECT_EQ(cBase64::Base64Encode("page"), expected) << size;
+    }
+}
+
+// Each would otherwise be held in memory whole, and then again encoded.
+TEST_F(Encoders, AttachmentsThatAreNoPlainFileOrHugeAreRefused) {
+    QFile huge(paths::ToHost("huge.jpg"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{65} << 20));
+    huge.close();
+    ASSERT_TRUE(QFile::link("/dev/zero", paths::ToHost("zero.jpg")));
+    for (const QString& path : {QString("huge.jpg"), QString("zero.jpg")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(MUUEncode::UUEncodeFile(path), RunError);
+        EXPECT_THROW(cBase64::Base64Encode(path), RunError);
     }
 }
 

@@ -147,14 +147,16 @@ TEST_F(OutsideMail, WithoutAScriptHostTheMailProgramGetsTheSameMessage) {
     EXPECT_THAT(Script(), HasText("call SendEmail\r\n"));
 }
 
-TEST_F(OutsideMail, UnknownMethodHandsNothingToAnyProgram) {
+// Nothing is sent, so the document must not pass for e-mailed.
+TEST_F(OutsideMail, UnknownMethodHandsNothingToAnyProgramAndFails) {
     InstallRecorder("xdg-email");
     Choose(4);
-    EXPECT_FALSE(SendExternalEmail("Invoice", "", "fleet@example.com", pages));
+    EXPECT_TRUE(SendExternalEmail("Invoice", "", "fleet@example.com", pages));
     EXPECT_EQ(Script(), "");
     EXPECT_THAT(RecordedCalls("xdg-email"), IsEmpty());
     EXPECT_THAT(RecordedCalls("xdg-open"), IsEmpty());
-    EXPECT_THAT(message_log.Texts(), IsEmpty());
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre("The email was not made: the e-mail method 4 names no mail program."));
 }
 
 TEST_F(OutsideMail, RecipientThatIsNotOneAddressIsRefusedWhereItWouldBecomeAHeader) {
@@ -262,6 +264,7 @@ TEST_F(OutsideMail, ComposerListsEveryAddressAndReadsBodiesFromFiles) {
     EXPECT_THAT(draft.part_names, ElementsAre("text/html"));
     EXPECT_THAT(draft.parts, ElementsAre(ReadFile("body.htm")));
     EXPECT_THROW(compose("vanished.jpg"), RunError);
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.eml"), testing::SizeIs(1));
 }
 
 TEST_F(OutsideMail, UserIsToldWhenNothingCouldBeHandedOver) {

@@ -134,6 +134,10 @@ TEST_F(Paths, TheTemporaryFolderIsPrivateAndATakenNameHasAStandIn) {
     const QString usual = HostPath("tmp/karvane-" + QString::number(geteuid()));
     EXPECT_EQ(paths::ToHost(paths::TempFolder()), usual);
     EXPECT_TRUE(IsPrivateFolder(usual));
+    // The user's own, once open to others, is closed again.
+    QFile::setPermissions(usual, QFile::Permissions(0x7755));
+    EXPECT_EQ(paths::ToHost(paths::TempFolder()), usual);
+    EXPECT_TRUE(IsPrivateFolder(usual));
 
     for (const auto& [taker, take] : Takers(HostPath("work"))) {
         SCOPED_TRACE(taker);
