@@ -223,7 +223,10 @@ QString TempFolder() {
 }
 
 QString RuntimeFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // A start that was not given the variable (from a scheduler, say) still finds the session's
+    // folder, so that every start of the user meets at one mutex.
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) runtime = "/run/user/" + QString::number(geteuid());
     struct stat status;
     const bool session_has_one =
         !runtime.isEmpty() && stat(QFile::encodeName(runtime), &status) == 0 &&

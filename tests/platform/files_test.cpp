@@ -160,7 +160,9 @@ TEST_F(Paths, TheRuntimeFolderIsTheSessionsOnlyWhenItIsPrivateToTheUser) {
 
     QFile::setPermissions(HostPath("run"), QFile::Permissions(0x7777));
     EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), in_state);
-    qunsetenv("XDG_RUNTIME_DIR");
+    // Named, but not to be had: a start that is not given it looks for the session's own.
+    WriteFile(HostPath("no-folder"), "");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(HostPath("no-folder/run")));
     EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), in_state);
     EXPECT_TRUE(IsPrivateFolder(in_state));
 

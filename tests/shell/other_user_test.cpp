@@ -21,7 +21,9 @@ using testing::StartsWith;
 class OtherUser : public Workshop {
 public:
     OtherUser() {
-        qunsetenv("XDG_RUNTIME_DIR");
+        // Named, but not to be had: a start that is not given it looks for the session's own.
+        WriteFile(HostPath("no-folder"), "");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(HostPath("no-folder/run")));
         QDir().mkpath(usual);
         // Only root can give a folder away; anyone else can still put a link there.
         if (geteuid() == 0) {
@@ -69,6 +71,21 @@ TEST_F(OtherUser, StartsMeetAtOneMutexWhateverTheirTemporaryFolder) {
     held.reset();
     EXPECT_EQ(start.Wait().status, 0);
     EXPECT_THAT(Printed(), ElementsAre("Waited"));
+}
+
+// As a start from a scheduler, which is not told where the session keeps its runtime folder. A
+// namespace of its own lends it one.
+TEST_F(Workshop, AStartWithoutTheRuntimeVariableStillTakesTheSessionsMutex) {
+    QProcessEnvironment scheduled = HeadlessEnvironment();
+    scheduled.remove("XDG_RUNTIME_DIR");
+    const QString own_run = R"(mount -t tmpfs tmpfs /run && mkdir -p -m 700 /run/user/$(id -u) &&
+        "$0" "$@" && ls /run/user/$(id -u)/karvane)";
+    Pellrun start({"/Qq.txt"}, scheduled,
+                  {"unshare", "--mount", "--map-root-user", "sh", "-c", own_run});
+    const Outcome run = start.Wait();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_THAT(run.out.toStdString(), testing::HasSubstr("KVX_MUTEX1"));
+    EXPECT_FALSE(QDir(HostPath("state/karvane")).exists("KVX_MUTEX1"));
 }
 
 }  // namespace
