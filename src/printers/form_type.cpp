@@ -129,6 +129,17 @@ QString cFormType::SelectedFormName(const QListWidget& List1) {
     return SelectedText(List1).section(kNameEnd, 0, 0);
 }
 
+void cFormType::SelectFormName(QListWidget& List1, const QString& name) {
+    if (name.isEmpty()) return;
+    for (int row = 0; row < List1.count(); ++row) {
+        if (List1.item(row)->text().startsWith(name + kNameEnd)) {
+            List1.setCurrentRow(row);
+            List1.scrollToItem(List1.item(row));
+            return;
+        }
+    }
+}
+
 // A line break is stored as the character of code 1.
 void cFormType::WriteIni(IniText& ini, const QString& key, const QString& value) {
     ini.Set(kSection, key, QString(value).replace("\r\n", "\1"));

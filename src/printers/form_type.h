@@ -25,6 +25,8 @@ public:
 
     // The name in the list's selected entry; empty when none is selected.
     static QString SelectedFormName(const QListWidget& List1);
+    // Selects and shows the entry of that name; an empty or unknown name changes nothing.
+    static void SelectFormName(QListWidget& List1, const QString& name);
 
 private:
     struct FormEntry {

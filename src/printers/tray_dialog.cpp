@@ -112,7 +112,7 @@ void fTray::Preselect(const QString& formName, bool thermal, const QString& devi
     }
     const QScopedValueRollback not_a_change(changed_);
     chkThermal_->setChecked(thermal);
-    SelectForm(formName);
+    cFormType::SelectFormName(*lstForms_, formName);
     if (lstForms_->selectedItems().isEmpty()) kept_form_ = formName;
 }
 
@@ -143,18 +143,7 @@ void fTray::LoadForms() {
     const QScopedValueRollback not_a_change(changed_);
     const QString chosen = cFormType::SelectedFormName(*lstForms_);
     forms_.LoadFormTypes(*lstForms_);
-    SelectForm(chosen);
-}
-
-void fTray::SelectForm(const QString& name) {
-    if (name.isEmpty()) return;
-    for (int row = 0; row < lstForms_->count(); ++row) {
-        if (lstForms_->item(row)->text().startsWith(name + " -")) {
-            lstForms_->setCurrentRow(row);
-            lstForms_->scrollToItem(lstForms_->item(row));
-            return;
-        }
-    }
+    cFormType::SelectFormName(*lstForms_, chosen);
 }
 
 void fTray::ChoosePrinter() {

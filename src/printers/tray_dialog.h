@@ -36,7 +36,6 @@ private:
     void LoadPrinters();
     void LoadTrays();
     void LoadForms();
-    void SelectForm(const QString& name);
     void ChoosePrinter();
     void AddPageSize();
     void DeletePageSize();
