@@ -6,12 +6,13 @@
 namespace {
 
 const QString kExtension = QStringLiteral(".bmp");
-// The preview keeps its pages under such names, as pictures of another kind.
 const QString kPageExtension = QStringLiteral(".png");
 
 }  // namespace
 
 QString mDEGraphics::GetTempBitmapName() { return temp_files::NewName("rad", kExtension); }
+
+QString mDEGraphics::GetTempPageName() { return temp_files::NewName("rad", kPageExtension); }
 
 // The pages made from them for a mail program, ".jpg", are left to that program.
 void mDEGraphics::ClearLeftBitmaps() {

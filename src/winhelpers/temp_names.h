@@ -7,9 +7,10 @@ namespace mDEGraphics {
 // A fresh path in the temporary folder, ending in ".bmp". The file is not made. Throws RunError
 // when there is no temporary folder.
 QString GetTempBitmapName();
+// The same, ending in ".png", for a page that the preview keeps as a compressed picture.
+QString GetTempPageName();
 
-// Deletes such files, and the preview's pages named after them, that ended processes left. Never
-// throws.
+// Deletes such files of both kinds that ended processes left. Never throws.
 void ClearLeftBitmaps();
 
 }  // namespace mDEGraphics
