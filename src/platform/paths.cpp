@@ -228,9 +228,9 @@ QString RuntimeFolder() {
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty()) runtime = "/run/user/" + QString::number(geteuid());
     struct stat status;
-    const bool session_has_one =
-        !runtime.isEmpty() && stat(QFile::encodeName(runtime), &status) == 0 &&
-        S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 022) == 0;
+    const bool session_has_one = stat(QFile::encodeName(runtime), &status) == 0 &&
+                                 S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+                                 (status.st_mode & 022) == 0;
     // Else under the user's own home, where no other user can make or replace a folder.
     QString base = session_has_one ? runtime : qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty()) base = QDir::homePath() + "/.local/state";
