@@ -149,6 +149,16 @@ std::optional<Version> VersionOf(const QString& path) {
     return VersionFrom(status);
 }
 
+QString Unreachable(const QString& path) {
+    const QByteArray name = HostName(path);
+    struct stat status;
+    if (stat(name, &status) == 0) return {};
+    const int error = errno;
+    if (lstat(name, &status) == 0 && S_ISLNK(status.st_mode)) return "a link that leads nowhere";
+    if (error == ENOENT || error == ENOTDIR) return {};
+    return RunError::FromErrno(error).description();
+}
+
 Descriptor OpenToRead(const QString& path) { return OpenRegular(HostName(path), O_RDONLY); }
 
 QByteArray Read(const QString& path, qint64 limit, Version* version) {

@@ -22,6 +22,9 @@ struct Version {
 
 // Of the file that the path names in the end. Nothing when there is none.
 std::optional<Version> VersionOf(const QString& path);
+// Why the path leads to no file although there is something to find, such as a link that leads
+// nowhere or a folder that may not be searched. Empty when it leads to a file, or plainly to none.
+QString Unreachable(const QString& path);
 
 // Only regular files are read, so a pipe or a device cannot hang a job, and none larger than the
 // limit, so that nothing can make memory grow without end. The version, when asked for, is that

@@ -129,22 +129,46 @@ private:
 
 }  // namespace
 
-InstalledPrinters FolderPrinters(const QString& host_path) {
+namespace {
+
+// Empty, with the fault, when the file holds no list.
+QJsonArray ReadList(const QString& host_path, QString& fault) {
     // A list of a thousand printers is still far smaller.
     constexpr qint64 kLargestList = 4 << 20;
-    QJsonDocument list;
+    const QString failed = host_path + ": cannot be read as a list of printers";
     try {
-        list = QJsonDocument::fromJson(files::Read(host_path, kLargestList));
-        if (!list.isArray())
-            messages::ReportError(host_path + ": cannot be read as a list of printers");
+        QJsonParseError error;
+        const QJsonDocument list =
+            QJsonDocument::fromJson(files::Read(host_path, kLargestList), &error);
+        if (list.isArray()) return list.array();
+        fault =
+            error.error == QJsonParseError::NoError
+                ? failed
+                : failed +
+                      QStringLiteral(": %1 at byte %2").arg(error.errorString()).arg(error.offset);
     } catch (const RunError& error) {
-        messages::ReportError(host_path +
-                              ": cannot be read as a list of printers: " + error.description());
+        const QString unreachable = files::Unreachable(host_path);
+        fault = failed + ": " + (unreachable.isEmpty() ? error.description() : unreachable);
     }
+    return {};
+}
+
+}  // namespace
+
+QString FolderPrintersFault(const QString& host_path) {
+    QString fault;
+    ReadList(host_path, fault);
+    return fault;
+}
+
+InstalledPrinters FolderPrinters(const QString& host_path) {
+    QString fault;
+    const QJsonArray list = ReadList(host_path, fault);
+    if (!fault.isEmpty()) messages::ReportError(fault);
 
     InstalledPrinters printers;
     const QDir base = QFileInfo(host_path).absoluteDir();
-    for (const QJsonValue entry : list.array()) {
+    for (const QJsonValue entry : list) {
         // Or its documents would pass for printed, and land where nobody looks.
         if (entry["name"].toString().isEmpty() || entry["folder"].toString().isEmpty()) {
             messages::ReportError(host_path + ": a printer without a name or folder is left out");

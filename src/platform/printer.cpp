@@ -189,10 +189,20 @@ const DrawTarget& Printer::BeginMark() {
     }
 }
 
+QString Printer::WhyNoPage() const {
+    if (!device_) return "No printer is installed";
+    if (!device_->IsResponding()) return DeviceName() + " is not responding";
+    if (!PrintableSize().isEmpty()) return {};
+    const QSizeF paper = PaperSize();
+    return QStringLiteral("Nothing of the %1 x %2 mm page fits on %3, whose margins leave no room")
+        .arg(paper.width(), 0, 'g', 5)
+        .arg(paper.height(), 0, 'g', 5)
+        .arg(DeviceName());
+}
+
 DrawTarget Printer::BeginPage() {
-    if (!device_) throw RunError(RunError::kPrinterError, "No printer is installed");
-    if (PrintableSize().isEmpty()) {
-        throw RunError(RunError::kPrinterError, DeviceName() + " is not responding");
+    if (const QString why = WhyNoPage(); !why.isEmpty()) {
+        throw RunError(RunError::kPrinterError, why);
     }
 
     if (job_ && !job_->Suits(*device_, settings_)) SubmitJob();
@@ -271,6 +281,14 @@ const PrintDevices& Printers() {
         }
     }
     return installed->devices;
+}
+
+void CheckPrinterList() {
+    const QString file = qEnvironmentVariable("KARVANE_PRINTERS");
+    if (file.isEmpty()) return;
+    if (const QString fault = FolderPrintersFault(file); !fault.isEmpty()) {
+        throw RunError(RunError::kFileAccess, fault);
+    }
 }
 
 std::shared_ptr<PrintDevice> DefaultPrinter() {

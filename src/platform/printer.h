@@ -52,7 +52,10 @@ public:
     QMarginsF Margins() const;
 
     bool IsPrinter() const override { return true; }
-    // 0 when the printer is not responding.
+    // Why no page can be drawn: there is no printer, it does not respond, or its margins leave
+    // nothing of the sheet. Empty when a page can be.
+    QString WhyNoPage() const;
+    // 0 when no page can be drawn.
     double ScaleWidth() const override { return PrintableSize().width(); }
     double ScaleHeight() const override { return PrintableSize().height(); }
 
@@ -99,6 +102,10 @@ Printer& CurrentPrinter();
 
 // The folder printers of $KARVANE_PRINTERS when that is set, else the queues of CUPS.
 const PrintDevices& Printers();
+
+// Throws RunError, naming the file, when $KARVANE_PRINTERS names a list that cannot be read: a
+// document would otherwise fail for want of a printer.
+void CheckPrinterList();
 
 // Null when none is installed.
 std::shared_ptr<PrintDevice> DefaultPrinter();

@@ -75,7 +75,11 @@ std::optional<Copy> copy;
 
 Copy ReadCopy(const QString& path) {
     Copy fresh{.path = path, .version = files::VersionOf(path), .ini = IniText(), .failure = {}};
-    if (!fresh.version) return fresh;
+    // Only a file that is not there at all is no settings, as at a first start.
+    if (!fresh.version) {
+        fresh.failure = files::Unreachable(path);
+        return fresh;
+    }
     try {
         const QString text = QString::fromUtf8(files::Read(path, kLargestFile, &*fresh.version));
         fresh.ini = IniText(text);
@@ -88,7 +92,8 @@ Copy ReadCopy(const QString& path) {
 // Under the guard.
 const Copy& Current() {
     const QString path = Path();
-    if (!copy || copy->path != path || copy->version != files::VersionOf(path)) {
+    // Without a file there is nothing to read, but a link that leads nowhere may have come.
+    if (!copy || copy->path != path || !copy->version || copy->version != files::VersionOf(path)) {
         copy.reset();
         copy = ReadCopy(path);
     }

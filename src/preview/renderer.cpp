@@ -12,7 +12,6 @@
 namespace {
 
 const QString kNoPrinter = QStringLiteral("no printer is installed");
-const QString kNotResponding = QStringLiteral("the printer is not responding");
 const QString kClosed = QStringLiteral("its window was closed before the document was complete");
 const QString kDataLost =
     QStringLiteral("nothing was drawn, although the merge file holds data for the document");
@@ -98,8 +97,10 @@ void Renderer::SetCanvas(int mode) {
 }
 
 void Renderer::CheckPrinter() {
-    if (parts_.page.OutputMode != kPrinterOutput || CurrentPrinter().ScaleHeight() != 0) return;
+    if (parts_.page.OutputMode != kPrinterOutput || CurrentPrinter().WhyNoPage().isEmpty()) return;
     if (std::exchange(printer_lost_, true)) return;
+    // The box is the one users know; the reason kept for the report says what is wrong.
+    printer_lost_reason_ = CurrentPrinter().WhyNoPage();
     messages::Show("The Printer is not responding!", messages::Icon::Critical, "Print Preview");
 }
 
@@ -141,7 +142,7 @@ Renderer::Result Renderer::Exclusively(const std::function<Result()>& render) {
 
 Renderer::Result Renderer::Render(int mode) {
     SetCanvas(mode);
-    if (CurrentPrinter().ScaleHeight() == 0) return {kNotResponding, false};
+    if (const QString why = CurrentPrinter().WhyNoPage(); !why.isEmpty()) return {why, false};
 
     const std::uint64_t marks = parts_.page.Marks();
     parts_.page.StartDoc();
@@ -162,7 +163,7 @@ Shortfall Renderer::Draw() {
         return {};
     }
     const Shortfall cut_short = parts_.CaptureInterface.Replay(*CaptureFile_);
-    if (printer_lost_) return kNotResponding;
+    if (printer_lost_) return printer_lost_reason_;
     return cut_short && parts_.page.Aborted ? kClosed : cut_short;
 }
 

@@ -46,4 +46,5 @@ private:
     std::optional<QString> CaptureFile_;  // with none, the owner is asked to draw
     bool rendering_ = false;
     bool printer_lost_ = false;
+    QString printer_lost_reason_;
 };

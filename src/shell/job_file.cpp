@@ -6,6 +6,8 @@
 
 #include "basics/globals.h"
 #include "basics/run_error.h"
+#include "platform/application.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "shell/exit_status.h"
 
@@ -51,6 +53,24 @@ void Refuse(const QString& path, const QString& reason, JobFile::Origin origin) 
 
 }  // namespace
 
+// Jobs without a display run one after the other, so that one holder stands at a time.
+class JobFile::HeldMessages : public messages::Presenter {
+public:
+    bool Present(const messages::Message& message) override {
+        texts_.append(message.text);
+        return false;
+    }
+    void Release(bool show) {
+        if (show) {
+            for (const QString& text : texts_) messages::ReportError(text);
+        }
+        texts_.clear();
+    }
+
+private:
+    QStringList texts_;
+};
+
 std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
     const QString file = RealSpelling(path);
     QString obstacle = "the file is in use by another job";
@@ -79,17 +99,21 @@ JobFile::JobFile(QString path, FileClaim claim, int documents)
     : path_(std::move(path)),
       claim_(std::move(claim)),
       in_spool_folder_(InSpoolFolder(path_)),
-      documents_left_(documents) {}
+      documents_left_(documents),
+      held_(HasDisplay() ? nullptr : std::make_unique<HeldMessages>()) {}
 
 JobFile::~JobFile() {
     // A file that could not be got out of the way stays in use, or a resident instance would print
     // it again with every later document.
     static std::vector<FileClaim> stuck;
+    if (held_) held_->Release(!failure_);
+    held_.reset();
     if (!Settle()) stuck.push_back(std::move(claim_));
 }
 
 void JobFile::DocumentEnded(const std::optional<QString>& failure) {
     --documents_left_;
+    if (held_) held_->Release(!failure);
     if (!failure_) failure_ = failure;
 }
 

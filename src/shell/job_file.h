@@ -15,6 +15,10 @@
 //   otherwise                       it stays as it is
 //
 // Nothing touches the file before that, so a process that is killed loses no document.
+//
+// Without a display a message box is a line on standard error. While the file is in use those lines
+// wait for the document's end: one that failed is reported in its own single line, which says why,
+// and its messages go with it; those of a document that came out are written then.
 class JobFile {
 public:
     enum class Origin { Named, Found };
@@ -32,6 +36,8 @@ public:
     void DocumentEnded(const std::optional<QString>& failure);
 
 private:
+    class HeldMessages;
+
     // False when the file is still where the next batch would find it.
     bool Settle() const;
 
@@ -40,4 +46,5 @@ private:
     bool in_spool_folder_;
     int documents_left_;
     std::optional<QString> failure_;
+    std::unique_ptr<HeldMessages> held_;  // with a display, none
 };

@@ -117,6 +117,8 @@ void Run(const QString& text) {
         options.Apply(given);
         if (!Act(given)) return;
     }
+    // Or every document would fail for want of a printer.
+    CheckPrinterList();
 
     gSpoolDir = gRootDir + "\\main\\spool\\";
     gTemplateDir = gRootDir + "\\main\\template\\";

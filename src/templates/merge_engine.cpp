@@ -147,6 +147,10 @@ std::optional<QString> MergeEngine::Run::Execute() {
 void MergeEngine::Run::ReadMergeFile() {
     try {
         data_ = MergeData::Read(engine_.MergeFile);
+    } catch (const MergeFileCutShort& error) {
+        // It was found and opened; what it holds is not all there.
+        messages::Show(engine_.MergeFile + "\r\n" + error.description(), messages::Icon::Critical);
+        throw Stop{MergeResult::kFatal, error.description()};
     } catch (const RunError& error) {
         throw Fatal(engine_.MergeFile, 0, error);
     }

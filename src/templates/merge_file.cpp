@@ -40,9 +40,9 @@ Sections ReadSections(const QString& path) {
         try {
             return reader.ReadLine();
         } catch (const RunError& error) {
-            throw RunError(
-                error.number(),
-                QString("line %1: %2").arg(reader.LineNumber()).arg(error.description()));
+            throw MergeFileCutShort(error.number(), QString("Cut short at line %1: %2")
+                                                        .arg(reader.LineNumber())
+                                                        .arg(error.description()));
         }
     };
     while (const std::optional<QByteArray> raw = next()) {

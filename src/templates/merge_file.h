@@ -3,10 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "basics/run_error.h"
+
+// A line of the merge file that could not be read, after the file was opened; the description
+// gives its number.
+class MergeFileCutShort : public RunError {
+public:
+    using RunError::RunError;
+};
+
 // What the business system asks for: a template, how to print it, and the data to fill it with.
 // A pair is a line "name~value".
 struct MergeData {
-    // Throws RunError when the file cannot be read.
+    // Throws RunError when the file cannot be opened, MergeFileCutShort when a line of it cannot be
+    // read.
     static MergeData Read(const QString& path);
 
     QString template_name = QStringLiteral("default.rpt");  // or a path

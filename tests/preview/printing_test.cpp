@@ -62,6 +62,11 @@ TEST_F(Printing, SilentJobSaysWhyItIsNotWhole) {
         {[] { CurrentPrinter().Select(std::make_shared<DeadPrinter>()); }, Pages(1),
          "not responding", 1},
         {[&] { SetPrinters({}); }, Pages(1), "no printer", 1},
+        {[&] {
+             SetPrinters(
+                 {QJsonObject{{"name", "Margins"}, {"folder", "out/m"}, {"margin_mm", 110}}});
+         },
+         Pages(1), "Nothing of the 210 x 297 mm page fits on Margins", 1},
     };
     for (const auto& [mishap, file, reason, messages] : kCases) {
         message_log.shown.clear();

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "platform/paths.h"
@@ -39,16 +40,23 @@ protected:
     }
 };
 
-TEST_F(Configuration, SettingsOrPrintersThatAreNoPlainFileEndTheStartAndKeepTheDocument) {
+TEST_F(Configuration, SettingsOrPrintersThatCannotBeReadEndTheStartAndKeepTheDocument) {
     Start("/T");
-    const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
+    using Make = std::function<void(const QString&)>;
+    const std::pair<const char*, Make> kinds[] = {
         {"a pipe",
          [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); }},
         {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        {"a link that leads nowhere",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
     };
+    const Make not_json = [](const QString& path) { WriteFile(path, "[{\"name\": \"Office"); };
     for (const QString& path : {settings_file, printer_list}) {
         const QByteArray good = ReadFile(path);
-        for (const auto& [kind, make] : kinds) {
+        std::vector<std::pair<const char*, Make>> all(std::begin(kinds), std::end(kinds));
+        if (path == printer_list) all.emplace_back("not JSON", not_json);
+        for (const auto& [kind, make] : all) {
             SCOPED_TRACE(path.toStdString() + " is " + kind);
             Spool("a.kvq", "Invoice");
             QFile::remove(path);
@@ -56,12 +64,14 @@ TEST_F(Configuration, SettingsOrPrintersThatAreNoPlainFileEndTheStartAndKeepTheD
 
             const auto [run, peak_mb] = Watched({}, 200);
             EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
             EXPECT_THAT(run.err, HasText(path.toUtf8()));
             EXPECT_LT(peak_mb, 200);
-            ASSERT_THAT(SpoolFolder(), ElementsAre(HasText("a.kvq")));
+            ASSERT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
             QFile::remove(paths::ToHost(kSpool + SpoolFolder().first()));
 
             QFile::remove(path);
+            QDir().rmdir(path);
             WriteFile(path, good);
         }
     }

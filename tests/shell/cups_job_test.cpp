@@ -87,6 +87,23 @@ TEST_F(CupsJobs, ALabelGoesToItsOwnPrinterAndForm) {
     ExpectNear(InkBounds(job.sheets[0]), {2, 3, 95, 40});
 }
 
+// The laser's margins take more than the label has; the printer itself is fine.
+TEST_F(CupsJobs, ALabelThatTheLaserHasNoRoomForFailsAndSaysWhy) {
+    paper_forms::Add("Roll", 50'000, 25'000);
+    TrayRecord tray;
+    tray.formName = "Roll";
+    tray.DeviceName = "Laser";
+    Spool("label.kvq", CaptureFile()
+                           .Add("TRAYEXTENDED", cDETray(tray).CopyOut())
+                           .Add("LINE", 2, 3, 45, 20, 0, 1, "BF"));
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_THAT(run.err, AllOf(HasText("label.kvq"), HasText("50 x 25 mm"), HasText("Laser")));
+    EXPECT_THAT(run.err, Not(HasText("not responding")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("label.kvq.failed"));
+}
+
 TEST_F(CupsJobs, AnEmptyRawFileIsNothingToSendAndNoFailure) {
     WriteFile("D:\\empty.prn", "");
     WriteFile("D:\\form.prn", "raw form\f");

@@ -18,9 +18,11 @@ using testing::UnorderedElementsAreArray;
 
 class JobFiles : public Workshop {
 public:
+    // One failed document, one line.
     static void ExpectFailure(const Outcome& run, const QByteArray& name, const QByteArray& why) {
         EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.err.trimmed().split('\n').last(), AllOf(HasText(name), HasText(why)));
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_THAT(run.err, AllOf(HasText(name), HasText(why)));
     }
 };
 
@@ -92,11 +94,17 @@ TEST_F(JobFiles, WithNoPrinterTheFileIsKept) {
 TEST_F(JobFiles, FullDiskKeepsTheFile) {
     Start("/T");
     Spool("a.kvq", "Invoice");
-    const Outcome run =
-        RunProcess("sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\"", ProgramPath("pellrun")},
-                   HeadlessEnvironment());
-    ExpectFailure(run, "a.kvq", ".failed");
+    SpoolInvoice("b.mrg", "1001");
+    for (const char* line : {"/Ua.kvq", "/Mb.mrg"}) {
+        SCOPED_TRACE(line);
+        const Outcome run = RunProcess(
+            "sh",
+            {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$1\"", ProgramPath("pellrun"), line},
+            HeadlessEnvironment());
+        ExpectFailure(run, QByteArray(line).mid(2), "Disk full");
+    }
     EXPECT_THAT(office.Jobs(), IsEmpty());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.mrg.failed"));
 }
 
 TEST_F(JobFiles, MissingFileIsReportedAndNothingElsePrints) {
@@ -172,7 +180,7 @@ TEST_F(JobFiles, HugeLineEndsTheDocumentAsCutShortWithoutFillingMemory) {
     const QByteArray merge = "[REPORT]\r\nhuge.rpt\r\n[STATIC]\r\nINV_NO~1\r\n";
     SpoolHugeLine(kSpool + "b.mrg", merge + "[STREAM]\r\n", "INVPART_PARTNUM~");
     std::tie(run, peak) = MeasuredStart("/Mb.mrg");
-    ExpectFailure(run, "b.mrg", "line 6");
+    ExpectFailure(run, "b.mrg", "Cut short at line 6: The line is longer than 4 MB");
     EXPECT_LT(peak, 200);
 
     WriteFile(kSpool + "c.mrg", merge);
