@@ -45,9 +45,8 @@ void Page::Box(float l, float t, float w, float h, Colour shade, Colour bordersh
 void Page::Draw(float l, float t, float w, float h, Colour Color, int thickness,
                 const QString& bf) {
     if (NoPrinters) return;
-    // The thickness counts printer dots, far finer than a screen can show.
-    int width = OutputMode == kPrinterOutput ? thickness : 1;
-    if (thickness == 0) width = Canvas->state().drawWidth;
+    // The thickness counts printer dots; a picture of the page shows them as thick as they print.
+    const int width = thickness == 0 ? Canvas->state().drawWidth : thickness;
     if (width < 0) throw RunError(RunError::kInvalidPropertyValue);
 
     const LineShape shape = bf.contains(u"BF")  ? LineShape::Filled

@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,12 +115,14 @@ QWidget* PageRuleFrame::MakeVisualRule() {
 QWidget* PageRuleFrame::MakeSubstitutions() {
     auto* from = Named<QLineEdit>("txtReplace(0)");
     auto* to = Named<QLineEdit>("txtReplace(1)");
-    // One above the other, so that each box has the frame's width.
-    auto* texts = new QGridLayout;
-    texts->addWidget(new QLabel("Replace:"), 0, 0);
-    texts->addWidget(from, 0, 1);
-    texts->addWidget(new QLabel("With:"), 1, 0);
-    texts->addWidget(to, 1, 1);
+    // Side by side, as the entries of the list read, and each wide enough for a word or two.
+    for (QLineEdit* box : {from, to})
+        box->setMinimumWidth(15 * box->fontMetrics().averageCharWidth());
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(new QLabel("Replace:"));
+    texts->addWidget(from, 1);
+    texts->addWidget(new QLabel("With:"));
+    texts->addWidget(to, 1);
 
     auto* frame = Named<QWidget>("Frame6");
     auto* column = Compact<QVBoxLayout>(frame);

@@ -4,9 +4,7 @@
 
 #include "capture/box_chars.h"
 
-void UseOutlineWidth(Surface& pic, int printer_dots) {
-    pic.SetDrawWidth(pic.IsPrinter() ? printer_dots : 1);
-}
+void UseOutlineWidth(Surface& pic, int printer_dots) { pic.SetDrawWidth(printer_dots); }
 
 void UseStyle(Surface& pic, const ShapeStyle& style, int printer_dots) {
     UseOutlineWidth(pic, printer_dots);

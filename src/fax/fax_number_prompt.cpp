@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/dialog_border.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "printers/printer_setup.h"
@@ -28,10 +29,10 @@ Widget* Named(const char* name, Widget* widget) {
 }  // namespace
 
 fGetFaxNumber::fGetFaxNumber(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent),
       Text1(Named("Text1", new QLineEdit(settings::Get(settings::kPrinting, kNumberKey)))) {
     setObjectName("fGetFaxNumber");
+    SetFixedDialogBorder(*this);
     setWindowTitle("Enter Fax Number");
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(17, '0')));
     Text1->installEventFilter(this);

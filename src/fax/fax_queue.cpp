@@ -217,16 +217,17 @@ void fFaxManager::DeleteSelectedFax() {
         return messages::Show("You must select a fax first!", Icon::Information);
     }
     Entry* entry = EntryOfLine(line);
-    if (!entry) return;  // it has ended, and keeps its outcome
-    if (entry->job == m_Sending) {
+    if (entry && entry->job == m_Sending) {
         entry->cancelled = true;
         AmendFaxListLine(line, "Cancelling... ", JobStatus::Failed);
         m_ThreadManager->StopAllThreads(false);
-    } else {
+        return;
+    }
+    // A line whose job has ended changes too, but nobody is told a second time.
+    AmendFaxListLine(line, "Aborted by user.", JobStatus::Failed);
+    if (entry) {
         const QStringList fields = fax_job::Split(entry->job);
-        FaxEnding ending = FreeEntry(*entry);
-        AmendFaxListLine(line, "Aborted by user.", JobStatus::Failed);
-        ending.Tell(NotSent(fields, "it was cancelled"));
+        FreeEntry(*entry).Tell(NotSent(fields, "it was cancelled"));
     }
 }
 

@@ -8,14 +8,16 @@
 #include <QScreen>
 
 #include "fax/fax_session.h"
+#include "platform/dialog_border.h"
 #include "winhelpers/icons.h"
 #include "winhelpers/window_style.h"
 
 fNotify::fNotify()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Qt::Tool),
       Label1(new QLabel(this)),
       Command1(new QPushButton("&Cancel", this)) {
     setObjectName("fNotify");
+    SetFixedDialogBorder(*this, false);
     setWindowTitle("Karvane Print Manager...");
     setWindowIcon(icons::Program());
     // The user may be typing an invoice when a fax starts.

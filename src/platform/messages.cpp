@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "platform/application.h"
+#include "platform/dialog_border.h"
 
 namespace messages {
 namespace {
@@ -44,6 +45,7 @@ bool Present(const Message& message) {
     box.setText(QString(message.text).replace("\r\n", "\n"));
     box.setStandardButtons(message.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setAttribute(Qt::WA_QuitOnClose, false);
+    SetFixedDialogBorder(box);
     // Above every progress window, also one that another program shows while the box is open.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Yes;

@@ -74,12 +74,13 @@ const DrawTarget& PictureSurface::BeginMark() {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::SmoothPixmapTransform);
         // Qt applies a pixel ratio above 1 of its own accord.
-        const double dot = kMmPerPixel / sheet_.ratio;
-        const double scale = std::min(1.0, image_.devicePixelRatio()) / dot;
+        const double logical = kMmPerPixel / sheet_.ratio;
+        const double scale = std::min(1.0, image_.devicePixelRatio()) / logical;
         target_ = {.painter = painter_->isActive() ? painter_.get() : nullptr,
                    .to_device = QTransform::fromScale(scale, scale),
                    .sheet = {{}, sheet_.paper},
-                   .dot = dot};
+                   .dot = sheet_.dot,
+                   .pixel = logical / image_.devicePixelRatio()};
     }
     marked_ = true;
     return target_;

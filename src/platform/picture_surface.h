@@ -11,9 +11,10 @@
 class PictureSurface : public Surface {
 public:
     struct Sheet {
-        QSizeF paper{210, 297};  // millimetres
-        double ratio = 1;        // millimetres on the screen to one of paper
-        double density = 1;      // pixels of the image to a logical pixel
+        QSizeF paper{210, 297};         // millimetres
+        double ratio = 1;               // millimetres on the screen to one of paper
+        double density = 1;             // pixels of the image to a logical pixel
+        double dot = kMmPerInch / 600;  // millimetres in a dot of the printer that it stands for
 
         bool operator==(const Sheet&) const = default;
     };

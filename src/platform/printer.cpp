@@ -60,6 +60,7 @@ public:
                 QTransform::fromScale(1 / dot, 1 / dot).translate(origin.x(), origin.y()),
                 {-origin, paper},
                 dot,
+                dot,
                 true};
     }
 

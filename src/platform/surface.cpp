@@ -86,7 +86,8 @@ QRectF Surroundings(const DrawTarget& target, const Surface::State& state) {
 }
 
 QPen PenFor(const DrawTarget& target, const Surface::State& state) {
-    const double width = state.drawWidth * target.dot;
+    // As thick as on paper, where that can be shown at all.
+    const double width = std::max(state.drawWidth * target.dot, target.pixel);
     QPen pen(ToQColor(state.foreColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
     QList<double> dashes;
@@ -159,7 +160,7 @@ void Hatch(const DrawTarget& target, const Surface::State& state, const QPainter
     QPainter& painter = *target.painter;
     painter.save();
     painter.setClipPath(shape);
-    painter.setPen(QPen(ToQColor(state.fillColor), std::max(kHatchWidth, target.dot)));
+    painter.setPen(QPen(ToQColor(state.fillColor), std::max(kHatchWidth, target.pixel)));
     painter.drawLines(lines);
     painter.restore();
 }

@@ -53,7 +53,8 @@ struct DrawTarget {
     QPainter* painter = nullptr;  // null when nothing can be drawn
     QTransform to_device;         // from millimetres
     QRectF sheet;                 // millimetres
-    double dot = 0;               // millimetres in one unit of the draw width
+    double dot = 0;               // millimetres in one unit of the draw width: a printer dot
+    double pixel = 0;             // millimetres in a device pixel, the finest mark there is
     bool paper = false;           // device units are the printer's dots
 };
 
@@ -69,7 +70,7 @@ public:
         Font font;
         Colour foreColor = 0;
         Colour fillColor = 0;
-        int drawWidth = 1;  // printer dots, or logical pixels on a picture
+        int drawWidth = 1;  // printer dots, also on a picture of the page
         DrawMode drawMode = DrawMode::Copy;
         DrawStyle drawStyle = DrawStyle::Solid;
         FillStyle fillStyle = FillStyle::Transparent;

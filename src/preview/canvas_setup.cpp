@@ -4,6 +4,7 @@
 
 #include "capture/margin_guides.h"
 #include "capture/page.h"
+#include "platform/print_device.h"
 #include "platform/printer.h"
 #include "printers/form_type.h"
 #include "printers/printer_choice.h"
@@ -61,5 +62,9 @@ void CanvasSetup::FitCanvasToPrinterPage() {
     const double ratio = zoom.Ratio();
     const double density =
         std::max(screen_density_, PictureSurface::DensityFor(pixels_per_inch_, ratio));
-    page_.picCanvas.SetSheet({printer.PaperSize(), ratio, density});
+    PictureSurface::Sheet sheet{printer.PaperSize(), ratio, density};
+    const int dots_per_inch =
+        printer.Device() ? printer.Device()->DotsPerInch(printer.Settings()) : 0;
+    if (dots_per_inch > 0) sheet.dot = kMmPerInch / dots_per_inch;
+    page_.picCanvas.SetSheet(sheet);
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/dialog_border.h"
 #include "winhelpers/window_style.h"
 
 QPushButton* MakeButton(const QString& name, const QString& caption) {
@@ -15,8 +16,7 @@ QPushButton* MakeButton(const QString& name, const QString& caption) {
 void MakeToolWindow(QDialog& window, const QString& name, const QString& caption) {
     window.setObjectName(name);
     window.setWindowTitle(caption);
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
+    SetFixedDialogBorder(window);
 }
 
 void FixOnScreen(QDialog& window, int width, int height) {

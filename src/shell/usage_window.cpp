@@ -10,6 +10,7 @@
 
 #include "basics/globals.h"
 #include "platform/application.h"
+#include "platform/dialog_border.h"
 #include "winhelpers/icons.h"
 
 namespace {
@@ -56,11 +57,9 @@ QStringList UsageLines() {
 
 }  // namespace
 
-fOpts::fOpts()
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Text1_(new QPlainTextEdit) {
+fOpts::fOpts() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
     setObjectName("fOpts");
+    SetFixedDialogBorder(*this);
     setWindowTitle("Print Manager Options");
     setWindowIcon(icons::Program());
     setFixedSize(613, 532);

@@ -93,6 +93,30 @@ TEST_F(Drawing, OnlyWhatAsksForAFillGetsOne) {
     }
 }
 
+// Both rasters have about ten pixels a millimetre.
+TEST_F(Drawing, LinesAreAsThickOnScreenAsOnPaperAndNeverVanish) {
+    const struct {
+        QString script;
+        QPointF edge;  // a point on the line, where it runs across the page
+        double printed;
+    } cases[] = {
+        {"LINE 20|50|100|0|0|12|", {60, 50}, 12 * kMmPerInch / 600},
+        {"LINE 20|50|100|0|0|1|", {60, 50}, 0.1},
+        {"LINE 20|50|100|40|0|12|B", {60, 50}, 12 * kMmPerInch / 600},
+        {"BOX 20|50|60|40|16777215|0", {50, 50}, 0.1},
+        {"CIRCLE 100|100|30|0", {100, 70}, 0.1},
+    };
+    for (const auto& [script, edge, printed] : cases) {
+        SCOPED_TRACE(qPrintable(script));
+        const QPointF on_sheet = edge + QPointF(kMargin, kMargin);
+        const QRectF strip(on_sheet - QPointF(0.5, 3), QSizeF(1, 6));
+        const double paper = InkBounds(Print(script).Raster(), strip).height();
+        const double screen = InkBounds(Preview(script).at(0), strip).height();
+        EXPECT_NEAR(paper, printed, 0.15);
+        EXPECT_NEAR(screen, paper, 0.12);
+    }
+}
+
 TEST_F(Drawing, LinesLieAboveALaterBoxAndTextDoesOnScreen) {
     const QString script =
         "Z 10|10\nS covered\nLINE 0|50|50|0|0|4|\nBOX 0|0|99|99|16777215|16777215";

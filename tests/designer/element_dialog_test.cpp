@@ -202,8 +202,13 @@ TEST_F(PropertyDialog, EveryListShowsSeveralRowsAndTheSubstitutionBoxesTheirText
             if (auto* tabs = dialog.findChild<QTabWidget*>("TabStrip1")) {
                 tabs->setCurrentIndex(1);
                 const int room = 15 * dialog.fontMetrics().averageCharWidth();
-                EXPECT_GE(Place(dialog, "txtReplace(0)").width(), room);
-                EXPECT_GE(Place(dialog, "txtReplace(1)").width(), room);
+                const QRect from = Place(dialog, "txtReplace(0)");
+                const QRect to = Place(dialog, "txtReplace(1)");
+                EXPECT_GE(from.width(), room);
+                EXPECT_GE(to.width(), room);
+                // On one row, in the order of the list's entries.
+                EXPECT_EQ(from.top(), to.top());
+                EXPECT_LT(from.right(), to.left());
                 auto& replacements = Find<QListWidget>(dialog, "lstReplace");
                 EXPECT_GE(replacements.viewport()->height(), 3 * replacements.sizeHintForRow(0));
                 tabs->setCurrentIndex(0);

@@ -209,8 +209,10 @@ TEST_F(FaxQueue, JobsKeepTheirLinesThroughClearingAndDeleting) {
                                   "the fax to 102 was not sent: it was cancelled",
                                   "the fax to 101 was not sent: it was cancelled", "sent"));
 
+    // An ended fax: the line says so, and nobody is told a second time.
     Delete(2);
-    EXPECT_EQ(pane.lines[2], kSent);
+    EXPECT_EQ(pane.lines[2], kAborted);
+    EXPECT_EQ(told.size(), 4);
     Queue().mnuCancel_Click(fFaxManager::kClearCompletedFaxes);
     EXPECT_THAT(pane.lines, IsEmpty());
     Queue().mnuCancel_Click(fFaxManager::kDeleteThisFax);

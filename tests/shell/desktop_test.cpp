@@ -38,6 +38,25 @@ TEST_F(Desktop, ProgramEndsWithItsLastWindow) {
     }
 }
 
+TEST_F(Desktop, FixedDialogsAndMessagesCanOnlyBeMovedAndClosed) {
+    Spool("a.kvq", CaptureFile().Text("Above").Raw("broken"));
+    const std::pair<QStringList, const char*> kWindows[] = {
+        {{"/?"}, "Print Manager Options"},
+        {{"/S"}, "Karvane Printer Setup"},
+        {{"/I"}, "^pellrun$"},
+    };
+    for (const auto& [line, title] : kWindows) {
+        const Pellrun program(line, display.Environment());
+        const QString window = display.WaitForWindow(title);
+        ASSERT_FALSE(window.isEmpty()) << title;
+        const QStringList actions = display.AllowedActions(window);
+        EXPECT_THAT(actions, testing::Contains("CLOSE")) << title;
+        for (const char* action : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+            EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << title;
+        }
+    }
+}
+
 // It has no task bar entry, so a minimised one could not be brought back.
 TEST_F(Desktop, UsageWindowDoesNotStayMinimised) {
     Pellrun program({"/?"}, display.Environment());

@@ -59,6 +59,12 @@ QStringList VirtualDisplay::Stacking() const {
     return titles;
 }
 
+QStringList VirtualDisplay::AllowedActions(const QString& window) const {
+    const QString list =
+        RunProcess("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"}, Environment()).out;
+    return list.section('=', 1).remove("_NET_WM_ACTION_").simplified().split(", ");
+}
+
 // Not by Alt+F4: the window manager can miss the first key that a new server is sent.
 void VirtualDisplay::Close(const QString& window) const {
     EXPECT_EQ(RunProcess("wmctrl", {"-i", "-c", window}, Environment()).status, 0);

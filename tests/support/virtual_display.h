@@ -19,6 +19,8 @@ public:
     QString WaitForWindow(const QString& title) const;
     // The titles of the managed windows, from the bottom of the stack to its top.
     QStringList Stacking() const;
+    // What the window manager lets the user do with the window: "CLOSE", "MINIMIZE" and so on.
+    QStringList AllowedActions(const QString& window) const;
     // As its close button would.
     void Close(const QString& window) const;
 
