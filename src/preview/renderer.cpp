@@ -36,7 +36,8 @@ void Renderer::PrintMerge(const QString& mergeFile, int mode) {
         if (finished && !merged.failure && merged.data_to_place && parts_.page.Marks() == marks) {
             merged.failure = kDataLost;
         }
-        return {merged.failure, finished, !finished};
+        return {merged.failure, finished,
+                !finished && merged.ending != MergeResult::kNotUnderstood};
     });
     Conclude(mode, result);
 
@@ -53,6 +54,7 @@ void Renderer::PrintMerge(const QString& mergeFile, int mode) {
             parts_.design.ToggleDesignMode(false);
             break;
         case MergeResult::kGivenUp:
+        case MergeResult::kNotUnderstood:
             break;
     }
 }

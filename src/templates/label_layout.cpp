@@ -15,11 +15,6 @@ void LabelLayout::Write(const QStringList& stream_lines) {
             label_at_.insert(element->Group(), label_at_.size());
         }
     }
-    // A break line at the very end divides nothing.
-    const auto first_break = std::ranges::find_if(stream_lines, IsBreakLine);
-    in_records_ = std::any_of(first_break, stream_lines.end(),
-                              [](const QString& line) { return !IsBreakLine(line); });
-
     for (const QString& line : stream_lines) {
         if (IsBreakLine(line)) {
             EndRecord();
@@ -77,21 +72,19 @@ void LabelLayout::StartNextSheet() {
     labels_closed_ = record_reaches_ = 0;
 }
 
-// A variable with a value of the whole document, such as the company's name, neither fills its
-// label nor leaves it unfilled. A label of a record is kept once it has any value of it.
+// A label is unfilled when none of its elements took a value of the data, even if it holds a
+// variable, so that a record that lacks a value still prints, with that variable as it stands.
+// A value of the whole document, such as the company's name, fills no label.
 void LabelLayout::RemoveUnfilledLabels() {
-    QSet<int> begun;
-    for (const IDesignElement* element : std::as_const(used_)) begun.insert(element->Group());
+    QSet<int> filled;
+    for (const IDesignElement* element : std::as_const(used_)) filled.insert(element->Group());
 
     QSet<int> unfilled;
     for (const ElementPtr& element : form_.statics) {
         const ElementType type = element->DEType();
-        if (type != ElementType::Var && type != ElementType::Barcode) continue;
+        const bool takes_values = type == ElementType::Var || type == ElementType::Barcode;
         const int group = element->Group();
-        const bool filled =
-            used_.contains(element.get()) || (begun.contains(group) && in_records_) ||
-            (begun.contains(group) && form_.took_static_value.contains(element.get()));
-        if (group != 0 && !filled) unfilled.insert(group);
+        if (takes_values && group != 0 && !filled.contains(group)) unfilled.insert(group);
     }
     std::erase_if(form_.statics,
                   [&](const ElementPtr& element) { return unfilled.contains(element->Group()); });

@@ -25,7 +25,6 @@ private:
     void StartNextSheet();
     void RemoveUnfilledLabels();
 
-    bool in_records_ = false;
     // The groups in the order in which their labels are filled, from their position.
     QHash<int, qsizetype> label_at_;
     QSet<QStringView> names_taken_;  // on any sheet

@@ -131,6 +131,8 @@ std::optional<QString> MergeEngine::Run::Execute() {
     store_.MergeHasStream = false;
 
     ReadMergeFile();
+    // Before a printer is chosen, which may ask the user.
+    if (data_.not_understood) throw Stop{MergeResult::kNotUnderstood, *data_.not_understood};
     engine_.printer_.m_printerName = data_.printer;
     if (!data_.printer.isEmpty()) engine_.printer_.SetInvoicePrinter(data_.printer);
 

@@ -34,11 +34,13 @@ struct MergeResult {
         kFatal,          // raise FatalError
         kTemplateError,  // scroll to the top and open the designer; no event
         kGivenUp,        // nothing, and no event
+        kNotUnderstood,  // the same, but the user is yet to be told of the failure
     };
 
     Ending ending = kFinished;
     // Why the document is not whole: always there unless finished, and then for a copy or a raw
-    // file that did not get to the printer. Of the other endings the user has been told already.
+    // file that did not get to the printer. Of the other endings but the merge file not being
+    // understood, the user has been told already.
     std::optional<QString> failure;
     // The merge file holds data and no raw file: a document without a mark lost that data.
     bool data_to_place = false;

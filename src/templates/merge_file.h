@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +29,11 @@ struct MergeData {
 
     QStringList static_pairs;
     QStringList stream_lines;  // pairs, and the break lines between records
-    // Data lines that no section took, such as those under a header that is not known. Empty
-    // lines are not counted.
-    int dropped_lines = 0;
+    // Why the file cannot be merged as the business system meant it: a number that does not fit,
+    // or data lines that no section took. Nothing is to be printed then.
+    std::optional<QString> not_understood;
 
-    // Pairs other than empty lines, or lines that were meant as pairs.
+    // Pairs other than empty lines.
     bool HoldsData() const;
 };
 

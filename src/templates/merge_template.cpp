@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QSet>
+
 #include "capture/capture_line.h"
 #include "capture/page.h"
 #include "elements/box_element.h"
@@ -77,9 +79,7 @@ void MergeTemplate::Fill(const QStringList& static_pairs) {
     QSet<QString> blank_names;
     for (const QString& pair : static_pairs) {
         if (HasBlankValue(pair)) blank_names.insert(PairName(pair).toString());
-        for (const ElementPtr& element : elements) {
-            if (element->DoReplace(pair)) took_static_value.insert(element.get());
-        }
+        for (const ElementPtr& element : elements) element->DoReplace(pair);
     }
     area = FindStreamArea(elements);
     for (const ElementPtr& element : elements) {

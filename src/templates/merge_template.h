@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <QSet>
 #include <QStringList>
 
 #include "elements/element_list.h"
@@ -37,7 +36,6 @@ public:
     std::vector<ElementPtr> statics;  // the same on every page, or the labels of a sheet
     std::vector<ElementPtr> stream;   // the titles and data of the rows
     ElementPtr area;
-    QSet<const IDesignElement*> took_static_value;
 
 private:
     void Take(ElementType type, const QByteArray& record, Page& page);

@@ -201,6 +201,39 @@ TEST_F(Printing, MissingMergeFileIsFatal) {
     EXPECT_NE(control.Failure(), std::nullopt);
 }
 
+TEST_F(Printing, MergeThatIsNotUnderstoodIsNeitherShownNorPrintedAndSaysWhyOnce) {
+    WriteFile(kJob, MergeFile().Template("default.rpt").Copies(40000).Bytes());
+    Control control;
+    const QSignalSpy fatal(&control, &PrintPreview::FatalError);
+    control.PrintMerge(kJob, 0);
+
+    EXPECT_THAT(control.Failure(), Optional(HasText("\"40000\", is out of range")));
+    EXPECT_EQ(fatal.count(), 0);
+    EXPECT_EQ(control.finished.count(), 0);
+    ASSERT_EQ(message_log.shown.size(), 1U);
+    EXPECT_THAT(message_log.shown[0].text, HasText("copies on line 4"));
+    EXPECT_THAT(office.Jobs(), IsEmpty());
+}
+
+TEST_F(Printing, LabelLackingAValueIsShownAndPrintedWhole) {
+    mDEGraphics::InstallLabelTemplates(kTemplates);
+    WriteFile(kJob, MergeFile()
+                        .Template("Labels Monarch 9640.lbl")
+                        .Printer("Label Printer")
+                        .Record({"INVPART_PARTNUM~OF-2210"})
+                        .Bytes());
+    Control control;
+    control.PrintMerge(kJob, 0);
+    EXPECT_THAT(control.Views(), SizeIs(1));
+    EXPECT_EQ(control.Failure(), std::nullopt);
+
+    control.Click("Print");
+    ASSERT_THAT(labels.Jobs(), SizeIs(1));
+    EXPECT_THAT(Pdf(labels.Jobs()[0].path).Text(), HasText("INVPART_PDESCR"));
+    EXPECT_EQ(control.Failure(), std::nullopt);
+    EXPECT_THAT(message_log.shown, IsEmpty());
+}
+
 TEST_F(Printing, AnOwnerCanDrawTheDocumentItself) {
     Control control;
     QObject::connect(&control, &PrintPreview::RepaintReport, [&] { control.PrintText("Drawn"); });

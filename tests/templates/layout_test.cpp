@@ -129,10 +129,41 @@ TEST_F(Labels, BreakLineEndsTheLabelAndALabelWithSomeValuesStays) {
     EXPECT_FLOAT_EQ(TopOf("P"), 10);
     EXPECT_FLOAT_EQ(TopOf("3"), 20);
 
-    // Without break lines the values run on from label to label, as they always have.
+    // Without break lines the values run on from label to label, and the last label that took one
+    // stays too.
     Merge(MergeFile().Stream({"N~a", "P~1", "N~b", "N~c", "P~3"}));
-    EXPECT_THAT(words(), UnorderedElementsAre("a", "1", "b", "3"));
+    EXPECT_THAT(words(), UnorderedElementsAre("a", "1", "b", "3", "c", "P"));
     EXPECT_FLOAT_EQ(TopOf("3"), 10);
+    EXPECT_FLOAT_EQ(TopOf("P"), 20);
+}
+
+TEST_F(Labels, OnlyALabelThatTookNoValueLeavesTheLastSheet) {
+    WriteTemplate("default.rpt", {Field("N").Group(1), Field("P").Group(1), Field("N", 10).Group(2),
+                                  Field("P", 10).Group(2), Caption("sheet")});
+    const struct {
+        MergeFile file;
+        QStringList pages;  // their words, sorted
+    } cases[] = {
+        {RecordsOf({"N~a"}), {"P a sheet"}},
+        {MergeFile().Stream({"N~a"}), {"P a sheet"}},
+        {RecordsOf({"P~1"}), {"1 N sheet"}},
+        {RecordsOf({"N~a P~1", "N~b"}), {"1 P a b sheet"}},
+        {MergeFile().Stream({"N~a", "P~1", "N~b"}), {"1 P a b sheet"}},
+        {RecordsOf({"N~a P~1", "N~b P~2", "N~c"}), {"1 2 a b sheet", "P c sheet"}},
+        {MergeFile().Stream({"N~a", "P~1", "N~b", "P~2", "N~c"}), {"1 2 a b sheet", "P c sheet"}},
+        {RecordsOf({"UNKNOWN~x"}), {"sheet"}},
+    };
+    for (const auto& [file, sorted_pages] : cases) {
+        SCOPED_TRACE(file.Bytes().constData());
+        Merge(file, kPrinterOutput);
+        QStringList seen;
+        for (const QString& page : Texts()) {
+            QStringList words = page.split(' ');
+            words.sort();
+            seen << words.join(' ');
+        }
+        EXPECT_EQ(seen, sorted_pages);
+    }
 }
 
 TEST_F(Labels, ElementWithTwoNamesLosesNoValueBetweenSheets) {

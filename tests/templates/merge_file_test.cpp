@@ -28,11 +28,35 @@ TEST_F(MergeFiles, ReportLinesCountByPositionWithoutTheComments) {
     EXPECT_TRUE(data.stream_lines.isEmpty());
 }
 
-TEST_F(MergeFiles, CopiesThatMakeNoSenseAreOne) {
-    for (const QByteArray copies : {"", "0", "many", "-3", "40000", "1e999"}) {
-        const MergeData data = Read("||" + copies);
-        EXPECT_EQ(data.copies, 1) << copies.constData();
-        EXPECT_EQ(data.template_name, "default.rpt");
+TEST_F(MergeFiles, CopiesAreTakenTo16BitsAndWhatDoesNotFitIsNotUnderstood) {
+    const struct {
+        const char* text;
+        int copies;  // 0: not understood
+    } cases[] = {{"", 1},       {"0", 1},   {"many", 1},      {"-3", 1},      {"-32768", 1},
+                 {"2.5", 2},    {"3.5", 4}, {"32767", 32767}, {"32767.5", 0}, {"40000", 0},
+                 {"-40000", 0}, {"1e9", 0}, {"1e999", 0}};
+    for (const auto& [text, copies] : cases) {
+        SCOPED_TRACE(text);
+        const MergeData data = Read(QByteArray("[REPORT]|inv.rpt|' who prints||") + text);
+        if (copies == 0) {
+            EXPECT_EQ(data.not_understood,
+                      QString("the merge file is not understood: the number of "
+                              "copies on line 5, \"%1\", is out of range")
+                          .arg(text));
+        } else {
+            EXPECT_EQ(data.not_understood, std::nullopt);
+            EXPECT_EQ(data.copies, copies);
+        }
+    }
+}
+
+TEST_F(MergeFiles, LastCopysTrayMustBeABinNumberWhenThereAreCopies) {
+    EXPECT_EQ(Read("||||2").not_understood, std::nullopt);
+    EXPECT_EQ(Read("||||Lower").not_understood, std::nullopt);
+    EXPECT_EQ(Read("||3|| 2 ").not_understood, std::nullopt);
+    for (const QByteArray tray : {"Lower", "2 Lower", "40000"}) {
+        const QString named = QString("tray on line 5, \"%1\", is not a bin").arg(tray);
+        EXPECT_THAT(Read("||3||" + tray).not_understood, testing::Optional(HasText(named)));
     }
 }
 
@@ -42,6 +66,45 @@ TEST_F(MergeFiles, SectionIsItsFirstBlockWithDataUpToAnyBracket) {
 
     EXPECT_THAT(data.static_pairs, ElementsAre("A~1"));
     EXPECT_THAT(data.stream_lines, ElementsAre(u"C~\u00E9", u"*BREAK*"));
+    EXPECT_EQ(data.not_understood,
+              "the merge file is not understood: the data line under line 4, \"[static]\", belongs "
+              "to no section, nor do 2 more further on");
+}
+
+TEST_F(MergeFiles, DataLinesThatNoSectionTakesAreNotUnderstood) {
+    const struct {
+        const char* file;
+        const char* fault;  // empty: none
+    } cases[] = {
+        {"inv.rpt|[STATIC]|A~1|[STREEM]|P~1|*BREAK*||P~2",
+         "the 3 data lines under line 4, \"[STREEM]\", belong"},
+        {"inv.rpt|[STREAM] x|P~1", "data line under line 2, \"[STREAM] x\", belongs"},
+        // With the static section still empty, the rows are not taken for static values either.
+        {"inv.rpt|[STATIC]|[STREEM]|' comment|P~1", "data line under line 3, \"[STREEM]\""},
+        {"inv.rpt|[STREAM]|P~1|[STREAM]|P~2", "data line under line 4, \"[STREAM]\""},
+        // A bracket line at the top is a title, and the report lines follow it.
+        {"[report]|inv.rpt|[STATIC]|A~1", ""},
+        {"' made by the office|[Invoice 42]|inv.rpt|[STREAM]|P~1", ""},
+        // Only empty lines and comments, or nothing, under a header that is not known.
+        {"inv.rpt|[STREAM]|P~1|[END]||' done|", ""},
+    };
+    for (const auto& [file, fault] : cases) {
+        SCOPED_TRACE(file);
+        const MergeData data = Read(file);
+        if (*fault == '\0') {
+            EXPECT_EQ(data.not_understood, std::nullopt);
+            EXPECT_EQ(data.template_name, "inv.rpt");
+        } else {
+            EXPECT_THAT(data.not_understood, testing::Optional(HasText(fault)));
+        }
+    }
+}
+
+TEST_F(MergeFiles, LongHeaderIsNamedByItsStart) {
+    const MergeData data = Read("inv.rpt|[" + QByteArray(5000, 'X') + "]|P~1");
+    ASSERT_NE(data.not_understood, std::nullopt);
+    EXPECT_LT(data.not_understood->size(), 200);
+    EXPECT_THAT(*data.not_understood, HasText("\"[XXXXXXXXX"));
 }
 
 TEST_F(MergeFiles, MissingPathIsCompletedFromTheStartUpDrive) {

@@ -154,24 +154,59 @@ TEST_F(MergePrint, FileIsKeptWhenARawFileCannotBeSentButTheRestIsPrinted) {
     EXPECT_EQ(office.Jobs().size(), 4U);
 }
 
-TEST_F(MergePrint, FileIsKeptWhenItsDataReachedNoLabel) {
-    const QString sheet = "Labels Avery J8160 3x7.lbl";
-    const MergeFile parts = MergeFile().Template(sheet).Record({"INVPART_PARTNUM~OF-2210"});
-    for (const char* header : {"[STREEM]", "[STREAM] x"}) {
-        SCOPED_TRACE(header);
-        QByteArray damaged = parts.Bytes();
-        const Outcome run = Run(damaged.replace("[STREAM]", header));
+TEST_F(MergePrint, FileIsKeptUnprintedWhenItIsNotUnderstood) {
+    QByteArray misspelt = Invoice(2).Bytes();
+    misspelt.replace("[STREAM]", "[STREEM]");
+    QByteArray labels_after_a_word = MergeFile().Template("Labels Avery J8160 3x7.lbl").Bytes();
+    labels_after_a_word.replace("[STREAM]", "[STREAM] x") += "INVPART_PARTNUM~OF-2210\r\n";
+    const struct {
+        QByteArray file;
+        const char* reason;
+    } cases[] = {
+        {Invoice(1).Copies(40000).Bytes(),
+         "the number of copies on line 4, \"40000\", is out of range"},
+        {Invoice(1).Copies(1'000'000'000).Bytes(),
+         "the number of copies on line 4, \"1000000000\", is out of range"},
+        {misspelt, "the 8 data lines under line 11, \"[STREEM]\", belong to no section"},
+        {labels_after_a_word, "the data line under line 8, \"[STREAM] x\", belongs to no section"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const Outcome run = Run(file);
         EXPECT_EQ(run.status, 1);
-        EXPECT_THAT(run.err, HasText("nothing was drawn"));
-        EXPECT_EQ(ReadFile(kJob + ".failed"), damaged);
+        EXPECT_THAT(run.err, HasText(QByteArray("JOB.MRG: the merge file is not understood: ") +
+                                     reason + " (kept as JOB.MRG.failed)\n"));
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_EQ(ReadFile(kJob + ".failed"), file);
         files::Remove(kJob + ".failed");
     }
+    EXPECT_TRUE(office.Jobs().empty());
+    EXPECT_TRUE(labels.Jobs().empty());
+}
+
+TEST_F(MergePrint, FileIsKeptWhenItsDataReachedNoLabel) {
+    const QString sheet = "Labels Avery J8160 3x7.lbl";
     ExpectKept(MergeFile().Template(sheet).Record({"INVPART_QTY~3"}), "nothing was drawn");
     EXPECT_TRUE(office.Jobs().empty());
 
     // With no data there is nothing to print, which is no failure.
     Print(MergeFile().Template(sheet));
     EXPECT_TRUE(office.Jobs().empty());
+}
+
+TEST_F(MergePrint, OneLabelLackingAValuePrintsWithThatVariableUnfilled) {
+    const QStringList part = {"INVPART_PARTNUM~OF-2210", "INVPART_POUTCOST~$18.50"};
+    size_t printed = 0;
+    for (const char* stock : {"Labels Monarch 9640.lbl", "Labels Avery J8162 2x8.lbl"}) {
+        SCOPED_TRACE(stock);
+        for (MergeFile file : {MergeFile().Record(part), MergeFile().Stream(part)}) {
+            Print(file.Template(stock).Printer("Label Printer"));
+            ASSERT_EQ(labels.Jobs().size(), ++printed);
+            const QString text = Pdf(labels.Jobs().back().path).Text();
+            EXPECT_THAT(text, HasText("OF-2210"));
+            EXPECT_EQ(text.count("INVPART_PDESCR"), 1);
+        }
+    }
 }
 
 TEST_F(MergePrint, ARecordWithoutAValueLeavesItsOwnLabelUnfilled) {
