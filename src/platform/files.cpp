@@ -105,6 +105,53 @@ bool RenameOnHost(const QByteArray& source, const QByteArray& target) {
     return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
 }
 
+QByteArray FolderOf(const QByteArray& name) {
+    const qsizetype cut = name.lastIndexOf('/');
+    return cut < 0 ? "." : cut == 0 ? "/" : name.left(cut);
+}
+
+struct Entry {
+    QString obstacle;
+    bool followed = false;  // a symbolic link that may be followed
+};
+
+// Anyone may put a link into a shared folder, and what it leads to would be read with this user's
+// rights. As the kernel does in a shared folder, but in every folder, a link is followed only when
+// it is the user's own or the folder owner's.
+Entry Examine(const QByteArray& name) {
+    struct stat entry;
+    if (lstat(name, &entry) != 0) return {};
+    const bool link = S_ISLNK(entry.st_mode);
+    if (link) {
+        struct stat folder;
+        if (entry.st_uid != geteuid() &&
+            (stat(FolderOf(name), &folder) != 0 || folder.st_uid != entry.st_uid)) {
+            return {"a symbolic link of another user's, which is not followed"};
+        }
+        if (stat(name, &entry) != 0) {
+            if (errno == ENOENT) return {"a symbolic link that leads to no file"};
+            if (errno == ELOOP) return {"a loop of symbolic links"};
+            // The open tells.
+            return {.obstacle = {}, .followed = true};
+        }
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        return {link ? "a symbolic link to something other than a plain file" : "not a plain file"};
+    }
+    return {.obstacle = {}, .followed = link};
+}
+
+// The beginning of a host name that leaves room for the ending.
+QString Shortened(QString name, const QString& ending, qsizetype longest) {
+    const qsizetype room = longest - paths::HostBytes(ending).size();
+    while (!name.isEmpty() && paths::HostBytes(name).size() > room) {
+        const bool pair = name.size() > 1 && name.back().isLowSurrogate() &&
+                          name.at(name.size() - 2).isHighSurrogate();
+        name.chop(pair ? 2 : 1);
+    }
+    return name;
+}
+
 bool HasCapability(int capability) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
@@ -233,6 +280,24 @@ bool RenameAdding(const QString& path, const QString& suffix) {
     return !source.isEmpty() && RenameOnHost(source, source + suffix.toUtf8());
 }
 
+QString RenameAside(const QString& path, const QString& suffix) {
+    const QString host = paths::ToHost(path);
+    if (host.isEmpty()) return {};
+    const QString folder = host.left(host.lastIndexOf('/') + 1);
+    const QString name = host.mid(folder.size());
+    const long longest = pathconf(paths::HostBytes(folder.isEmpty() ? "." : folder), _PC_NAME_MAX);
+    for (int number = 1;; ++number) {
+        const QString ending = number == 1 ? suffix : suffix + QString(".%1").arg(number);
+        const QString target =
+            folder + Shortened(name, ending, longest > 0 ? longest : 255) + ending;
+        const QByteArray bytes = paths::HostBytes(target);
+        struct stat status;
+        if (lstat(bytes, &status) == 0) continue;
+        if (RenameOnHost(paths::HostBytes(host), bytes)) return paths::FromHost(target);
+        if (lstat(bytes, &status) != 0) return {};
+    }
+}
+
 }  // namespace files
 
 Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
@@ -321,15 +386,21 @@ FileClaim::FileClaim(Descriptor file) : file_(std::move(file)), fingerprint_(Fin
 
 std::optional<FileClaim> FileClaim::TryTake(const QString& path) {
     const QByteArray name = HostName(path);
+    const Entry entry = Examine(name);
+    if (!entry.obstacle.isEmpty()) throw RunError(RunError::kFileAccess, entry.obstacle);
+    // Nor a link that has taken the file's place since.
+    const int flags = entry.followed ? 0 : O_NOFOLLOW;
     // Network file systems grant an exclusive lock only on a file that is open for writing.
-    Descriptor file = OpenRegular(name, O_RDONLY);
+    Descriptor file = OpenRegular(name, O_RDONLY | flags);
     if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EBADF && access(name, W_OK) == 0) {
-        file = OpenRegular(name, O_RDWR);
+        file = OpenRegular(name, O_RDWR | flags);
     }
     // Where there are no locks at all, printing matters more than the claim.
     if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
     return FileClaim(std::move(file));
 }
+
+QString FileClaim::WhyRefused(const QString& path) { return Examine(HostName(path)).obstacle; }
 
 bool FileClaim::StillAt(const QString& path) const {
     struct stat held, named;
@@ -341,14 +412,14 @@ bool FileClaim::Rewritten() const { return Fingerprint(file_) != fingerprint_; }
 
 QString FileClaim::WhyKept(const QString& path) const {
     const QByteArray name = HostName(path);
-    const qsizetype cut = name.lastIndexOf('/');
-    const QByteArray folder = cut < 0 ? "." : cut == 0 ? "/" : name.left(cut);
+    const QByteArray folder = FolderOf(name);
     if (faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
         return RunError::FromErrno(errno).description();
     }
-    // In a sticky folder, such as a shared spool folder, a file is only its owner's to take away.
+    // In a sticky folder, such as a shared spool folder, an entry is only its owner's to take away;
+    // of a link, that is the link's owner.
     struct stat held, parent;
-    if (fstat(file_.get(), &held) != 0 || stat(folder, &parent) != 0) {
+    if (lstat(name, &held) != 0 || stat(folder, &parent) != 0) {
         return RunError::FromErrno(errno).description();
     }
     const uid_t user = geteuid();

@@ -51,6 +51,10 @@ bool Remove(const QString& path);
 bool Rename(const QString& from, const QString& to);
 // To the file's own name followed by the suffix, spelled as that name is on the host.
 bool RenameAdding(const QString& path, const QString& suffix);
+// The same under the first name that is free of the suffix, the suffix and ".2", ".3", and so on. A
+// name that would grow too long for the folder is cut short before the suffix, at the end of a
+// character. The new path; empty when the file could not be renamed.
+QString RenameAside(const QString& path, const QString& suffix);
 
 }  // namespace files
 
@@ -127,8 +131,13 @@ private:
 // Marks a job's file as in use, to other jobs of this process and to other processes.
 class FileClaim {
 public:
-    // Nothing when the file is in use; throws when it cannot be opened.
+    // Nothing when the file is in use; throws when it cannot be opened, or for what WhyRefused
+    // tells.
     static std::optional<FileClaim> TryTake(const QString& path);
+    // Why the path's last name is not to be claimed, whoever asks: it is no plain file, or a
+    // symbolic link that leads to none, or one whose owner is neither this user nor the folder's.
+    // Empty when nothing stands in the way, and when there is nothing of that name.
+    static QString WhyRefused(const QString& path);
 
     // False once the path names another file, or none.
     bool StillAt(const QString& path) const;

@@ -288,26 +288,32 @@ bool SameFile(const QString& a, const QString& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-QStringList Find(const QString& pattern, QStringList* unusable) {
+QStringList Find(const QString& pattern, QStringList* unusable, Listed listed) {
     const qsizetype cut = std::max(pattern.lastIndexOf('\\'), pattern.lastIndexOf('/')) + 1;
     const QString folder = ToHost(cut > 0 ? pattern.left(cut) : ".");
     if (folder.isEmpty()) return {};
 
     QString expression = QRegularExpression::escape(pattern.mid(cut));
     expression.replace("\\*", ".*").replace("\\?", ".");
-    const QRegularExpression matching(QRegularExpression::anchoredPattern(expression),
-                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression matching(
+        QRegularExpression::anchoredPattern(expression),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto wanted = [listed](const QByteArray& entry) {
+        struct stat status;
+        if (stat(entry, &status) != 0) return listed == Listed::AllButFolders;
+        return S_ISREG(status.st_mode) ||
+               (listed == Listed::AllButFolders && !S_ISDIR(status.st_mode));
+    };
+    const auto control = [](QChar character) { return character.unicode() < 0x20; };
     QStringList found;
     for (const QString& name : Listing(folder)) {
-        struct stat status;
-        if (name.startsWith('.') || stat(HostBytes(folder + '/' + name), &status) != 0 ||
-            !S_ISREG(status.st_mode)) {
-            continue;
-        }
+        if (name.startsWith('.') || !wanted(HostBytes(folder + '/' + name))) continue;
         const QString windows = WindowsName(name);
         if (!matching.match(windows).hasMatch()) continue;
-        // A "\\" would part the name, and of two names that read alike only one can be reached.
-        if (windows.contains('\\') || RealName(folder, windows) != name) {
+        // A "\\" would part the name, a control character has no place in one, and of two names
+        // that read alike only one can be reached.
+        if (windows.contains('\\') || std::ranges::any_of(windows, control) ||
+            RealName(folder, windows) != name) {
             if (unusable) unusable->append(windows);
         } else {
             found.append(windows);

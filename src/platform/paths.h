@@ -40,8 +40,13 @@ bool IsFile(const QString& path);
 bool IsFolder(const QString& path);
 bool SameFile(const QString& a, const QString& b);
 
-// The sorted names of the visible files matching a path whose last component may hold "*" and "?".
-// Names that match but lead to no file, or to another one, are left out, and given in `unusable`.
-QStringList Find(const QString& pattern, QStringList* unusable = nullptr);
+enum class Listed { Files, AllButFolders };
+
+// The sorted names of the visible files matching a path whose last component may hold "*" and "?";
+// with AllButFolders, also of the pipes, devices and links that lead nowhere. Names that match but
+// lead to no entry, or to another one, or that Windows could not hold, are left out, and given in
+// `unusable`.
+QStringList Find(const QString& pattern, QStringList* unusable = nullptr,
+                 Listed listed = Listed::Files);
 
 }  // namespace paths

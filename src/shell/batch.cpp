@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "shell/command_line.h"
-#include "shell/exit_status.h"
 #include "shell/job_file.h"
 #include "shell/print_silent.h"
 #include "shell/print_window.h"
@@ -71,28 +70,11 @@ bool StartFound(const QString& name, const JobOptions& options) {
            StartCapture(gSpoolDir + name, JobFile::Origin::Found, options);
 }
 
-// A name that leads to no file cannot be printed or set aside. It is reported once a process, as a
-// resident instance looks at the folder again with every line.
-QStringList CaptureFiles() {
-    static QSet<QString> reported;
-    QStringList unusable;
-    const QStringList names = paths::Find(gSpoolDir + "*.kvq", &unusable);
-    for (const QString& name : unusable) {
-        const QString path = gSpoolDir + name;
-        if (reported.contains(path)) continue;
-        reported.insert(path);
-        exit_status::ReportFailure(
-            path +
-            ": not printed, since its name holds a \"\\\" or another file's name reads the same");
-    }
-    return names;
-}
-
 void EmptySpoolFolder(const JobOptions& options) {
     QSet<QString> tried;
     for (bool printed = true; printed;) {
         printed = false;
-        for (const QString& name : CaptureFiles()) {
+        for (const QString& name : JobFile::Waiting()) {
             if (tried.contains(name)) continue;
             tried.insert(name);
             printed |= StartFound(name, options);
@@ -126,7 +108,7 @@ void RunMerge(const JobOptions& options) {
 void RunBatch(const JobOptions& options) {
     DebugTrace("Main Loop Starts");
     if (options.spool_file.isEmpty()) {
-        for (const QString& name : CaptureFiles()) {
+        for (const QString& name : JobFile::Waiting()) {
             if (StartFound(name, options)) break;
         }
         return;

@@ -20,35 +20,23 @@ bool InSpoolFolder(const QString& path) {
     return paths::SameFile(paths::Folder(path), mStartUp::gSpoolDir);
 }
 
-// The new path, empty when the file cannot be renamed.
-QString SetAside(const QString& path) {
-    for (int number = 1;; ++number) {
-        QString suffix = ".failed";
-        if (number > 1) suffix += QString(".%1").arg(number);
-        const QString target = path + suffix;
-        if (paths::Exists(target)) continue;
-        if (files::RenameAdding(path, suffix)) return target;
-        if (!paths::Exists(target)) return {};
-    }
-}
-
 // False when the file was to be set aside and could not be.
 bool Reject(const QString& path, const QString& reason, bool set_aside) {
-    const QString kept_as = set_aside ? SetAside(path) : QString();
+    const QString kept_as = set_aside ? files::RenameAside(path, ".failed") : QString();
     QString report = path + ": " + reason.simplified();
     if (!kept_as.isEmpty()) report += " (kept as " + paths::FileName(kept_as) + ")";
     exit_status::ReportFailure(report);
     return !set_aside || !kept_as.isEmpty();
 }
 
-// A file that could not be deleted after its job would be printed again by every later start, and
-// would hold up the files behind it. A file that was only found is reported once a process, so
-// that a resident instance does not repeat itself at every sweep of the spool folder.
-void Refuse(const QString& path, const QString& reason, JobFile::Origin origin) {
-    static QSet<QString> refused;
-    if (origin == JobFile::Origin::Found && refused.contains(path)) return;
-    refused.insert(path);
-    Reject(path, "not printed, since it could not be deleted afterwards: " + reason, false);
+// A file that is left where it is would be found again by every later start. One that was only
+// found is reported once a process, so that a resident instance does not repeat itself at every
+// sweep of the spool folder.
+void Leave(const QString& path, const QString& report, JobFile::Origin origin) {
+    static QSet<QString> reported;
+    if (origin == JobFile::Origin::Found && reported.contains(path)) return;
+    reported.insert(path);
+    Reject(path, report, false);
 }
 
 }  // namespace
@@ -73,13 +61,20 @@ private:
 
 std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
     const QString file = RealSpelling(path);
+    if (const QString reason = FileClaim::WhyRefused(file); !reason.isEmpty()) {
+        Leave(file, "not printed, since it is " + reason, origin);
+        return nullptr;
+    }
     QString obstacle = "the file is in use by another job";
     try {
         std::optional<FileClaim> claim = FileClaim::TryTake(file);
         if (claim && origin == Origin::Found && claim->BeingWritten()) return nullptr;
         if (claim && claim->StillAt(file)) {
             if (const QString reason = claim->WhyKept(file); !reason.isEmpty()) {
-                Refuse(file, reason, origin);
+                // It would be printed again by every later start, and hold up the files behind
+                // it.
+                Leave(file, "not printed, since it could not be deleted afterwards: " + reason,
+                      origin);
                 return nullptr;
             }
             return std::make_shared<JobFile>(file, std::move(*claim), documents);
@@ -93,6 +88,25 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
     }
     if (origin == Origin::Named) Reject(file, obstacle, false);
     return nullptr;
+}
+
+QStringList JobFile::Waiting() {
+    QStringList unusable;
+    QStringList names =
+        paths::Find(mStartUp::gSpoolDir + "*.kvq", &unusable, paths::Listed::AllButFolders);
+    for (const QString& name : unusable) {
+        Leave(mStartUp::gSpoolDir + name,
+              "not printed, since its name holds a \"\\\" or a control character, or another "
+              "file's name reads the same",
+              Origin::Found);
+    }
+    names.removeIf([](const QString& name) {
+        const QString path = mStartUp::gSpoolDir + name;
+        const QString reason = FileClaim::WhyRefused(path);
+        if (!reason.isEmpty()) Leave(path, "not printed, since it is " + reason, Origin::Found);
+        return !reason.isEmpty();
+    });
+    return names;
 }
 
 JobFile::JobFile(QString path, FileClaim claim, int documents)

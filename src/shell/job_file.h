@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/files.h"
 
@@ -27,6 +28,9 @@ public:
     // it was only found in the spool folder and another job has been quicker or it is still
     // being written.
     static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin, int documents = 1);
+    // The names of the spool folder's capture files, in order. What is there that can never be
+    // printed is left out, and left alone, and reported once a process.
+    static QStringList Waiting();
 
     JobFile(QString path, FileClaim claim, int documents);
     ~JobFile();

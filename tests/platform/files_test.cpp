@@ -90,6 +90,36 @@ TEST_F(Paths, NameThatIsNotUtf8IsReadAsWindows1252AndLeadsBackToItsBytes) {
     EXPECT_FALSE(HostFileExists(host + ".failed"));
 }
 
+TEST_F(Paths, ANameWithoutRoomForItsSuffixIsCutShortAtTheEndOfACharacter) {
+    const QByteArray accent = "\xC3\xA9";
+    struct Case {
+        QByteArray name, first, second;
+    };
+    const Case cases[] = {
+        {"a.kvq", "a.kvq", "a.kvq"},
+        {QByteArray(251, 'a') + ".kvq", QByteArray(248, 'a'), QByteArray(246, 'a')},
+        {"x" + accent.repeated(125) + ".kvq", "x" + accent.repeated(123),
+         "x" + accent.repeated(122)},
+        // In Windows-1252 each byte is a character, which UTF-8 would write in two.
+        {QByteArray("\xE9").repeated(246) + ".kvq", QByteArray("\xE9").repeated(246) + ".k",
+         QByteArray("\xE9").repeated(246)},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name.size());
+        const QByteArray host = WriteHostFile(kSpool, given.name);
+        const QByteArray folder = host.left(host.lastIndexOf('/') + 1);
+        const QString path = kSpool + paths::Find(kSpool + "*").value(0);
+        const QString first = files::RenameAside(path, ".failed");
+        WriteHostFile(kSpool, given.name);
+        const QString second = files::RenameAside(path, ".failed");
+
+        EXPECT_EQ(paths::HostBytes(paths::ToHost(first)), folder + given.first + ".failed");
+        EXPECT_EQ(paths::HostBytes(paths::ToHost(second)), folder + given.second + ".failed.2");
+        EXPECT_TRUE(files::Remove(first));
+        EXPECT_TRUE(files::Remove(second));
+    }
+}
+
 TEST_F(Paths, NamesThatLeadToNoFileOrToAnotherAreSetApart) {
     const QByteArray latin = WriteHostFile(kSpool, "caf\xE9.kvq");
     const QByteArray utf8 = WriteHostFile(kSpool, "caf\xC3\xA9.kvq");

@@ -1,5 +1,6 @@
 #include "shell/job_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "workshop.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -23,6 +25,18 @@ public:
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_THAT(run.err, AllOf(HasText(name), HasText(why)));
+    }
+
+    // The spool folder's host path, ending in "/".
+    static QByteArray HostSpool() { return QFile::encodeName(paths::ToHost(kSpool)) + '/'; }
+    // Under a host name given as bytes.
+    static void SpoolAs(const QByteArray& name, const CaptureFile& file) {
+        Spool("staged", file);
+        ASSERT_EQ(rename(HostSpool() + "staged", HostSpool() + name), 0);
+    }
+    static bool InSpool(const QByteArray& name) {
+        struct stat status;
+        return lstat(HostSpool() + name, &status) == 0;
     }
 };
 
@@ -76,6 +90,94 @@ TEST_F(JobFiles, RefusedJobIsSetAsideButNeverOverAnEarlierOne) {
     MendPrinter();
     EXPECT_EQ(Start().status, 0);
     EXPECT_THAT(Printed(), IsEmpty());
+}
+
+TEST_F(JobFiles, FailedFileWithTheLongestNameIsSetAsideUnderAShorterOne) {
+    const QByteArray stem(250, 'a');
+    SpoolAs(stem + "1.kvq", CaptureFile().Text("Long1").Raw("").Text("Below"));
+    SpoolAs(stem + "2.kvq", CaptureFile().Text("Long2").Raw("").Text("Below"));
+    Spool("good.kvq", "Good");
+    for (const char* kept : {".failed", ".failed.2"}) {
+        const Outcome run = Start();
+        ExpectFailure(run, "line 2", kept);
+        EXPECT_EQ(run.err.count('\n'), 1);
+    }
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_EQ(Start().status, 0);
+
+    EXPECT_THAT(Printed(), ElementsAre("Long1", "Long2", "Good"));
+    EXPECT_TRUE(InSpool(stem.left(248) + ".failed"));
+    EXPECT_TRUE(InSpool(stem.left(246) + ".failed.2"));
+    EXPECT_THAT(SpoolFolder(), SizeIs(2));
+}
+
+TEST_F(JobFiles, EntriesThatCannotBePrintedAreNamedAtEveryStartAndLeft) {
+    const QByteArray folder = HostSpool();
+    ASSERT_EQ(mkfifo(folder + "a.kvq", 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", folder + "b.kvq"), 0);
+    ASSERT_EQ(symlink("gone", folder + "c.kvq"), 0);
+    ASSERT_EQ(symlink("d.kvq", folder + "d.kvq"), 0);
+    SpoolAs("e\n.kvq", CaptureFile().Text("Newline"));
+    const std::pair<QByteArray, QByteArray> reasons[] = {
+        {"a.kvq", "not a plain file"},   {"b.kvq", "other than a plain file"},
+        {"c.kvq", "leads to no file"},   {"d.kvq", "loop"},
+        {"e .kvq", "control character"},
+    };
+    for (const char* word : {"First", "Second"}) {
+        SCOPED_TRACE(word);
+        Spool("f.kvq", word);
+        const Outcome run = Start();
+        EXPECT_EQ(run.status, 1);
+        const QList<QByteArray> lines = run.err.trimmed().split('\n');
+        EXPECT_THAT(lines, SizeIs(std::size(reasons)));
+        for (const auto& [name, why] : reasons) {
+            EXPECT_THAT(lines,
+                        Contains(AllOf(HasText("\\" + name + ": not printed"), HasText(why))));
+        }
+    }
+    ExpectFailure(Start("/Ua.kvq"), "a.kvq", "not a plain file");
+    ExpectFailure(Start("/Uc.kvq"), "c.kvq", "leads to no file");
+
+    EXPECT_THAT(Printed(), ElementsAre("First", "Second"));
+    for (const char* name : {"a.kvq", "b.kvq", "c.kvq", "d.kvq", "e\n.kvq"}) {
+        EXPECT_TRUE(InSpool(name)) << name;
+    }
+}
+
+// As the kernel protects links in a shared folder, for any folder: whoever may put a link there
+// could have this user print what only this user may read.
+TEST_F(JobFiles, LinkOfAnotherUserIsNotFollowedInASharedSpoolFolder) {
+    const QByteArray folder = HostSpool();
+    ASSERT_EQ(chmod(folder, 01777), 0);
+    WriteFile("C:\\private.kvq", CaptureFile().Text("Private").Bytes());
+    SpoolInvoice("staged", "1001");
+    ASSERT_EQ(rename(folder + "staged", QFile::encodeName(paths::ToHost("C:\\private.mrg"))), 0);
+    for (const char* name : {"C:\\private.kvq", "C:\\private.mrg"}) {
+        ASSERT_EQ(chmod(QFile::encodeName(paths::ToHost(name)), 0600), 0);
+    }
+    const auto link = [&](const QByteArray& name, const char* target, uid_t owner) {
+        ASSERT_EQ(symlink(QFile::encodeName(paths::ToHost(target)), folder + name), 0);
+        ASSERT_EQ(lchown(folder + name, owner, owner), 0);
+    };
+    link("theirs.kvq", "C:\\private.kvq", 4242);
+    link("theirs.mrg", "C:\\private.mrg", 4242);
+    Spool("good.kvq", "Good");
+
+    ExpectFailure(Start(), "theirs.kvq", "another user's, which is not followed");
+    ExpectFailure(Start("/Utheirs.kvq"), "theirs.kvq", "not followed");
+    ExpectFailure(Start("/Mtheirs.mrg"), "theirs.mrg", "not followed");
+    EXPECT_THAT(Printed(), ElementsAre("Good"));
+    EXPECT_TRUE(InSpool("theirs.kvq"));
+    EXPECT_TRUE(InSpool("theirs.mrg"));
+
+    // The user's own link, and one of the folder's owner.
+    link("mine.kvq", "C:\\private.kvq", geteuid());
+    EXPECT_EQ(Start("/Umine.kvq").status, 0);
+    ASSERT_EQ(lchown(folder, 4242, 4242), 0);
+    EXPECT_EQ(Start("/Utheirs.kvq").status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Good", "Private", "Private"));
+    EXPECT_FALSE(InSpool("theirs.kvq"));
+    EXPECT_TRUE(paths::IsFile("C:\\private.kvq"));
 }
 
 TEST_F(JobFiles, WithNoPrinterTheFileIsKept) {

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 
+#include "platform/paths.h"
 #include "platform/settings.h"
 #include "workshop.h"
 
@@ -90,6 +92,27 @@ TEST_F(Resident, NamedFileIsFollowedByTheFolderAndAFailureStopsNothing) {
     EXPECT_THAT(Printed(), ElementsAre("c", "b", "d"));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
     EXPECT_THAT(office.Bins(), ElementsAre(7, 7, 7));
+}
+
+TEST_F(Resident, SweepReportsWhatCannotBePrintedOnceAndGoesOn) {
+    const QByteArray folder = QFile::encodeName(paths::ToHost(kSpool)) + '/';
+    ASSERT_EQ(chmod(folder, 01777), 0);
+    ASSERT_EQ(mkfifo(folder + "a.kvq", 0600), 0);
+    WriteFile("C:\\private.kvq", CaptureFile().Text("Private").Bytes());
+    ASSERT_EQ(symlink(QFile::encodeName(paths::ToHost("C:\\private.kvq")), folder + "b.kvq"), 0);
+    ASSERT_EQ(lchown(folder + "b.kvq", 4242, 4242), 0);
+    for (const char* word : {"c", "d"}) {
+        Spool(QString(word) + ".kvq", word);
+        HandOver("/U" + QByteArray(word) + ".kvq\n");
+        EXPECT_TRUE(WaitUntil([&] { return !paths::Exists(kSpool + word + ".kvq"); }));
+    }
+
+    const Outcome end = Stop();
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.err.count("a.kvq: not printed"), 1);
+    EXPECT_EQ(end.err.count("b.kvq: not printed"), 1);
+    EXPECT_EQ(end.err.count('\n'), 2);
+    EXPECT_THAT(Printed(), ElementsAre("c", "d"));
 }
 
 TEST_F(Resident, TemplateOverrideLastsOneLineAndNothingRunsAfterTheEnd) {
