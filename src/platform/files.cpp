@@ -39,9 +39,15 @@ bool IsKernelReport(const Descriptor& file) {
     return fstatfs(file.get(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
+// What is made in the temporary folder is the user's alone, whatever the umask allows.
+mode_t CreationMode(int folder, const QByteArray& name) {
+    return folder == AT_FDCWD && paths::InTempFolder(name) ? 0600 : 0666;
+}
+
 // O_NONBLOCK keeps the open of a pipe from waiting; it means nothing to a regular file.
-Descriptor OpenRegular(const QByteArray& name, int flags) {
-    Descriptor file(open(name, flags | O_CLOEXEC | O_NONBLOCK, 0666));
+Descriptor OpenRegular(int folder, const QByteArray& name, int flags) {
+    const mode_t mode = (flags & O_CREAT) ? CreationMode(folder, name) : 0;
+    Descriptor file(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK, mode));
     if (!file && errno == ENOENT && (flags & O_CREAT)) throw RunError(RunError::kPathNotFound);
     struct stat status;
     if (!file || fstat(file.get(), &status) != 0) ThrowErrno();
@@ -49,6 +55,10 @@ Descriptor OpenRegular(const QByteArray& name, int flags) {
         throw RunError(RunError::kFileAccess, "not a plain file");
     }
     return file;
+}
+
+Descriptor OpenRegular(const QByteArray& name, int flags) {
+    return OpenRegular(AT_FDCWD, name, flags);
 }
 
 files::Version VersionFrom(const struct stat& status) {
@@ -159,22 +169,23 @@ bool HasCapability(int capability) {
            (data[capability / 32].effective >> (capability % 32) & 1) != 0;
 }
 
-// Writes beside the target and renames.
+// Writes beside the target and renames. The target's name is taken in the folder, when there is
+// one, or else as a host path.
 template <typename Fill>
-void ReplaceWith(const QString& path, Fill fill) {
-    const QByteArray target = HostName(path);
+void ReplaceWith(int folder, const QByteArray& target, Fill fill) {
     if (target.isEmpty()) throw RunError(RunError::kPathNotFound);
 
     // A rename would go through where writing the file itself is not allowed.
     struct stat old;
-    const bool replacing = lstat(target, &old) == 0 && !S_ISLNK(old.st_mode);
+    const bool replacing =
+        fstatat(folder, target, &old, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(old.st_mode);
     if (replacing && !S_ISREG(old.st_mode)) throw RunError(RunError::kFileAccess);
-    if (replacing && access(target, W_OK) != 0) ThrowErrno();
+    if (replacing && faccessat(folder, target, W_OK, 0) != 0) ThrowErrno();
 
     const QByteArray draft = target.left(target.lastIndexOf('/') + 1) + ".draft-" +
                              QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-    const Descriptor file = OpenRegular(draft, O_WRONLY | O_CREAT | O_EXCL);
-    auto discard = qScopeGuard([&] { unlink(draft); });
+    const Descriptor file = OpenRegular(folder, draft, O_WRONLY | O_CREAT | O_EXCL);
+    auto discard = qScopeGuard([&] { unlinkat(folder, draft, 0); });
     if (replacing) fchmod(file.get(), old.st_mode & 0777);
     fill(file);
     // To the nanosecond, where the system would stamp it to the clock's last tick: two versions of
@@ -182,8 +193,20 @@ void ReplaceWith(const QString& path, Fill fill) {
     timespec times[2] = {{0, UTIME_OMIT}, {}};
     clock_gettime(CLOCK_REALTIME, &times[1]);
     futimens(file.get(), times);
-    if (fdatasync(file.get()) != 0 || std::rename(draft, target) != 0) ThrowErrno();
+    if (fdatasync(file.get()) != 0 || renameat(folder, draft, folder, target) != 0) ThrowErrno();
     discard.dismiss();
+}
+
+void CopyFrom(const Descriptor& source, const Descriptor& file) {
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    for (off_t at = 0;;) {
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(pread(source.get(), block.data(), block.size(), at));
+        if (count < 0) ThrowErrno();
+        if (count == 0) return;
+        WriteAll(file, QByteArrayView(block).first(count));
+        at += count;
+    }
 }
 
 }  // namespace
@@ -241,25 +264,27 @@ QString FirstLine(const QString& path) {
 }
 
 void Replace(const QString& path, QByteArrayView bytes) {
-    ReplaceWith(path, [&](const Descriptor& file) { WriteAll(file, bytes); });
+    ReplaceWith(AT_FDCWD, HostName(path), [&](const Descriptor& file) { WriteAll(file, bytes); });
 }
 
 void ReplaceFrom(const QString& path, const Descriptor& source) {
-    ReplaceWith(path, [&](const Descriptor& file) {
-        QByteArray block(kBlockSize, Qt::Uninitialized);
-        for (off_t at = 0;;) {
-            const ssize_t count =
-                TEMP_FAILURE_RETRY(pread(source.get(), block.data(), block.size(), at));
-            if (count < 0) ThrowErrno();
-            if (count == 0) return;
-            WriteAll(file, QByteArrayView(block).first(count));
-            at += count;
-        }
-    });
+    ReplaceWith(AT_FDCWD, HostName(path), [&](const Descriptor& file) { CopyFrom(source, file); });
+}
+
+void Replace(const Descriptor& folder, const QString& name, QByteArrayView bytes) {
+    ReplaceWith(folder.get(), QFile::encodeName(name),
+                [&](const Descriptor& file) { WriteAll(file, bytes); });
+}
+
+void ReplaceFrom(const Descriptor& folder, const QString& name, const Descriptor& source) {
+    ReplaceWith(folder.get(), QFile::encodeName(name),
+                [&](const Descriptor& file) { CopyFrom(source, file); });
 }
 
 bool CreateNew(const QString& path) {
-    const Descriptor file(open(HostName(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const QByteArray name = HostName(path);
+    const Descriptor file(
+        open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(AT_FDCWD, name)));
     if (!file && errno != EEXIST) ThrowErrno();
     return bool{file};
 }

@@ -40,6 +40,9 @@ QString FirstLine(const QString& path);
 void Replace(const QString& path, QByteArrayView bytes);
 // The same with what the file holds, from its start, a piece at a time.
 void ReplaceFrom(const QString& path, const Descriptor& source);
+// The same for a file of that name in the open folder, as the host spells it.
+void Replace(const Descriptor& folder, const QString& name, QByteArrayView bytes);
+void ReplaceFrom(const Descriptor& folder, const QString& name, const Descriptor& source);
 
 // Makes an empty file; false when the name is taken.
 bool CreateNew(const QString& path);

@@ -1,6 +1,8 @@
 #include "platform/folder_printers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,31 +70,67 @@ public:
         QDir().mkpath(folder_);
         const Descriptor folder(open(QFile::encodeName(folder_), O_DIRECTORY | O_CLOEXEC));
         if (!folder) throw RunError::FromErrno(errno == ENOENT ? ENOTDIR : errno);
-        if (folder.Lock()) ClearUnfinished();
+        const bool locked = folder.Lock();
 
-        const QString number = QString::asprintf("%06lld", LastNumber() + 1);
-        const QString stem = folder_ + '/' + number;
-        const QString document = stem + (job.raw ? ".raw" : ".pdf");
+        const qint64 next = NextNumber(folder, locked);
+        const QString number = QString::asprintf("%06lld", next);
+        const QString document = number + (job.raw ? ".raw" : ".pdf");
+        if (locked) WriteLastNumber(folder, next);
         // Until the ticket is in place, so that a job cut short by a kill is known for one.
-        const QString pending = folder_ + '/' + kPending + number;
-        files::CreateNew(pending);
+        const QByteArray pending = QFile::encodeName(kPending + number);
+        const Descriptor mark(
+            openat(folder.get(), pending, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         try {
             if (job.file.isEmpty()) {
-                files::Replace(document, job.data);
+                files::Replace(folder, document, job.data);
             } else {
-                files::ReplaceFrom(document, files::OpenToRead(job.file));
+                files::ReplaceFrom(folder, document, files::OpenToRead(job.file));
             }
-            files::Replace(stem + ".json", Ticket(job));
+            files::Replace(folder, number + ".json", Ticket(job));
         } catch (const RunError&) {
-            files::Remove(document);
-            files::Remove(pending);
+            unlinkat(folder.get(), QFile::encodeName(document), 0);
+            unlinkat(folder.get(), pending, 0);
             throw;
         }
-        files::Remove(pending);
+        unlinkat(folder.get(), pending, 0);
     }
 
 private:
     static inline const QString kPending = QStringLiteral(".pending-");
+    // The number that the last job took, written as it starts. The folder is read through only
+    // where that says nothing sure: when that job has no ticket, cut short or taken away, or when
+    // something else took the next number.
+    static inline const QByteArray kLastNumber = QByteArrayLiteral(".last-number");
+
+    static bool Has(const Descriptor& folder, qint64 number, const char* extension) {
+        struct stat status;
+        return fstatat(folder.get(), QString::asprintf("%06lld%s", number, extension).toLatin1(),
+                       &status, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+
+    qint64 NextNumber(const Descriptor& folder, bool locked) const {
+        if (!locked) return LastNumber() + 1;
+        char text[24] = {};
+        const Descriptor file(openat(folder.get(), kLastNumber, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        bool known = file && read(file.get(), text, sizeof text - 1) > 0;
+        const qint64 last = known ? QByteArray(text).trimmed().toLongLong(&known) : 0;
+        if (known && last > 0 && Has(folder, last, ".json") && !Has(folder, last + 1, ".json") &&
+            !Has(folder, last + 1, ".pdf") && !Has(folder, last + 1, ".raw")) {
+            return last + 1;
+        }
+        ClearUnfinished();
+        return LastNumber() + 1;
+    }
+
+    // In place: a kill that tears it only sends the next job through the folder.
+    static void WriteLastNumber(const Descriptor& folder, qint64 number) {
+        const QByteArray text = QByteArray::number(number) + '\n';
+        const Descriptor file(openat(folder.get(), kLastNumber,
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!file || write(file.get(), text.data(), text.size()) != text.size()) {
+            throw RunError::FromErrno(errno);
+        }
+    }
 
     // What processes that died while they held the lock left: drafts, and documents without their
     // ticket, which nobody would ever print.

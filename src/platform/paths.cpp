@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "basics/ansi.h"
@@ -156,6 +157,65 @@ QString MakeStandIn(const QString& usual) {
     return QFile::decodeName(name);
 }
 
+// The folder that TMPDIR names, without links; /tmp when it is unset or names nothing.
+QString NamedTemp() {
+    QString named = qEnvironmentVariable("TMPDIR");
+    struct stat status;
+    if (named.isEmpty() || (stat(QFile::encodeName(named), &status) != 0 && errno == ENOENT)) {
+        named = "/tmp";
+    }
+    const auto unusable = [&](int error) {
+        const RunError reason = RunError::FromErrno(error);
+        return RunError(reason.number(), named + ": " + reason.description());
+    };
+    const std::unique_ptr<char, void (*)(void*)> real(realpath(QFile::encodeName(named), nullptr),
+                                                      free);
+    if (!real) throw unusable(errno);
+    if (stat(real.get(), &status) != 0 || !S_ISDIR(status.st_mode)) throw unusable(ENOTDIR);
+    return QFile::decodeName(real.get());
+}
+
+// Nobody but the user and root can rename or replace what is in the folder, nor the folder itself:
+// every folder on the way from the root is theirs, and open to others' writing only where it is
+// sticky.
+bool NobodyElseCanMove(const QString& folder) {
+    const uid_t user = geteuid();
+    for (QString path = folder;; path = QFileInfo(path).path()) {
+        struct stat status;
+        if (lstat(QFile::encodeName(path), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+        if (status.st_uid != 0 && status.st_uid != user) return false;
+        if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
+            return false;
+        }
+        if (path == "/") return true;
+    }
+}
+
+// Where the temporary folder is made. Where others could swap it for a link of theirs while a
+// document is in it, it is made under the user's cache folder instead.
+QString TempBase() {
+    const QString named = NamedTemp();
+    if (NobodyElseCanMove(named)) return named;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty()) cache = QDir::homePath() + "/.cache";
+    QDir().mkpath(cache);
+    const QString real = QFileInfo(cache).canonicalFilePath();
+    if (real.isEmpty() || !NobodyElseCanMove(real)) {
+        throw RunError(RunError::kPermissionDenied,
+                       named + ": other users can replace what is in it, and " + cache +
+                           " cannot stand in for it");
+    }
+    return real;
+}
+
+std::mutex temp_folders_guard;
+QSet<QByteArray> temp_folders;
+
+void Remember(const QString& host_folder) {
+    const std::lock_guard lock(temp_folders_guard);
+    temp_folders.insert(QFile::encodeName(host_folder));
+}
+
 QString WindowsForm(const QString& host_folder) {
     return "Z:" + QFileInfo(host_folder).absoluteFilePath().replace('/', '\\');
 }
@@ -206,20 +266,35 @@ QString ProgramFolder() {
 }
 
 QString TempFolder() {
-    const QString shared = QDir::tempPath();
-    const QString usual = shared + "/karvane-" + QString::number(geteuid());
-    if (MakePrivateFolder(usual)) return WindowsForm(usual);
-
-    // Anyone can make the usual name first in a shared folder. One of the user's own then stands in
-    // for it, the same one in every start, so that what a start leaves there is found again.
-    static std::mutex guard;
-    static QString stand_in;
-    const std::lock_guard lock(guard);
-    if (!stand_in.startsWith(usual + '-') || !IsPrivateFolder(stand_in)) {
-        stand_in = OwnStandIn(usual);
-        if (stand_in.isEmpty()) stand_in = MakeStandIn(usual);
+    const QString base = TempBase();
+    const QString usual = base + "/karvane-" + QString::number(geteuid());
+    try {
+        QString folder = usual;
+        if (!MakePrivateFolder(usual)) {
+            // Anyone can make the usual name first in a shared folder. One of the user's own then
+            // stands in for it, the same one in every start, so that what a start leaves there is
+            // found again.
+            static std::mutex guard;
+            static QString stand_in;
+            const std::lock_guard lock(guard);
+            if (!stand_in.startsWith(usual + '-') || !IsPrivateFolder(stand_in)) {
+                stand_in = OwnStandIn(usual);
+                if (stand_in.isEmpty()) stand_in = MakeStandIn(usual);
+            }
+            folder = stand_in;
+        }
+        Remember(folder);
+        return WindowsForm(folder);
+    } catch (const RunError& error) {
+        throw RunError(error.number(), usual + ": " + error.description());
     }
-    return WindowsForm(stand_in);
+}
+
+bool InTempFolder(const QByteArray& host_path) {
+    const qsizetype cut = host_path.lastIndexOf('/');
+    if (cut <= 0) return false;
+    const std::lock_guard lock(temp_folders_guard);
+    return temp_folders.contains(host_path.left(cut));
 }
 
 QString RuntimeFolder() {

@@ -22,8 +22,11 @@ QByteArray HostBytes(const QString& host_path);
 // "C:\pellmark", made on demand.
 QString ProgramFolder();
 // On disk under $TMPDIR, private to the user and made on demand; a folder of the user's own stands
-// in when another user has taken the usual name. Throws RunError when none can be had.
+// in when another user has taken the usual name. Where others could replace it, it is under the
+// user's cache folder instead. Throws RunError, which names the folder, when none can be had.
 QString TempFolder();
+// Whether the host path is a file's in a folder that TempFolder gave.
+bool InTempFolder(const QByteArray& host_path);
 // Private to the user, made on demand, and the same for all of the user's processes: in the
 // session's runtime folder where there is one, else in the user's state folder. Throws RunError
 // when it cannot be had.

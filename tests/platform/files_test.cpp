@@ -182,6 +182,84 @@ TEST_F(Paths, TheTemporaryFolderIsPrivateAndATakenNameHasAStandIn) {
     EXPECT_THAT(QDir(HostPath("work")).entryList(QDir::NoDotAndDotDot), testing::IsEmpty());
 }
 
+// Where another user could swap the folder for a link of theirs while a document is in it, it is
+// not made there at all.
+TEST_F(Paths, TheTemporaryFolderIsOnlyWhereNoOtherUserCanReplaceIt) {
+    const QString user = QString::number(geteuid());
+    const QString in_cache = HostPath("cache/karvane-" + user);
+    struct Case {
+        const char* what;
+        mode_t shared_mode;
+        uid_t shared_owner;
+        const char* named;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"open to all, sticky", 01777, geteuid(), "shared", true},
+        {"closed to others", 0755, geteuid(), "shared", true},
+        {"open to all", 0777, geteuid(), "shared", false},
+        {"open to its group", 0775, geteuid(), "shared", false},
+        {"in a folder open to all", 0777, geteuid(), "shared/inner", false},
+        {"another user's, sticky", 01777, 4242, "shared", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        // Only root can give a folder away.
+        if (test.shared_owner != geteuid() && geteuid() != 0) continue;
+        QDir(HostPath("shared")).removeRecursively();
+        QDir().mkpath(HostPath("shared/inner"));
+        ASSERT_EQ(chmod(QFile::encodeName(HostPath("shared")), test.shared_mode), 0);
+        ASSERT_EQ(chown(QFile::encodeName(HostPath("shared")), test.shared_owner, -1), 0);
+        qputenv("TMPDIR", HostPath(test.named).toUtf8());
+        const QString folder = paths::ToHost(paths::TempFolder());
+        EXPECT_EQ(folder, test.stays ? HostPath(test.named) + "/karvane-" + user : in_cache);
+        EXPECT_TRUE(IsPrivateFolder(folder));
+    }
+    EXPECT_FALSE(QDir(HostPath("shared")).exists("karvane-" + user));
+    EXPECT_FALSE(QDir(HostPath("shared/inner")).exists("karvane-" + user));
+}
+
+TEST_F(Paths, ATemporaryVariableThatNamesNothingMeansTheUsualFolder) {
+    qputenv("TMPDIR", HostPath("gone").toUtf8());
+    EXPECT_THAT(paths::ToHost(paths::TempFolder()).toStdString(),
+                testing::StartsWith("/tmp/karvane-" + std::to_string(geteuid())));
+    EXPECT_FALSE(QFileInfo::exists(HostPath("gone")));
+
+    // A file is something, but no folder: the complaint names it.
+    WriteFile(HostPath("a-file"), "");
+    qputenv("TMPDIR", HostPath("a-file").toUtf8());
+    try {
+        paths::TempFolder();
+        ADD_FAILURE() << "a file served as the temporary folder";
+    } catch (const RunError& error) {
+        EXPECT_THAT(error.description().toStdString(),
+                    testing::HasSubstr(HostPath("a-file").toStdString()));
+    }
+}
+
+TEST_F(Files, WhatIsMadeInTheTemporaryFolderIsTheUsersAlone) {
+    const QString folder = paths::TempFolder();
+    const auto mode = [](const QString& path) {
+        struct stat status;
+        EXPECT_EQ(stat(QFile::encodeName(paths::ToHost(path)), &status), 0) << path.toStdString();
+        return status.st_mode & 0777;
+    };
+    const mode_t old_mask = umask(022);
+    for (const QString& place : {folder, QString("C:\\data")}) {
+        SCOPED_TRACE(place.toStdString());
+        const mode_t expected = place == folder ? 0600 : 0644;
+        files::MakeFolder(place);
+        FileWriter writer(place + "\\written");
+        writer.Close();
+        files::Replace(place + "\\replaced", "x");
+        files::CreateNew(place + "\\made");
+        for (const char* name : {"written", "replaced", "made"}) {
+            EXPECT_EQ(mode(place + '\\' + name), expected) << name;
+        }
+    }
+    umask(old_mask);
+}
+
 TEST_F(Paths, TheRuntimeFolderIsTheSessionsOnlyWhenItIsPrivateToTheUser) {
     const QString in_session = HostPath("run/karvane");
     const QString in_state = HostPath("state/karvane");

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <QDir>
+
 #include "platform/files.h"
 #include "support/installation.h"
 #include "support/pdf.h"
@@ -85,6 +87,36 @@ TEST_F(FolderPrinters, AJobRefusedInTheMiddleFailsItsDocumentButNotTheNext) {
     printer.Print(u"next");
     EXPECT_NO_THROW(printer.EndDoc());
     EXPECT_EQ(labels.Jobs().size(), 2u);
+}
+
+TEST_F(FolderPrinters, NumbersFollowTheFolderWhateverElseChangedIt) {
+    const auto print = [&] {
+        printer.Print(u"x");
+        printer.EndDoc();
+    };
+    const QString folder = office.folder + '/';
+    print();
+    print();
+    // Taken away by whatever collects them: the number is given again.
+    QFile::remove(folder + "000002.pdf");
+    QFile::remove(folder + "000002.json");
+    print();
+    // Put there by another program: not written over.
+    WriteFile(folder + "000003.pdf", "theirs");
+    print();
+    // Cut short by a kill: the next job clears what it left and takes its number.
+    WriteFile(folder + ".last-number", "5\n");
+    WriteFile(folder + ".pending-000005", "");
+    WriteFile(folder + "000005.pdf", "half");
+    WriteFile(folder + ".draft-half", "half");
+    print();
+
+    EXPECT_THAT(
+        QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        ElementsAre(".last-number", "000001.json", "000001.pdf", "000002.json", "000002.pdf",
+                    "000003.pdf", "000004.json", "000004.pdf", "000005.json", "000005.pdf"));
+    EXPECT_EQ(ReadFile(folder + "000003.pdf"), "theirs");
+    EXPECT_GT(QFileInfo(folder + "000005.pdf").size(), 100);
 }
 
 TEST_F(FolderPrinters, AnEntryWithoutNameOrFolderIsNoPrinter) {

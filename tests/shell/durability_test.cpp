@@ -61,6 +61,8 @@ protected:
         const QDir printed(office.folder);
         for (const QString& name : printed.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             const QString ticket = QFileInfo(name).baseName() + ".json";
+            // The printer's own note of the last number it gave is no job of anyone's.
+            if (name == ".last-number") continue;
             if (name.startsWith('.') || !printed.exists(ticket)) strays.append(name);
         }
         return strays;

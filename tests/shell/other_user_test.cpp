@@ -1,7 +1,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include "platform/paths.h"
@@ -86,6 +91,77 @@ TEST_F(Workshop, AStartWithoutTheRuntimeVariableStillTakesTheSessionsMutex) {
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_THAT(run.out.toStdString(), testing::HasSubstr("KVX_MUTEX1"));
     EXPECT_FALSE(QDir(HostPath("state/karvane")).exists("KVX_MUTEX1"));
+}
+
+// As root, which alone can give a folder away: another user who may write in a TMPDIR that has no
+// sticky bit, and who swaps whatever folder we
+// make there for a link to one of theirs.
+TEST_F(Workshop, ASwapperOfTheTemporaryFolderGetsNothingAndCostsNoDocument) {
+    const QString shared = HostPath("shared"), theirs = HostPath("theirs");
+    QDir().mkpath(shared);
+    QDir().mkpath(theirs);
+    ASSERT_EQ(chmod(QFile::encodeName(shared), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(theirs), 0777), 0);
+    ASSERT_EQ(chown(QFile::encodeName(theirs), 4242, 4242), 0);
+    qputenv("TMPDIR", QFile::encodeName(shared));
+
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int round = 0; !done && round < 20'000; ++round) {
+            for (const QFileInfo& entry : QDir(shared).entryInfoList(
+                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+                if (entry.fileName().startsWith("kept-")) continue;
+                const QByteArray name = QFile::encodeName(entry.filePath());
+                const QByteArray kept =
+                    QFile::encodeName(shared + "/kept-" + QString::number(round));
+                if (rename(name, kept) == 0 && symlink(QFile::encodeName(theirs), name) == 0) {
+                    lchown(name, 4242, 4242);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const QStringList numbers = {"2001", "2002", "2003", "2004", "2005"};
+    for (const QString& number : numbers) {
+        SpoolInvoice("a.mrg", number.toUtf8());
+        const Outcome run = Start("/Ma.mrg");
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    }
+    done = true;
+    swapper.join();
+
+    EXPECT_THAT(Printed(), ElementsAre(HasText("2001"), HasText("2002"), HasText("2003"),
+                                       HasText("2004"), HasText("2005")));
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_THAT(QDir(theirs).entryList(everything), IsEmpty());
+    EXPECT_THAT(QDir(shared).entryList(everything), IsEmpty());
+}
+
+// Run by root as a user who is not: such a user cannot make a folder at the host's root, where an
+// unset TMPDIR once led.
+TEST_F(Workshop, AnOrdinaryUserWhoseTemporaryVariableNamesNothingStillMerges) {
+    constexpr uid_t kUser = 4243;
+    const QString usual = "/tmp/karvane-" + QString::number(kUser);
+    SpoolInvoice("a.mrg", "3001");
+    // The whole installation becomes that user's.
+    ASSERT_EQ(lchown(QFile::encodeName(HostPath("")), kUser, kUser), 0);
+    for (QDirIterator entries(HostPath(""),
+                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        ASSERT_EQ(lchown(QFile::encodeName(entries.next()), kUser, kUser), 0);
+    }
+    QProcessEnvironment environment = HeadlessEnvironment();
+    environment.insert("TMPDIR", HostPath("gone"));
+    const bool was_there = QFileInfo::exists(usual);
+    Pellrun merge({"/Ma.mrg"}, environment,
+                  {"setpriv", "--reuid=4243", "--regid=4243", "--clear-groups"});
+    const Outcome run = merge.Wait();
+    EXPECT_TRUE(QFileInfo(usual).isDir());
+    if (!was_there) QDir(usual).removeRecursively();
+
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_THAT(Printed(), ElementsAre(HasText("3001")));
 }
 
 }  // namespace

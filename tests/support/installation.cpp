@@ -113,6 +113,7 @@ Installation::Installation()
         {"KARVANE_DRIVES", "drives"}, {"XDG_CONFIG_HOME", "config"},
         {"XDG_DATA_HOME", "data"},    {"TMPDIR", "tmp"},
         {"XDG_RUNTIME_DIR", "run"},   {"XDG_STATE_HOME", "state"},
+        {"XDG_CACHE_HOME", "cache"},
     };
     for (const auto& [variable, folder] : kFolders) {
         QDir().mkpath(HostPath(folder));
