@@ -229,7 +229,11 @@ void frmSendMail::closeEvent(QCloseEvent* event) {
         failure_ = "the e-mail was given up while it was being sent";
         UpdateStatusEntry(status_id_, *failure_, JobStatus::Failed);
     }
-    failure_ ? ending_.Tell(failure_) : ending_.GiveUp();
+    if (failure_) {
+        ending_.Tell(failure_);
+    } else {
+        ending_.GiveUp();
+    }
     Frame1_->Clear();
     if (editing_) editing_->exit(kCancelled);
     event->accept();
