@@ -181,8 +181,8 @@ void cClientMail::Base64Encode2File(const QString& FilePath, FileWriter& output)
     output.Write(cBase64::Base64Encode(FilePath));
 }
 
-bool cClientMail::LaunchAssociatedApp(const QString& commandString) {
-    return process::Open(commandString);
+bool cClientMail::LaunchAssociatedApp(const QString& commandString, process::Ended ended) {
+    return process::Open(commandString, std::move(ended));
 }
 
 QByteArray cClientMail::QPEncodeString(const QString& text) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/process.h"
+
 class FileWriter;
 
 class cGUID {
@@ -35,8 +37,8 @@ public:
 
     // Writes nothing when there is no such file.
     static void Base64Encode2File(const QString& FilePath, FileWriter& output);
-    // False when the opener did not start.
-    static bool LaunchAssociatedApp(const QString& commandString);
+    // False when the opener did not start; `ended` learns how it ended.
+    static bool LaunchAssociatedApp(const QString& commandString, process::Ended ended = {});
 
 private:
     static QByteArray QPEncodeString(const QString& text);

@@ -25,6 +25,20 @@ Failure UnlessStarted(bool started) {
     return started ? Failure() : "the mail program could not be started";
 }
 
+// What learns of the program's end; nothing when nobody is to learn.
+process::Ended Watching(const QString& program, const mDEGraphics::HandedOver& ended) {
+    if (!ended) return {};
+    return [program, ended](int status) {
+        if (status == 0) return ended(std::nullopt);
+        const QString failure =
+            status < 0
+                ? "the mail program " + program + " crashed"
+                : QString("the mail program %1 ended with status %2").arg(program).arg(status);
+        messages::Show("The email was not made: " + failure + '.', messages::Icon::Exclamation);
+        ended(failure);
+    };
+}
+
 Failure MissingAttachment(const mail::Draft& draft) {
     for (const QString& path : draft.attachments) {
         if (!paths::IsFile(path)) return "the attachment " + path + " is missing";
@@ -39,12 +53,14 @@ Failure NotOneAddress(const mail::Draft& draft) {
     return "the recipient " + OneLine(draft.recipient) + " is not one e-mail address";
 }
 
-Failure OpenMessageFile(const mail::Draft& draft) {
+Failure OpenMessageFile(const mail::Draft& draft, const mDEGraphics::HandedOver& ended) {
     if (const Failure refused = NotOneAddress(draft)) return refused;
     try {
-        return UnlessStarted(cClientMail::LaunchAssociatedApp(cClientMail::AssembleMimeMailEx(
-            draft.recipient, draft.recipient, {}, {}, {}, {}, {}, {}, draft.subject, draft.body,
-            draft.body, draft.attachments.join(';'), false)));
+        return UnlessStarted(cClientMail::LaunchAssociatedApp(
+            cClientMail::AssembleMimeMailEx(draft.recipient, draft.recipient, {}, {}, {}, {}, {},
+                                            {}, draft.subject, draft.body, draft.body,
+                                            draft.attachments.join(';'), false),
+            Watching("xdg-open", ended)));
     } catch (const RunError& error) {
         return "the draft could not be written (" + error.description() + ')';
     }
@@ -65,7 +81,8 @@ bool IsKnown(MailProgram program) {
            program == MailProgram::GroupWise;
 }
 
-Failure RunScript(MailProgram program, const mail::Draft& draft) {
+Failure RunScript(MailProgram program, const mail::Draft& draft,
+                  const mDEGraphics::HandedOver& ended) {
     const Failure unwritten = WriteScript(program, draft);
     if (process::FindProgram(kScriptHost).isEmpty()) {
         // An unknown method has an empty script, which would send nothing: that is no success.
@@ -74,15 +91,18 @@ Failure RunScript(MailProgram program, const mail::Draft& draft) {
         }
         if (const Failure refused = NotOneAddress(draft)) return refused;
         return UnlessStarted(mail::OpenDraft(
-            {OneLine(draft.recipient), OneLine(draft.subject), draft.body, draft.attachments}));
+            {OneLine(draft.recipient), OneLine(draft.subject), draft.body, draft.attachments},
+            Watching("xdg-email", ended)));
     }
-    return unwritten ? unwritten : UnlessStarted(process::StartApart(kScriptHost, {kScript}));
+    if (unwritten) return unwritten;
+    return UnlessStarted(process::StartApart(kScriptHost, {kScript}, Watching(kScriptHost, ended)));
 }
 
 }  // namespace
 
 Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& body,
-                                       const QString& sendTo, const QStringList& attachments) {
+                                       const QString& sendTo, const QStringList& attachments,
+                                       HandedOver ended) {
     const auto program = static_cast<MailProgram>(
         ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
     mail::Draft draft{sendTo.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
@@ -97,8 +117,8 @@ Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& bo
 
     Failure failure = MissingAttachment(draft);
     if (!failure) {
-        failure = program == MailProgram::MessageFile ? OpenMessageFile(draft)
-                                                      : RunScript(program, draft);
+        failure = program == MailProgram::MessageFile ? OpenMessageFile(draft, ended)
+                                                      : RunScript(program, draft, ended);
     }
     if (failure) {
         messages::Show("The email was not made: " + *failure + '.', messages::Icon::Exclamation);

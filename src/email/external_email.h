@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QStringList>
@@ -11,7 +12,13 @@ namespace mDEGraphics {
 //
 // When the message could not be handed over the user has been told, and the result says why. A
 // message that the user gave up is no failure.
+//
+// Once a mail program has been started, `ended` learns from the event loop whether it took the
+// message: one that ends with a status other than 0 did not, which the user is told as well. It
+// learns nothing of a program that is still running when we end.
+using HandedOver = std::function<void(const std::optional<QString>& failure)>;
 std::optional<QString> SendExternalEmail(const QString& subject, const QString& body,
-                                         const QString& sendTo, const QStringList& attachments);
+                                         const QString& sendTo, const QStringList& attachments,
+                                         HandedOver ended = {});
 
 }  // namespace mDEGraphics

@@ -97,6 +97,7 @@ frmSendMail::frmSendMail()
     });
     connect(&session_, &SmtpSession::Sent, this, [this] {
         UpdateStatusEntry(status_id_, "Message Sent Successfully.", JobStatus::Done);
+        ending_.Tell(std::nullopt);
         close();
     });
     connect(&session_, &SmtpSession::Failed, this, &frmSendMail::SendFailed);
@@ -108,6 +109,16 @@ frmSendMail* frmSendMail::Create() {
     auto* window = new frmSendMail;
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
+}
+
+void frmSendMail::CloseAll() {
+    QList<QPointer<QWidget>> forms;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<frmSendMail*>(window)) forms << window;
+    }
+    for (const QPointer<QWidget>& form : forms) {
+        if (form) form->close();
+    }
 }
 
 QWidget* frmSendMail::MakeServerRow() {
@@ -212,6 +223,17 @@ bool frmSendMail::ExternalSend(QString& subject, QString& body, QString& emailto
 }
 
 void frmSendMail::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    if (session_.Sending()) {
+        session_.Close();
+        failure_ = "the e-mail was given up while it was being sent";
+        UpdateStatusEntry(status_id_, *failure_, JobStatus::Failed);
+    }
+    if (failure_) {
+        ending_.Tell(failure_);
+    } else {
+        ending_.GiveUp();
+    }
     Frame1_->Clear();
     if (editing_) editing_->exit(kCancelled);
     event->accept();
@@ -247,6 +269,7 @@ void frmSendMail::Send() {
         hide();
         return editing_->exit(kConfirmed);
     }
+    failure_ = "the e-mail was not sent";
     if (!ReadyToSend()) return;
 
     setEnabled(false);
@@ -254,26 +277,37 @@ void frmSendMail::Send() {
     hide();
     const QPointer<frmSendMail> alive(this);
     PumpEvents();
-    if (alive) Transmit();
+    if (alive && !closed_) Transmit();
 }
 
 bool frmSendMail::ReadyToSend() {
     if (txtHost_->text().isEmpty() &&
         messages::Ask("No SMTP Host has been setup, do you wish to do this now?")) {
+        failure_ = "no SMTP server was set up";
         Setup();
         return false;
     }
     if (txtSender_->text().isEmpty() || txtRecipient->text().isEmpty()) {
-        messages::Show("You must fill out the fields before you can email.",
-                       messages::Icon::Information);
-        return false;
+        return Refuse("You must fill out the fields before you can email.",
+                      "the sender or the recipient was missing");
     }
-    if (!mail::IsOneAddress(txtRecipient->text().trimmed())) {
-        messages::Show("The recipient must be one e-mail address.", messages::Icon::Information);
-        txtRecipient->setFocus();
-        return false;
+    // Either would become an address header, which must not name a second address.
+    for (const auto& [box, whose] :
+         {std::pair{txtSender_, "Your e-mail address"}, std::pair{txtRecipient, "The recipient"}}) {
+        const QString address = box->text().trimmed();
+        if (!mail::IsOneAddress(address)) {
+            return Refuse(whose + QString(" must be one e-mail address."),
+                          OneLine(address) + " is not one e-mail address", box);
+        }
     }
     return true;
+}
+
+bool frmSendMail::Refuse(const QString& message, const QString& reason, QWidget* focus) {
+    failure_ = reason;
+    messages::Show(message, messages::Icon::Information);
+    if (focus) focus->setFocus();
+    return false;
 }
 
 void frmSendMail::Transmit() {
@@ -300,6 +334,7 @@ void frmSendMail::Transmit() {
 }
 
 void frmSendMail::SendFailed(const QString& reason) {
+    failure_ = reason;
     UpdateStatusEntry(status_id_, reason, JobStatus::Failed);
     setEnabled(true);
     Present();

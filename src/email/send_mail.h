@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QLineEdit>
 #include <QWidget>
 
+#include "basics/output_ending.h"
 #include "basics/status_channel.h"
 #include "email/smtp_session.h"
 
@@ -19,6 +21,7 @@ class QPushButton;
 //   form->Disable();
 //   form->txtRecipient->setText(address);
 //   form->AddAttachment(page);             for each page
+//   form->SetEnding(ending);
 //   form->show();
 //   form->Enable(true);                    or `delete form` to give the e-mail up
 class frmSendMail : public QWidget {
@@ -27,11 +30,17 @@ public:
     // A window that deletes itself once it is closed or has sent its message, and at the latest
     // when the program ends.
     static frmSendMail* Create();
+    // Closes every window, the hidden ones whose messages are on their way included.
+    static void CloseAll();
 
     QLineEdit* const txtRecipient;
     QLineEdit* const txtSubject;
 
     void LoadFromReg();
+    // Told once the server has taken the message. A window that closes before that tells why the
+    // last send failed, or that the user gave the e-mail up when no send was tried; a send still
+    // under way is given up and fails.
+    void SetEnding(OutputEnding ending) { ending_ = std::move(ending); }
     // The file is the window's from now on, and is deleted when the window closes.
     void AddAttachment(const QString& filename);
     // Lets waiting events run.
@@ -55,6 +64,7 @@ private:
     void PickRecipient();
     void Send();
     bool ReadyToSend();
+    bool Refuse(const QString& message, const QString& reason, QWidget* focus = nullptr);
     void Transmit();
     void SendFailed(const QString& reason);
 
@@ -72,6 +82,9 @@ private:
     QWidgetList smtp_only_;
 
     SmtpSession session_;
+    OutputEnding ending_;
+    std::optional<QString> failure_;  // once a send has been tried
+    bool closed_ = false;
     std::int16_t status_id_ = 0;
     QString saved_caption_;
     QEventLoop* editing_ = nullptr;  // the wait of ExternalSend

@@ -36,7 +36,17 @@ QString Refusal(const QByteArray& reply) {
     return "SMTP Error: " + OneLine(FromAnsi(reply.trimmed()).replace("\r\n", " "));
 }
 
+QString NotOneAddress(const QString& address) {
+    return OneLine(address) + " is not one e-mail address";
+}
+
 }  // namespace
+
+SmtpSession::SmtpSession(QObject* parent, SmtpTimeouts timeouts)
+    : QObject(parent), timeouts_(timeouts) {
+    reply_timer_.setSingleShot(true);
+    connect(&reply_timer_, &QTimer::timeout, this, &SmtpSession::TimedOut);
+}
 
 SmtpSession::~SmtpSession() { Close(); }
 
@@ -51,8 +61,14 @@ void SmtpSession::Send(const QString& host, quint16 port, SmtpMessage message) {
     connect(Winsock1_, &QTcpSocket::connected, this, &SmtpSession::Connected);
     connect(Winsock1_, &QTcpSocket::readyRead, this, &SmtpSession::ReadReplies);
     connect(Winsock1_, &QTcpSocket::errorOccurred, this, &SmtpSession::SocketFailed);
-    connect(Winsock1_, &QTcpSocket::bytesWritten, this,
-            [this] { emit Progress(Winsock1_->bytesToWrite()); });
+    connect(Winsock1_, &QTcpSocket::bytesWritten, this, [this] {
+        const qint64 waiting = Winsock1_->bytesToWrite();
+        if (state_ == State::Content) {
+            Wait(waiting > 0 ? timeouts_.data_block : timeouts_.data_termination);
+        }
+        emit Progress(waiting);
+    });
+    Wait(timeouts_.greeting);
     Winsock1_->connectToHost(host.trimmed(), port);
 }
 
@@ -84,20 +100,20 @@ void SmtpSession::Advance() {
     const QString sender = message_.sender.trimmed();
     switch (state_) {
         case State::Greeting:
+            if (!mail::IsOneAddress(sender)) return Fail(NotOneAddress(sender));
             return Command("HELO " + sender.section(u'@', 0, 0), State::Helo);
         case State::Helo:
             return Command("MAIL FROM:<" + sender + '>', State::MailFrom);
         case State::MailFrom: {
             const QString recipient = message_.recipient.trimmed();
-            if (!mail::IsOneAddress(recipient)) {
-                return Fail(OneLine(recipient) + " is not one e-mail address");
-            }
+            if (!mail::IsOneAddress(recipient)) return Fail(NotOneAddress(recipient));
             return Command("RCPT TO:<" + recipient + '>', State::RcptTo);
         }
         case State::RcptTo:
             return Command("DATA", State::Data);
         case State::Data:
             state_ = State::Content;
+            Wait(timeouts_.data_block);
             Winsock1_->write(std::exchange(message_, {}).Content(QDateTime::currentDateTime()));
             return;
         case State::Content:
@@ -109,16 +125,24 @@ void SmtpSession::Advance() {
 
 void SmtpSession::Command(const QString& line, State next) {
     state_ = next;
+    Wait(next == State::RcptTo ? timeouts_.recipient
+         : next == State::Data ? timeouts_.data_initiation
+                               : timeouts_.mail);
     Winsock1_->write(ToAnsi(OneLine(line)) + "\r\n");
 }
 
 // Nothing depends on the answer, so the socket waits for it alone and may outlive the session.
 void SmtpSession::Quit() {
+    reply_timer_.stop();
     QTcpSocket* socket = std::exchange(Winsock1_, nullptr);
     socket->disconnect(this);
     socket->setParent(QCoreApplication::instance());
     connect(socket, &QTcpSocket::readyRead, socket, &QTcpSocket::disconnectFromHost);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(timeouts_.mail, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
     socket->write("QUIT\r\n");
     socket->flush();
 }
@@ -134,7 +158,16 @@ void SmtpSession::Fail(const QString& reason) {
     emit Failed(reason);
 }
 
+void SmtpSession::Wait(SmtpTimeouts::Span span) { reply_timer_.start(span); }
+
+void SmtpSession::TimedOut() {
+    constexpr const char* kAwaited[] = {"greeting", "HELO", "MAIL", "RCPT", "DATA", "message"};
+    Fail(QString("SMTP Error: the server did not answer in time (%1)")
+             .arg(kAwaited[static_cast<int>(state_)]));
+}
+
 void SmtpSession::Close() {
+    reply_timer_.stop();
     message_ = {};
     QTcpSocket* socket = std::exchange(Winsock1_, nullptr);
     if (!socket) return;

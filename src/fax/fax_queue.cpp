@@ -101,7 +101,7 @@ fFaxManager::~fFaxManager() {
     }
 }
 
-void fFaxManager::AddFaxToQueue(QString& faxData, FaxEnding ending) {
+void fFaxManager::AddFaxToQueue(QString& faxData, OutputEnding ending) {
     QStringList fields = fax_job::Split(faxData);
     fields.resize(fax_job::kListIndex);
     // Before the job gets its line and its entry: a probe handles events, which may change both.
@@ -188,7 +188,7 @@ void fFaxManager::OnCompleted(bool success, const QString& job) {
     const QString why = entry.cancelled           ? "it was cancelled"
                         : entry.trouble.isEmpty() ? "the call failed"
                                                   : entry.trouble;
-    FaxEnding ending = FreeEntry(entry);
+    OutputEnding ending = FreeEntry(entry);
 
     const QStringList fields = fax_job::Split(job);
     if (success) Confirm(fields, time);
@@ -205,8 +205,8 @@ void fFaxManager::OnError(const RunError& error, const QString& job) {
     messages::Show(error.description() + '\n' + job + "\nFax thread failed!", Icon::Information);
 }
 
-FaxEnding fFaxManager::FreeEntry(Entry& entry) {
-    FaxEnding ending = std::move(entry.ending);
+OutputEnding fFaxManager::FreeEntry(Entry& entry) {
+    OutputEnding ending = std::move(entry.ending);
     entry = {};
     return ending;
 }

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "basics/output_ending.h"
 #include "basics/status_channel.h"
-#include "fax/fax_ending.h"
 
 class RunError;
 class ThreadManager;
@@ -37,7 +37,7 @@ public:
 
     // Takes a FaxJobString and completes it. `ending` is told once the fax has been sent, or why it
     // was not: a failed call, a cancel, or the queue closing before its turn.
-    void AddFaxToQueue(QString& faxData, FaxEnding ending = {});
+    void AddFaxToQueue(QString& faxData, OutputEnding ending = {});
     void mnuCancel_Click(std::int16_t Index);
     void FaxList_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {}
@@ -50,7 +50,7 @@ private:
     struct Entry {
         QString job;    // empty while the entry is free
         int line = -1;  // follows the job's line when lines above it are cleared
-        FaxEnding ending;
+        OutputEnding ending;
         QString trouble;  // the last thing that went wrong with it
         bool cancelled = false;
     };
@@ -64,7 +64,7 @@ private:
     void StartFaxJob(const QString& job);
     void AmendJobLine(const QString& job, const QString& details, JobStatus icon);
     // Whoever waits for the entry's fax is told only once the queue is in order again.
-    static FaxEnding FreeEntry(Entry& entry);
+    static OutputEnding FreeEntry(Entry& entry);
     void OnCompleted(bool success, const QString& job);
     void OnError(const RunError& error, const QString& job);
     void DeleteSelectedFax();

@@ -31,7 +31,7 @@ quint16 SmtpPort() {
     return port != 0 ? port : 25;
 }
 
-bool OpenDraft(const Draft& draft) {
+bool OpenDraft(const Draft& draft, process::Ended ended) {
     QStringList arguments{"--utf8"};
     QStringList query;
     const auto add_text = [&](const QString& field, QString text) {
@@ -52,7 +52,7 @@ bool OpenDraft(const Draft& draft) {
     } else if (!query.isEmpty() || !draft.recipient.isEmpty()) {
         arguments << "mailto:" + Escaped(draft.recipient) + '?' + query.join('&');
     }
-    return process::StartApart("xdg-email", arguments);
+    return process::StartApart("xdg-email", arguments, std::move(ended));
 }
 
 }  // namespace mail

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/process.h"
+
 namespace mail {
 
 // 25, unless $KARVANE_SMTP_PORT names another.
@@ -18,8 +20,8 @@ struct Draft {
     QStringList attachments;
 };
 
-// Opens a new message in the user's mail program and does not wait for it. False when the opener
-// did not start.
-bool OpenDraft(const Draft& draft);
+// Opens a new message in the user's mail program and does not wait for it; `ended` learns how the
+// opener ended. False when it did not start.
+bool OpenDraft(const Draft& draft, process::Ended ended = {});
 
 }  // namespace mail

@@ -1,10 +1,12 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "basics/run_error.h"
@@ -30,17 +32,56 @@ bool Start(const QString& name, const QStringList& arguments) {
     return !program.isEmpty() && QProcess::startDetached(program, arguments);
 }
 
-bool StartApart(const QString& name, const QStringList& arguments) {
-    QProcess program;
+namespace {
+
+void SetApart(QProcess& program, const QString& name, const QStringList& arguments) {
     program.setProgram(FindProgram(name));
     program.setArguments(arguments);
     program.setStandardInputFile(QProcess::nullDevice());
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
+}
+
+// A QProcess ends its program when it is destroyed, so one whose program may outlive us never is.
+QSet<QProcess*>& Watched() {
+    static auto* watched = new QSet<QProcess*>;
+    return *watched;
+}
+
+bool StartWatched(const QString& name, const QStringList& arguments, Ended ended) {
+    auto* program = new QProcess;
+    SetApart(*program, name, arguments);
+    // Out of our session, so that it keeps no hold on our terminal.
+    program->setChildProcessModifier([] { setsid(); });
+    QObject::connect(program, &QProcess::finished,
+                     [program, ended = std::move(ended)](int status, QProcess::ExitStatus how) {
+                         Watched().remove(program);
+                         program->deleteLater();
+                         ended(how == QProcess::NormalExit ? status : -1);
+                     });
+    if (!program->program().isEmpty()) {
+        program->start();
+        if (program->waitForStarted(-1)) {
+            Watched().insert(program);
+            return true;
+        }
+    }
+    delete program;
+    return false;
+}
+
+}  // namespace
+
+bool StartApart(const QString& name, const QStringList& arguments, Ended ended) {
+    if (ended) return StartWatched(name, arguments, std::move(ended));
+    QProcess program;
+    SetApart(program, name, arguments);
     return !program.program().isEmpty() && program.startDetached();
 }
 
-bool Open(const QString& path) { return StartApart("xdg-open", {paths::ToHost(path)}); }
+bool Open(const QString& path, Ended ended) {
+    return StartApart("xdg-open", {paths::ToHost(path)}, std::move(ended));
+}
 
 }  // namespace process
 

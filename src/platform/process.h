@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +16,17 @@ QString FindProgram(const QString& name);
 // Starts a program, never through a shell, and does not wait for it. False when it did not start.
 bool Start(const QString& name, const QStringList& arguments);
 
+// The exit status of a program, or -1 when it did not exit by itself.
+using Ended = std::function<void(int status)>;
+
 // The same for a program that may stay open long after us: it holds neither the terminal nor the
-// pipes of whoever started us, who may be waiting for them to close.
-bool StartApart(const QString& name, const QStringList& arguments);
+// pipes of whoever started us, who may be waiting for them to close. `ended`, when there is one,
+// learns how it ended, from the event loop; a program that is still running when we end is left to
+// run.
+bool StartApart(const QString& name, const QStringList& arguments, Ended ended = {});
 
 // Opens a file in the user's program for its kind. False when the opener did not start.
-bool Open(const QString& path);
+bool Open(const QString& path, Ended ended = {});
 
 }  // namespace process
 

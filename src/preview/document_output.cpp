@@ -49,7 +49,7 @@ void DocumentOutput::HandOver(bool whole) {
     }
     Shortfall shortfall;
     if (fax.Faxing()) shortfall = fax.Finish(outcome_);
-    if (email.Emailing()) shortfall = email.Finish();
+    if (email.Emailing()) shortfall = email.Finish(outcome_);
     if (shortfall) outcome_.NotDelivered(*shortfall);
 }
 

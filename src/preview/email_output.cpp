@@ -8,13 +8,21 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
+#include "preview/job_outcome.h"
 #include "winhelpers/dib_section.h"
 
 namespace {
 
 bool ExternalEmail() { return Val(settings::Get(settings::kKvx, "EmailMethod")) != 0; }
 
+const QString kNotSent = "the e-mail was not sent";
+
 }  // namespace
+
+EmailOutput::~EmailOutput() {
+    Discard();
+    for (const auto& ending : in_mail_programs_) ending->Tell(std::nullopt);
+}
 
 void EmailOutput::DoEmail(const QString& emailAddr, const QString& subject) {
     Discard();
@@ -34,7 +42,7 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     }
 }
 
-Shortfall EmailOutput::Finish() {
+Shortfall EmailOutput::Finish(JobOutcome& outcome) {
     if (page_missing_) {
         const QString reason =
             QString("page %1 could not be attached").arg(EmailAttachments_.size() + 1);
@@ -45,12 +53,22 @@ Shortfall EmailOutput::Finish() {
     emailing_ = false;
     const QStringList pages = std::exchange(EmailAttachments_, {});
     if (ExternalEmail()) {
-        const Shortfall failure =
-            mDEGraphics::SendExternalEmail(EmailSubject_, {}, EmailAddress_, pages);
-        if (failure) std::ranges::for_each(pages, files::Remove);
-        return failure;
+        // Filled before any event can tell of the program's end.
+        auto ending = std::make_shared<OutputEnding>();
+        const Shortfall failure = mDEGraphics::SendExternalEmail(
+            EmailSubject_, {}, EmailAddress_, pages,
+            [ending](const Shortfall& failure) { ending->Tell(failure); });
+        if (failure) {
+            std::ranges::for_each(pages, files::Remove);
+            return failure;
+        }
+        *ending = outcome.LaterOutput(kNotSent);
+        std::erase_if(in_mail_programs_, [](const auto& earlier) { return !earlier->Pending(); });
+        in_mail_programs_.push_back(std::move(ending));
+        return {};
     }
     frmSendMail& form = *frmSendMail::Create();
+    form.SetEnding(outcome.LaterOutput(kNotSent));
     form.Disable();
     form.txtRecipient->setText(EmailAddress_);
     form.txtSubject->setText(EmailSubject_);

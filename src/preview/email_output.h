@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QStringList>
 
+#include "basics/output_ending.h"
 #include "preview/attempt.h"
+
+class JobOutcome;
 
 // Turns the pages of one screen render into the attachments of an e-mail.
 class EmailOutput {
@@ -10,15 +16,19 @@ public:
     EmailOutput() = default;
     EmailOutput(const EmailOutput&) = delete;
     EmailOutput& operator=(const EmailOutput&) = delete;
-    ~EmailOutput() { Discard(); }
+    // A mail program that is still running by now has the message.
+    ~EmailOutput();
 
     void DoEmail(const QString& emailAddr, const QString& subject);
 
     bool Emailing() const { return emailing_; }
     void AttachPageAsJpeg(const QString& bitmap);
     // Hands the pages to the SMTP form or the user's mail program, whose files they then are. With
-    // a page missing nothing is handed on, the user is told, and the result says why.
-    Shortfall Finish();
+    // a page missing nothing is handed on, the user is told, and the result says why. Once handed
+    // over, the e-mail's end reaches `outcome` later: from the form once the server has taken the
+    // message or the form has closed, and from the mail program once it has ended, or when this
+    // output goes while it still runs.
+    Shortfall Finish(JobOutcome& outcome);
     void Discard();
 
 private:
@@ -27,4 +37,5 @@ private:
     QString EmailAddress_;
     QString EmailSubject_;
     QStringList EmailAttachments_;
+    std::vector<std::shared_ptr<OutputEnding>> in_mail_programs_;
 };

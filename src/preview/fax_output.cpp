@@ -45,11 +45,15 @@ Shortfall FaxOutput::Finish(JobOutcome& outcome) {
     }
     if (toolbar_phone_) {
         QString job = FaxJobString(FaxFile_, *toolbar_phone_);
-        fFaxManager::Instance().AddFaxToQueue(job, outcome.FaxQueued());
+        fFaxManager::Instance().AddFaxToQueue(job, Queued(outcome));
     } else {
         job_fax_complete_ = true;
     }
     return {};
+}
+
+OutputEnding FaxOutput::Queued(JobOutcome& outcome) {
+    return outcome.LaterOutput("the fax was not sent");
 }
 
 void FaxOutput::Discard() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "basics/output_ending.h"
 #include "preview/attempt.h"
 
 class JobOutcome;
@@ -24,6 +25,8 @@ public:
     // Says why the file does not hold every page; the user then knows and the file is gone. A fax
     // of the tool bar is queued here, and the outcome learns how it ends.
     Shortfall Finish(JobOutcome& outcome);
+    // For a fax of the job that is being queued.
+    static OutputEnding Queued(JobOutcome& outcome);
     void Discard();
 
     // Of the fax started by FaxInit.

@@ -20,25 +20,29 @@ void JobOutcome::NotDelivered(const QString& reason) {
     if (!failure_ && !shown_whole_) failure_ = reason;
 }
 
-FaxEnding JobOutcome::FaxQueued() {
-    ++faxes_waited_for_;
-    return FaxEnding([self = shared_from_this(), wholes = whole_outputs_](
-                         const Shortfall& failure) { self->FaxEnded(wholes, failure); });
+OutputEnding JobOutcome::LaterOutput(const QString& if_dropped) {
+    ++outputs_waited_for_;
+    return OutputEnding([self = shared_from_this(), wholes = whole_outputs_](
+                            const Shortfall& failure,
+                            bool given_up) { self->OutputEnded(wholes, failure, given_up); },
+                        if_dropped);
 }
 
 void JobOutcome::WhenSettled(std::function<void(const Shortfall&)> then) {
-    if (faxes_waited_for_ == 0) return then(failure_);
+    if (outputs_waited_for_ == 0) return then(failure_);
     settled_ = std::move(then);
 }
 
-void JobOutcome::FaxEnded(int wholes_when_queued, const Shortfall& failure) {
-    if (!failure) {
+void JobOutcome::OutputEnded(int wholes_when_begun, const Shortfall& failure, bool given_up) {
+    if (given_up) {
+        // It counts neither way.
+    } else if (!failure) {
         failure_.reset();
         ++whole_outputs_;
-    } else if (whole_outputs_ == wholes_when_queued) {
+    } else if (whole_outputs_ == wholes_when_begun) {
         failure_ = failure;
     }
-    if (--faxes_waited_for_ == 0 && settled_) std::exchange(settled_, {})(failure_);
+    if (--outputs_waited_for_ == 0 && settled_) std::exchange(settled_, {})(failure_);
 }
 
 void JobOutcome::Tell(const QString& reason, bool printing) {

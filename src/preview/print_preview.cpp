@@ -11,7 +11,7 @@ PrintPreview::~PrintPreview() = default;
 
 std::optional<QString> PrintPreview::Failure() const { return parts_->outcome.Failure(); }
 
-FaxEnding PrintPreview::FaxQueued() { return parts_->outcome.FaxQueued(); }
+OutputEnding PrintPreview::FaxQueued() { return FaxOutput::Queued(parts_->outcome); }
 
 void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)> then) {
     parts_->outcome.WhenSettled(std::move(then));

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "fax/fax_ending.h"
+#include "basics/output_ending.h"
 #include "platform/surface.h"
 
 class QWidget;
@@ -29,14 +29,15 @@ public:
     explicit PrintPreview(QObject* parent = nullptr);
     ~PrintPreview() override;
 
-    // Why the job's document is not whole: it was cut short, its Print was refused or its fax
-    // failed. Only a later Print or fax that comes out whole clears it. A control that is not
-    // silent has told the user itself of all but a fax, whose fate its line in the fax list shows.
+    // Why the job's document is not whole: it was cut short, its Print was refused, or its fax or
+    // e-mail failed. Only a later Print, fax or e-mail that comes out whole clears it. A control
+    // that is not silent has told the user itself of all but a fax or an e-mail, whose fate its
+    // line in the fax or e-mail list shows.
     std::optional<QString> Failure() const;
     // For the job's fax, which its window queues.
-    FaxEnding FaxQueued();
-    // Runs with Failure() once every fax queued from this control has ended, which may be now or
-    // after the control is gone.
+    OutputEnding FaxQueued();
+    // Runs with Failure() once every fax and e-mail sent from this control has ended, which may be
+    // now or after the control is gone.
     void WhenSettled(std::function<void(const std::optional<QString>&)> then);
 
     // The template of this control's merges, in place of the process-wide override.

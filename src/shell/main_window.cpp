@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "basics/globals.h"
+#include "email/send_mail.h"
 #include "fax/fax_queue.h"
 #include "platform/printer.h"
 #include "shell/common.h"
@@ -265,6 +266,9 @@ bool MDIForm1::ExitProg() {
     if (instance) {
         for (fPrint* window : instance->JobWindows()) window->Unload();
     }
+    // A message on its way is given up now, as the queue's faxes were, so that its document
+    // learns of it before the program ends.
+    frmSendMail::CloseAll();
     CloseOtherWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     mGlobals::gResident = false;

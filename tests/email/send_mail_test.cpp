@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTreeWidget>
 
@@ -48,6 +49,11 @@ protected:
             WriteFile(path, SampleBytes(size));
             form->AddAttachment(path);
         }
+        form->SetEnding(OutputEnding(
+            [this](const std::optional<QString>& failure, bool given_up) {
+                told << (given_up ? "given up" : failure.value_or("sent"));
+            },
+            "dropped"));
         form->show();
         form->Enable(true);
     }
@@ -76,6 +82,7 @@ protected:
     const QString kOwnFile = "C:\\mail\\terms.txt";
     MailServer server;
     Pane pane;
+    QStringList told;  // what the form's ending learnt
     QPointer<frmSendMail> form = frmSendMail::Create();
 };
 
@@ -93,6 +100,7 @@ TEST_F(SendForm, MessageArrivesWholeAndOnlyThePagesAreDeleted) {
                 ElementsAre(SampleBytes(4514), SampleBytes(300'001), "Terms"));
     EXPECT_FALSE(form);
     EXPECT_THAT(Files(), ElementsAre("terms.txt"));
+    EXPECT_THAT(told, ElementsAre("sent"));
 
     EXPECT_THAT(pane.lines, ElementsAre("2|fleet@example.com|3|Message Sent Successfully."));
     pane.history.replaceInStrings("|fleet@example.com|3|", " ");
@@ -126,6 +134,31 @@ TEST_F(SendForm, RetryAfterFailuresCarriesEachPageOnce) {
     EXPECT_EQ(server.Count(), 1);
     EXPECT_THAT(UUDecoded(server.Message().parts.value(0)),
                 ElementsAre(SampleBytes(4514), SampleBytes(300'001)));
+    EXPECT_THAT(told, ElementsAre("sent"));
+}
+
+TEST_F(SendForm, EmailThatWasNotTakenFailsOnceTheFormCloses) {
+    Type(*form, "txtRecipient", "nobody@example.com");
+    Send();
+    ASSERT_TRUE(form);
+    EXPECT_THAT(told, IsEmpty());
+    form->close();
+    EXPECT_THAT(told, ElementsAre("SMTP Error: 550 No such mailbox"));
+}
+
+TEST_F(SendForm, SendToASilentServerIsGivenUpWhenTheFormCloses) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    qputenv("KARVANE_SMTP_PORT", QByteArray::number(silent.serverPort()));
+    Press(*form, "cmdSend");
+    ASSERT_TRUE(WaitUntil([&] { return pane.lines.value(0).endsWith("Started..."); }));
+
+    frmSendMail::CloseAll();
+    EXPECT_THAT(told, ElementsAre("the e-mail was given up while it was being sent"));
+    EXPECT_THAT(pane.lines, ElementsAre("3|fleet@example.com|2|the e-mail was given up while it "
+                                        "was being sent"));
+    EXPECT_TRUE(WaitUntil([this] { return !form; }));
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 TEST_F(SendForm, VanishedAttachmentStopsTheSend) {
@@ -161,11 +194,24 @@ TEST_F(SendForm, MissingServerLeadsToTheSettingsAndMissingAddressNowhere) {
     EXPECT_EQ(pane.lines.size(), 1);
 }
 
-TEST_F(SendForm, RecipientMustBeOneAddress) {
-    form->txtRecipient->setText("x@example.test>,<other@example.test");
-    Send();
-    EXPECT_THAT(message_log.Texts(), ElementsAre("The recipient must be one e-mail address."));
+TEST_F(SendForm, SenderAndRecipientMustEachBeOneAddress) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"txtRecipient", "x@example.test>,<other@example.test"},
+        {"txtSender", "workshop@example.com, boss@example.com"},
+        {"txtSender", "Workshop Ltd"},
+    };
+    for (const auto& [box, address] : kCases) {
+        form->LoadFromReg();
+        form->txtRecipient->setText("fleet@example.com");
+        Find<QLineEdit>(*form, box).setText(address);
+        message_log.shown.clear();
+        Send();
+        EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("must be one e-mail address"))) << box;
+    }
     EXPECT_THAT(pane.lines, IsEmpty());
+    EXPECT_EQ(server.Count(), 0);
+    form->close();
+    EXPECT_THAT(told, ElementsAre("Workshop Ltd is not one e-mail address"));
 }
 
 TEST_F(SendForm, RemovingAndClosingSpareTheUsersFiles) {
@@ -189,6 +235,7 @@ TEST_F(SendForm, RemovingAndClosingSpareTheUsersFiles) {
     Press(*form, "cmdClose");
     EXPECT_THAT(Files(), ElementsAre("terms.txt"));
     EXPECT_THAT(pane.lines, IsEmpty());
+    EXPECT_THAT(told, ElementsAre("given up"));
 }
 
 TEST_F(SendForm, NothingIsSentWhileThePagesAreBeingMade) {

@@ -33,17 +33,16 @@ TEST(SmtpMessage, CarriesTheTrueZoneAndCannotBeEndedOrExtendedFromWithin) {
 // The test plays the server.
 class Dialogue : public testing::Test {
 protected:
-    Dialogue() {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        QObject::connect(&session_, &SmtpSession::Sent, [this] { outcomes_ << "sent"; });
-        QObject::connect(&session_, &SmtpSession::Failed,
-                         [this](const QString& reason) { outcomes_ << reason; });
-    }
+    Dialogue() { EXPECT_TRUE(server_.listen(QHostAddress::LocalHost)); }
 
-    void Start(const SmtpMessage& message = kMessage) {
+    void Start(const SmtpMessage& message = kMessage, SmtpTimeouts timeouts = {}) {
         outcomes_.clear();
         heard.clear();
-        session_.Send("127.0.0.1", server_.serverPort(), message);
+        session_ = std::make_unique<SmtpSession>(nullptr, timeouts);
+        QObject::connect(session_.get(), &SmtpSession::Sent, [this] { outcomes_ << "sent"; });
+        QObject::connect(session_.get(), &SmtpSession::Failed,
+                         [this](const QString& reason) { outcomes_ << reason; });
+        session_->Send("127.0.0.1", server_.serverPort(), message);
         ASSERT_TRUE(WaitUntil([this] { return server_.hasPendingConnections(); }));
         peer = server_.nextPendingConnection();
         peer->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -88,12 +87,14 @@ protected:
         return outcomes_;
     }
 
+    bool Ended() const { return !outcomes_.isEmpty(); }
+
     QTcpSocket* peer = nullptr;
     QByteArray heard;
 
 private:
     QTcpServer server_;
-    SmtpSession session_;
+    std::unique_ptr<SmtpSession> session_;
     QStringList outcomes_;
 };
 
@@ -145,13 +146,52 @@ TEST_F(Dialogue, ServerThatIsOutOfStepHasNotTakenTheMessage) {
     }
 }
 
-TEST_F(Dialogue, LineBreakInTheSenderAddsNoCommand) {
-    Start({"shop\nRSET", "fleet@example.com", {}, {}, {}});
-    peer->write("220 Ready\r\n250 OK\r\n250 OK\r\n");
-    Hear("fleet@example.com>\r\n");
-    EXPECT_EQ(heard,
-              "HELO shop RSET\r\nMAIL FROM:<shop RSET>\r\n"
-              "RCPT TO:<fleet@example.com>\r\n");
+TEST_F(Dialogue, SenderIsOneAddressOrNothingIsSent) {
+    for (const QString sender : {"shop\nRSET", "shop@example.com>\r\nRCPT TO:<spy@example.com",
+                                 "shop@example.com, boss@example.com", "Workshop Ltd"}) {
+        Start({sender, "fleet@example.com", {}, {}, {}});
+        Say("220 Ready\r\n");
+        EXPECT_THAT(Outcomes(), ElementsAre(HasText("is not one e-mail address")));
+        EXPECT_EQ(peer->readAll(), "");
+    }
+}
+
+// Each step waits for its own time alone: the others are far too long to end a test.
+TEST_F(Dialogue, ServerThatFallsSilentFailsTheSendWhateverItsStep) {
+    using std::chrono::hours;
+    using std::chrono::milliseconds;
+    constexpr milliseconds kShort(50);
+    const SmtpTimeouts kLong{hours(1), hours(1), hours(1), hours(1), hours(1), hours(1)};
+    const auto only = [&](milliseconds SmtpTimeouts::*step) {
+        SmtpTimeouts timeouts = kLong;
+        timeouts.*step = kShort;
+        return timeouts;
+    };
+    const std::tuple<int, SmtpTimeouts, const char*> cases[] = {
+        {0, only(&SmtpTimeouts::greeting), "(greeting)"},
+        {1, only(&SmtpTimeouts::mail), "(HELO)"},
+        {3, only(&SmtpTimeouts::recipient), "(RCPT)"},
+        {4, only(&SmtpTimeouts::data_initiation), "(DATA)"},
+        {5, only(&SmtpTimeouts::data_termination), "(message)"},
+    };
+    for (const auto& [steps, timeouts, awaited] : cases) {
+        Start(kMessage, timeouts);
+        Exchange(steps);
+        EXPECT_THAT(Outcomes(), ElementsAre("SMTP Error: the server did not answer in time " +
+                                            QString(awaited)))
+            << steps;
+    }
+
+    // A server that stops reading the message.
+    SmtpMessage large = kMessage;
+    large.attachments = QByteArray(32 << 20, 'M');
+    Start(large, only(&SmtpTimeouts::data_block));
+    peer->setReadBufferSize(64 << 10);
+    Exchange(4);
+    Say("354 Go on\r\n");
+    ASSERT_TRUE(WaitUntil([this] { return Ended(); }));
+    peer->setReadBufferSize(0);  // to learn that the connection is over
+    EXPECT_THAT(Outcomes(), ElementsAre(HasText("(message)")));
 }
 
 TEST_F(Dialogue, RecipientIsOneAddressOrNoneAtAll) {

@@ -59,9 +59,9 @@ public:
     QString Add(const QString& file, const QString& number = "555 0100",
                 const QString& header = {}) {
         QString job = FaxJobString(file, number, header);
-        Queue().AddFaxToQueue(job, FaxEnding([this](const std::optional<QString>& failure) {
-                                  told << failure.value_or("sent");
-                              }));
+        Queue().AddFaxToQueue(job, OutputEnding([this](const std::optional<QString>& failure,
+                                                       bool) { told << failure.value_or("sent"); },
+                                                "the fax was not sent"));
         return job;
     }
 

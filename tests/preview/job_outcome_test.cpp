@@ -9,10 +9,11 @@ namespace {
 using testing::ElementsAre;
 
 // Runs the steps on a fresh outcome: P a Print that came out whole, p one that was refused, Q a
-// fax queued, S the oldest fax waiting sent, F it failed.
+// fax queued or an e-mail handed over, S the oldest of these waiting sent, F it failed, G the user
+// gave it up.
 Shortfall After(const char* steps) {
     const auto outcome = std::make_shared<JobOutcome>();
-    std::deque<FaxEnding> faxes;
+    std::deque<OutputEnding> faxes;
     for (const char* step = steps; *step; ++step) {
         switch (*step) {
             case 'P':
@@ -22,7 +23,7 @@ Shortfall After(const char* steps) {
                 outcome->Printed("refused");
                 break;
             case 'Q':
-                faxes.push_back(outcome->FaxQueued());
+                faxes.push_back(outcome->LaterOutput("dropped"));
                 break;
             case 'S':
                 faxes.front().Tell({});
@@ -32,6 +33,10 @@ Shortfall After(const char* steps) {
                 faxes.front().Tell("busy");
                 faxes.pop_front();
                 break;
+            case 'G':
+                faxes.front().GiveUp();
+                faxes.pop_front();
+                break;
         }
     }
     return outcome->Failure();
@@ -39,8 +44,9 @@ Shortfall After(const char* steps) {
 
 TEST(JobOutcome, AFailedFaxFailsTheJobUnlessAPrintOrFaxCameOutWholeAfterItWasQueued) {
     const std::pair<const char*, Shortfall> kCases[] = {
-        {"QF", "busy"}, {"QS", {}},   {"PQF", "busy"}, {"QPF", {}},      {"QPpF", "refused"},
-        {"pQS", {}},    {"QQSF", {}}, {"QQFS", {}},    {"QSQF", "busy"}, {"QFP", {}},
+        {"QF", "busy"},     {"QS", {}},   {"PQF", "busy"},  {"QPF", {}},      {"QPpF", "refused"},
+        {"pQS", {}},        {"QQSF", {}}, {"QQFS", {}},     {"QSQF", "busy"}, {"QFP", {}},
+        {"pQG", "refused"}, {"QG", {}},   {"QFQG", "busy"}, {"QQGF", "busy"},
     };
     for (const auto& [steps, failure] : kCases) EXPECT_EQ(After(steps), failure) << steps;
 }
@@ -48,8 +54,8 @@ TEST(JobOutcome, AFailedFaxFailsTheJobUnlessAPrintOrFaxCameOutWholeAfterItWasQue
 TEST(JobOutcome, SettlesOnceTheLastFaxHasEndedEvenAfterItsOwnerLetGo) {
     std::vector<Shortfall> settled;
     auto outcome = std::make_shared<JobOutcome>();
-    FaxEnding first = outcome->FaxQueued();
-    FaxEnding second = outcome->FaxQueued();
+    OutputEnding first = outcome->LaterOutput("the fax was not sent");
+    OutputEnding second = outcome->LaterOutput("the fax was not sent");
     outcome->WhenSettled([&](const Shortfall& failure) { settled.push_back(failure); });
     outcome.reset();
 

@@ -6,6 +6,7 @@
 #include "fax_bench.h"
 #include "platform/settings.h"
 #include "preview/email_output.h"
+#include "preview/job_outcome.h"
 #include "preview/page_files.h"
 #include "support/pdf.h"
 
@@ -150,7 +151,7 @@ TEST_F(Emailing, PageThatCannotBeConvertedStopsTheEmail) {
     email.AttachPageAsJpeg(pages.Store(0, FaxBench::Sheet(1), true));
     email.AttachPageAsJpeg(paths::TempFolder() + "\\vanished.bmp");
 
-    EXPECT_THAT(email.Finish(), Optional(HasText("page 2")));
+    EXPECT_THAT(email.Finish(*std::make_shared<JobOutcome>()), Optional(HasText("page 2")));
     EXPECT_EQ(MailForm(), nullptr);
     EXPECT_THAT(TempFiles("*.jpg"), IsEmpty());
     EXPECT_THAT(message_log.Texts(), Contains(HasText("page 2")));

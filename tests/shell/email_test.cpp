@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <QTcpServer>
 
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -9,8 +10,14 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// The lines that the program wrote to standard error.
+QStringList ErrorLines(const Outcome& run) {
+    return QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
+}
 
 // The real program under a window manager, with a real mail server.
 class Emailing : public Workshop {
@@ -18,19 +25,28 @@ protected:
     // Types the subject, presses the button in the bottom left corner, and ends the program once
     // the form has let go of its pages.
     void Send(const QStringList& arguments) const {
+        const Outcome run = SendAnd(arguments, [] {
+            EXPECT_TRUE(
+                WaitUntil([] { return paths::Find(paths::TempFolder() + "\\*.jpg").empty(); }));
+        });
+        EXPECT_EQ(run.status, 0);
+    }
+
+    // The same, but the program is ended once `sent` has returned.
+    Outcome SendAnd(const QStringList& arguments, const std::function<void()>& sent) const {
         Pellrun program(arguments, display.Environment());
         const QString form = display.WaitForWindow("Document Emailer");
-        ASSERT_FALSE(form.isEmpty());
+        EXPECT_FALSE(form.isEmpty());
         const QString geometry = display.Xdotool({"getwindowgeometry", "--shell", form}).out;
         const int height = QRegularExpression("HEIGHT=(\\d+)").match(geometry).captured(1).toInt();
         display.Xdotool({"windowactivate", "--sync", form, "type", "Invoice"});
         display.Xdotool(
             {"mousemove", "--window", form, "30", QString::number(height - 15), "click", "1"});
-        ASSERT_TRUE(WaitUntil([] { return paths::Find(paths::TempFolder() + "\\*.jpg").empty(); }));
+        sent();
 
         const QString frame = display.WaitForWindow("Karvane Print Manager.*Version");
         display.Close(frame);
-        EXPECT_EQ(program.Wait().status, 0);
+        return program.Wait();
     }
 
     QList<QImage> ReceivedPages() const {
@@ -68,6 +84,46 @@ TEST_F(Emailing, TwoPageInvoiceArrivesAsTwoPictures) {
     EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
+TEST_F(Emailing, EmailThatTheServerRefusedOrNeverAnsweredKeepsItsDocument) {
+    Spool("a.kvq", "Invoice");
+    Outcome run = SendAnd({"/Anobody@example.com", "/Ua.kvq"}, [this] {
+        // Hidden for its send, the form is shown again once it has failed.
+        EXPECT_TRUE(WaitUntil([this] { return server.Refusals() == 1; }));
+        EXPECT_FALSE(display.WaitForWindow("Document Emailer").isEmpty());
+    });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(ErrorLines(run),
+                ElementsAre(AllOf(HasText("a.kvq: SMTP Error: 550 No such mailbox"),
+                                  HasText("(kept as a.kvq.failed)"))));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    qputenv("KARVANE_SMTP_PORT", QByteArray::number(silent.serverPort()));
+    Spool("b.kvq", "Invoice");
+    run = SendAnd({"/Afleet@example.com", "/Ub.kvq"},
+                  [&] { EXPECT_TRUE(WaitUntil([&] { return silent.hasPendingConnections(); })); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(ErrorLines(run),
+                ElementsAre(HasText("b.kvq: the e-mail was given up while it was being sent")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.kvq.failed"));
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
+}
+
+TEST_F(Emailing, SenderThatIsNotOneAddressSendsNothing) {
+    settings::Save(settings::kEmail, "EmailFrom", "workshop@example.com, boss@example.com");
+    Spool("a.kvq", "Invoice");
+    const Outcome run = SendAnd({"/Afleet@example.com", "/Ua.kvq"}, [this] {
+        const QString message = display.WaitForWindow("pellrun");
+        ASSERT_FALSE(message.isEmpty());
+        display.Close(message);
+    });
+    EXPECT_EQ(server.Count(), 0);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(ErrorLines(run), ElementsAre(HasText("is not one e-mail address")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+}
+
 TEST_F(Emailing, OnlyTheNamedFileIsSentAndItsSmallPrintIsLegible) {
     Spool("a.kvq", "Another customer's");
     Spool("b.kvq", CaptureFile().Add("FONTSIZE", 8).Add("LOCATE", 10, 10).Text("E"));
@@ -96,14 +152,22 @@ protected:
     }
 
     // Ends the program once the document has gone its way.
-    void Email(const QString& recipient, const QString& file,
-               const std::function<void()>& await) const {
+    Outcome Email(const QString& recipient, const QString& file,
+                  const std::function<void()>& await) const {
         Pellrun program({"/A" + recipient, "/U" + file}, display.Environment());
         await();
         const QString frame = display.WaitForWindow("Karvane Print Manager.*Version");
-        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_FALSE(frame.isEmpty());
         display.Close(frame);
-        program.Wait();
+        return program.Wait();
+    }
+
+    // Makes the recorded mail program end with the status once the file `go` beside it exists.
+    void EndMailProgram(int status, bool at_once = true) const {
+        const QString recorder = HostPath("bin/xdg-open");
+        QByteArray end = QByteArray("exit ") + QByteArray::number(status) + '\n';
+        if (!at_once) end.prepend("while [ ! -e \"$0.go\" ]; do sleep 0.1; done\n");
+        WriteFile(recorder, ReadFile(recorder) + end);
     }
 
     VirtualDisplay display;
@@ -128,6 +192,31 @@ TEST_F(Drafting, RecipientThatWouldAddAnAddressMakesNoDraftAndKeepsTheDocument) 
     const ParsedMail draft(RecordedCalls("xdg-open")[0].value(0));
     EXPECT_THAT(draft.headers,
                 testing::Contains("To: \"FLEET@EXAMPLE.TEST\" <FLEET@EXAMPLE.TEST>"));
+}
+
+TEST_F(Drafting, MailProgramThatFailsKeepsTheDocumentAndOneStillRunningHasIt) {
+    EndMailProgram(3);
+    Spool("a.kvq", "Invoice");
+    Outcome run = Email("fleet@example.test", "a.kvq", [this] {
+        const QString message = display.WaitForWindow("pellrun");
+        ASSERT_FALSE(message.isEmpty());
+        display.Close(message);
+    });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(ErrorLines(run),
+                ElementsAre(HasText("a.kvq: the mail program xdg-open ended with status 3")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+
+    InstallRecorder("xdg-open");
+    EndMailProgram(3, false);
+    Spool("b.kvq", "Invoice");
+    run = Email("fleet@example.test", "b.kvq", [this] {
+        EXPECT_TRUE(WaitUntil([this] { return RecordedCalls("xdg-open").size() == 2; }));
+    });
+    WriteFile(HostPath("bin/xdg-open.go"), "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(ErrorLines(run), IsEmpty());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "basics/globals.h"
+#include "email/send_mail.h"
 #include "fax/fax_job.h"
 #include "fax/fax_queue.h"
 #include "platform/application.h"
@@ -248,6 +249,9 @@ TEST_F(Windows, EmailBatchEndsAfterTheNamedFile) {
     RunLine("/R /Aaccounts@example.com /Ub.kvq");
     ASSERT_THAT(Jobs(), SizeIs(1));
     Close(Jobs()[0]);
+    // The e-mail form outlives the window, and holds the file until it closes.
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq", "b.kvq"));
+    frmSendMail::CloseAll();
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 }
 

@@ -59,6 +59,11 @@ MailServer::~MailServer() {
 
 int MailServer::Count() const { return QDir(folder_.path()).entryList({"*.eml"}).size(); }
 
+int MailServer::Refusals() const {
+    QFile refused(folder_.filePath("refused"));
+    return refused.open(QIODevice::ReadOnly) ? refused.readAll().count('\n') : 0;
+}
+
 ParsedMail MailServer::Message(int number) const {
     EXPECT_TRUE(WaitUntil([&] { return Count() >= number; })) << "no message arrived";
     return ParsedMail(folder_.filePath(QString("%1.eml").arg(number)));

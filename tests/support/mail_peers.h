@@ -26,6 +26,8 @@ public:
     ~MailServer();
 
     int Count() const;
+    // Of the recipients, so far.
+    int Refusals() const;
     // Waits for the message, counted from 1.
     ParsedMail Message(int number = 1) const;
     // The sender and the recipients, between blanks.

@@ -1,7 +1,8 @@
 """An SMTP server on loopback: mail_server.py FOLDER
 
-Prints its port, knows no mailbox that begins with "nobody", and saves the messages it accepts as
-1.eml, 2.eml and so on, each with its envelope beside it.
+Prints its port, knows no mailbox that begins with "nobody" in any case, and saves the messages it accepts as
+1.eml, 2.eml and so on, each with its envelope beside it. Every address it refuses is added to
+the file "refused".
 """
 
 import asyncio
@@ -17,7 +18,9 @@ numbers = itertools.count(1)
 
 class Mailbox:
     async def handle_RCPT(self, server, session, envelope, address, options):
-        if address.startswith("nobody"):
+        if address.lower().startswith("nobody"):
+            with open(folder / "refused", "a") as refused:
+                refused.write(address + "\n")
             return "550 No such mailbox"
         envelope.rcpt_tos.append(address)
         return "250 OK"
