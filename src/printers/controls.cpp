@@ -1,5 +1,6 @@
 #include "printers/controls.h"
 
+#include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -7,8 +8,29 @@
 #include "platform/dialog_border.h"
 #include "winhelpers/window_style.h"
 
+namespace {
+
+// The style leaves a long caption a pixel or two from the frame; this one keeps about a character's
+// room on either side of it, as the short captions have anyway.
+class CaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override { return Roomy(QPushButton::sizeHint()); }
+    QSize minimumSizeHint() const override { return Roomy(QPushButton::minimumSizeHint()); }
+
+private:
+    QSize Roomy(QSize hint) const {
+        const QFontMetrics metrics = fontMetrics();
+        const int side = metrics.averageCharWidth() + 3;
+        return hint.expandedTo({metrics.size(Qt::TextShowMnemonic, text()).width() + 2 * side, 0});
+    }
+};
+
+}  // namespace
+
 QPushButton* MakeButton(const QString& name, const QString& caption) {
-    auto* button = Named<QPushButton>(name, caption);
+    QPushButton* button = Named<CaptionButton>(name, caption);
     button->setAutoDefault(false);
     return button;
 }

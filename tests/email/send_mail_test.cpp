@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTreeWidget>
@@ -258,6 +259,19 @@ TEST_F(SendForm, AddressBookFillsOrEmptiesTheRecipient) {
         });
         Press(*form, "cmdAddressBook");
         EXPECT_EQ(form->txtRecipient->text(), pick ? "bay@example.com" : "");
+    }
+}
+
+// The longest caption is the one that the style would squeeze against its frame.
+TEST_F(SendForm, EveryButtonHasRoomAroundItsCaptionAndStaysInTheWindow) {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect window = form->rect();
+    for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QFontMetrics metrics = button->fontMetrics();
+        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+        EXPECT_GE(button->width() - caption, 2 * metrics.averageCharWidth());
+        EXPECT_TRUE(window.contains(QRect(button->mapTo(form, QPoint()), button->size())));
     }
 }
 
