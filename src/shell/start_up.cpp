@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QFileInfo>
+#include <QSet>
 
 #include "basics/globals.h"
 #include "basics/numbers.h"
@@ -29,6 +30,19 @@ bool TakeMinimisedRequest() {
     const bool minimised = qgetenv("KARVANE_SHOW") == "minimised";
     qunsetenv("KARVANE_SHOW");
     return minimised;
+}
+
+// In a shared working folder, such a file may not be the user's own. Every handed-over line reads
+// it again, so the user hears of it once.
+QString LocalFileLine(const QString& name) {
+    static QSet<QString> told;
+    QString distrust;
+    const QString line = files::OwnFirstLine(name, distrust);
+    if (!distrust.isEmpty() && !told.contains(name)) {
+        told.insert(name);
+        messages::ReportError(name + ": ignored, since " + distrust);
+    }
+    return line;
 }
 
 // True when the process is to live on.
@@ -84,7 +98,7 @@ QString ReadLocalOverride() {
         return {};
     }
 
-    const QString line = files::FirstLine(path);
+    const QString line = LocalFileLine(path);
     if (line.contains("/K")) gDebugMode = true;
     if (line.contains("/L")) gNoNetwork = true;
     if (line.contains("/!")) gLightMemory = true;
@@ -93,7 +107,7 @@ QString ReadLocalOverride() {
 }
 
 QString ReadServerDrive() {
-    const QString line = files::FirstLine("pellmark.cfg");
+    const QString line = LocalFileLine("pellmark.cfg");
     return (line.isEmpty() ? paths::ProgramFolder() : line).left(2);
 }
 
