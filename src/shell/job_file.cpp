@@ -7,6 +7,7 @@
 #include "basics/globals.h"
 #include "basics/run_error.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "shell/exit_status.h"
 
 namespace {
@@ -52,6 +53,7 @@ void Refuse(const QString& path, const QString& reason, JobFile::Origin origin) 
 }  // namespace
 
 std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
+    if (process::EndSignal() != 0) return nullptr;
     const QString file = RealSpelling(path);
     QString obstacle = "the file is in use by another job";
     try {

@@ -21,7 +21,7 @@ public:
 
     // For a job of so many documents. Null when the file is not to be had, which is reported unless
     // it was only found in the spool folder and another job has been quicker or it is still
-    // being written.
+    // being written. Null, silently, once a signal has asked the program to end.
     static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin, int documents = 1);
 
     JobFile(QString path, FileClaim claim, int documents);

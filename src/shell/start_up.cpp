@@ -65,6 +65,14 @@ bool RunOwnCommandLine() {
 
 int Main(const QStringList& arguments) {
     DebugTrace("Main");
+    // Honoured between jobs only, and JobFile claims no file after it: a document that a printer
+    // has taken has lost its file by then, and the rest wait for the next start.
+    process::CatchEndSignals([] {
+        main_loop::Post([] {
+            MDIForm1::ExitProg(false);
+            main_loop::Quit();
+        });
+    });
     own_command_line = arguments.join(u' ');
     MDIForm1::gStartMinimised = TakeMinimisedRequest();
     gStartupDrive = paths::ProgramFolder().left(2);
@@ -85,6 +93,7 @@ int Main(const QStringList& arguments) {
     MDIForm1::Destroy();
     DebugTrace("End of Program");
     DebugTrace("==============");
+    if (const int signal = process::EndSignal()) return 128 + signal;
     return exit_status::Value();
 }
 
