@@ -59,8 +59,8 @@ fFaxManager& fFaxManager::Instance() {
     return *the_queue;
 }
 
-bool fFaxManager::Unload() {
-    if (the_queue && !the_queue->QueryUnload()) return false;
+bool fFaxManager::Unload(bool ask) {
+    if (ask && the_queue && !the_queue->QueryUnload()) return false;
     the_queue.reset();
     return true;
 }

@@ -27,9 +27,9 @@ public:
 
     // The one queue of the process, loaded on first use.
     static fFaxManager& Instance();
-    // Closes that queue if it is loaded. While faxes wait the user is asked first: false when the
-    // queue is to stay.
-    static bool Unload();
+    // Closes that queue if it is loaded. While faxes wait the user is asked first, if `ask`: false
+    // when the queue is to stay.
+    static bool Unload(bool ask = true);
 
     fFaxManager();
     // Stops the fax being sent and drops the waiting ones, which are told that they were not sent.

@@ -263,6 +263,39 @@ QString FirstLine(const QString& path) {
     }
 }
 
+QString OwnFirstLine(const QString& path, QString& distrust) {
+    if (!paths::IsFile(path)) return {};
+    const QByteArray name = HostName(path);
+    const auto trusted = [](uid_t owner) { return owner == geteuid() || owner == 0; };
+    try {
+        Descriptor file(open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        if (!file && errno == ELOOP) {
+            struct stat link;
+            if (lstat(name, &link) == 0 && !trusted(link.st_uid)) {
+                distrust = "it is reached through another user's link";
+                return {};
+            }
+            file = OpenRegular(name, O_RDONLY);
+        }
+        // Whatever the name led to, only what was opened counts.
+        struct stat status;
+        if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            IsKernelReport(file)) {
+            return {};
+        }
+        if (!trusted(status.st_uid)) {
+            distrust = "another user owns it";
+        } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            distrust = "other users may write to it";
+        }
+        if (!distrust.isEmpty()) return {};
+        return FromAnsi(
+            LineReader(std::move(file), LineReader::HandEdited).ReadLine().value_or(""));
+    } catch (const RunError&) {
+        return {};
+    }
+}
+
 void Replace(const QString& path, QByteArrayView bytes) {
     ReplaceWith(AT_FDCWD, HostName(path), [&](const Descriptor& file) { WriteAll(file, bytes); });
 }
@@ -341,7 +374,9 @@ bool Descriptor::Close() { return fd_ < 0 || close(std::exchange(fd_, -1)) == 0;
 bool Descriptor::Lock() const { return TEMP_FAILURE_RETRY(flock(fd_, LOCK_EX)) == 0; }
 
 LineReader::LineReader(const QString& path, Origin origin)
-    : file_(OpenRegular(HostName(path), O_RDONLY)) {
+    : LineReader(OpenRegular(HostName(path), O_RDONLY), origin) {}
+
+LineReader::LineReader(Descriptor file, Origin origin) : file_(std::move(file)) {
     if (origin == Program) return;
     line_end_ = '\n';
     while (line_end_ == '\n' && Fill()) {

@@ -35,6 +35,10 @@ QByteArray Read(const QString& path, qint64 limit = std::numeric_limits<qint64>:
 Descriptor OpenToRead(const QString& path);
 // Of a file that people edit by hand. Empty when it is missing or cannot be read.
 QString FirstLine(const QString& path);
+// The same for a file that steers the program, which is read only when this user or root owns it,
+// no other user may write to it, and no link of another user's leads to it. Otherwise `distrust`
+// says why it was not read.
+QString OwnFirstLine(const QString& path, QString& distrust);
 // Writes beside the target and renames: the target is whole, old or new, whatever happens. Each
 // version has a time of its own.
 void Replace(const QString& path, QByteArrayView bytes);
@@ -93,6 +97,7 @@ public:
     };
 
     explicit LineReader(const QString& path, Origin origin = Program);
+    explicit LineReader(Descriptor file, Origin origin = Program);
 
     // Nothing at the end of the file.
     std::optional<QByteArray> ReadLine();

@@ -3,14 +3,34 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include "basics/run_error.h"
 #include "platform/paths.h"
+
+namespace {
+
+std::atomic<int> end_signal = 0;
+int wake_up = -1;
+
+void OnEndSignal(int signal) {
+    int expected = 0;
+    end_signal.compare_exchange_strong(expected, signal);
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t written = write(wake_up, "", 1);
+    errno = saved;
+}
+
+}  // namespace
 
 namespace process {
 
@@ -82,6 +102,28 @@ bool StartApart(const QString& name, const QStringList& arguments, Ended ended) 
 bool Open(const QString& path, Ended ended) {
     return StartApart("xdg-open", {paths::ToHost(path)}, std::move(ended));
 }
+
+void CatchEndSignals(std::function<void()> asked) {
+    int ends[2];
+    // Without a way to wake the event loop the signals keep their usual effect.
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    wake_up = ends[1];
+    auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [reader = ends[0], asked] {
+        char drained[64];
+        while (read(reader, drained, sizeof drained) > 0) {
+        }
+        asked();
+    });
+    // Restarted calls keep a signal from failing the write or the wait that it comes in.
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+int EndSignal() { return end_signal; }
 
 }  // namespace process
 

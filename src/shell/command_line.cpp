@@ -32,7 +32,7 @@ void JobOptions::Apply(const Switch& given) {
     const QString& argument = given.argument;
     // clang-format off
     switch (given.letter) {
-        case 'A': email = true; email_address = argument; break;
+        case 'A': email = true; email_address = given.written; break;
         case 'B': dictionary_path = argument; break;
         case 'C': fax = true; fax_number = argument; scale = 100; break;
         case 'D': server_drive = argument; no_batch |= !IsDrive(argument); break;

@@ -9,7 +9,8 @@
 struct Switch {
     char letter = 0;
     QString argument;
-    // The argument as the caller wrote it, for a file that is to be made under that name.
+    // The argument as the caller wrote it: for a file that is to be made under that name, and for
+    // an e-mail address, whose local part may tell case.
     QString written;
 
     bool operator==(const Switch&) const = default;
@@ -25,7 +26,7 @@ struct JobOptions {
     bool template_check = false;
     bool design_disabled = false;
     int scale = 0;
-    QString email_address;
+    QString email_address;  // as written
     QString fax_number;
     QString fax_header_file;
     QString merge_file;

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "shell/exit_status.h"
 
 namespace {
@@ -60,6 +61,7 @@ private:
 };
 
 std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
+    if (process::EndSignal() != 0) return nullptr;
     const QString file = RealSpelling(path);
     if (const QString reason = FileClaim::WhyRefused(file); !reason.isEmpty()) {
         Leave(file, "not printed, since it is " + reason, origin);

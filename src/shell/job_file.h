@@ -26,7 +26,7 @@ public:
 
     // For a job of so many documents. Null when the file is not to be had, which is reported unless
     // it was only found in the spool folder and another job has been quicker or it is still
-    // being written.
+    // being written. Null, silently, once a signal has asked the program to end.
     static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin, int documents = 1);
     // The names of the spool folder's capture files, in order. What is there that can never be
     // printed is left out, and left alone, and reported once a process.

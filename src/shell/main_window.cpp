@@ -260,8 +260,8 @@ void MDIForm1::Unload() {
     });
 }
 
-bool MDIForm1::ExitProg() {
-    if (!fFaxManager::Unload()) return false;
+bool MDIForm1::ExitProg(bool ask) {
+    if (!fFaxManager::Unload(ask)) return false;
     mStartUp::RemoveTrayIcon();
     if (instance) {
         for (fPrint* window : instance->JobWindows()) window->Unload();

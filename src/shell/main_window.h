@@ -24,8 +24,9 @@ public:
     // Ends the program through ExitProg, as soon as whatever is running has returned.
     static void Unload();
     // Closes the fax queue and every other window, each with its own questions. False, with nothing
-    // closed, when the user would rather wait for the faxes. Only for a task of the main loop.
-    static bool ExitProg();
+    // closed, when the user would rather wait for the faxes; without `ask` they are not asked.
+    // Only for a task of the main loop.
+    static bool ExitProg(bool ask = true);
 
     // Shows it as it was last, at first maximised.
     void Present();

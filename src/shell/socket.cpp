@@ -2,6 +2,7 @@
 
 #include "basics/globals.h"
 #include "platform/messages.h"
+#include "platform/process.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
@@ -58,6 +59,8 @@ void fSocket::Enqueue(const QString& line) {
 // The next line is posted only after this one has run, behind whatever it posted: no line gets
 // ahead of the end that a /V has asked for.
 void fSocket::RunNextLine() {
+    // The line would start nothing, and stays to be reported as not run.
+    if (process::EndSignal() != 0) return;
     const QString line = PendingCommands_.front();
     CountNamedFiles(line, -1);
     mStartUp::gNoInstall = false;

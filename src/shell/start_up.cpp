@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QFileInfo>
+#include <QSet>
 
 #include "basics/globals.h"
 #include "basics/numbers.h"
@@ -31,6 +32,19 @@ bool TakeMinimisedRequest() {
     return minimised;
 }
 
+// In a shared working folder, such a file may not be the user's own. Every handed-over line reads
+// it again, so the user hears of it once.
+QString LocalFileLine(const QString& name) {
+    static QSet<QString> told;
+    QString distrust;
+    const QString line = files::OwnFirstLine(name, distrust);
+    if (!distrust.isEmpty() && !told.contains(name)) {
+        told.insert(name);
+        messages::ReportError(name + ": ignored, since " + distrust);
+    }
+    return line;
+}
+
 // True when the process is to live on.
 bool RunOwnCommandLine() {
     files::Remove(paths::ProgramFolder() + "\\logfile.txt");
@@ -51,6 +65,14 @@ bool RunOwnCommandLine() {
 
 int Main(const QStringList& arguments) {
     DebugTrace("Main");
+    // Honoured between jobs only, and JobFile claims no file after it: a document that a printer
+    // has taken has lost its file by then, and the rest wait for the next start.
+    process::CatchEndSignals([] {
+        main_loop::Post([] {
+            MDIForm1::ExitProg(false);
+            main_loop::Quit();
+        });
+    });
     own_command_line = arguments.join(u' ');
     MDIForm1::gStartMinimised = TakeMinimisedRequest();
     gStartupDrive = paths::ProgramFolder().left(2);
@@ -71,6 +93,7 @@ int Main(const QStringList& arguments) {
     MDIForm1::Destroy();
     DebugTrace("End of Program");
     DebugTrace("==============");
+    if (const int signal = process::EndSignal()) return 128 + signal;
     return exit_status::Value();
 }
 
@@ -84,7 +107,7 @@ QString ReadLocalOverride() {
         return {};
     }
 
-    const QString line = files::FirstLine(path);
+    const QString line = LocalFileLine(path);
     if (line.contains("/K")) gDebugMode = true;
     if (line.contains("/L")) gNoNetwork = true;
     if (line.contains("/!")) gLightMemory = true;
@@ -93,7 +116,7 @@ QString ReadLocalOverride() {
 }
 
 QString ReadServerDrive() {
-    const QString line = files::FirstLine("pellmark.cfg");
+    const QString line = LocalFileLine("pellmark.cfg");
     return (line.isEmpty() ? paths::ProgramFolder() : line).left(2);
 }
 

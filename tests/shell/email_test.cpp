@@ -73,9 +73,9 @@ TEST_F(Emailing, TwoPageInvoiceArrivesAsTwoPictures) {
     MergeFile invoice = MergeFile().Template("default.rpt").Static({"INV_NO~104217"});
     for (int line = 0; line < 45; ++line) invoice.Record({"INVPART_PARTNUM~GASKET"});
     WriteFile(kSpool + "a.mrg", invoice.Bytes());
-    Send({"/Afleet@example.com", "/Ma.mrg"});
+    Send({"/AFleet.Desk@example.com", "/Ma.mrg"});
 
-    EXPECT_EQ(server.Envelope(), "workshop@example.com FLEET@EXAMPLE.COM");
+    EXPECT_EQ(server.Envelope(), "workshop@example.com Fleet.Desk@example.com");
     EXPECT_THAT(server.Message().headers, testing::Contains("Subject: Invoice"));
     const QList<QImage> pages = ReceivedPages();
     ASSERT_EQ(pages.size(), 2);
@@ -185,13 +185,37 @@ TEST_F(Drafting, RecipientThatWouldAddAnAddressMakesNoDraftAndKeepsTheDocument) 
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 
     Spool("b.kvq", "Invoice");
-    Email("fleet@example.test", "b.kvq", [this] {
+    Email("a.b+Tag@Sub.example.test", "b.kvq", [this] {
         EXPECT_TRUE(WaitUntil([this] { return !RecordedCalls("xdg-open").empty(); }));
     });
     ASSERT_EQ(RecordedCalls("xdg-open").size(), 1u);
     const ParsedMail draft(RecordedCalls("xdg-open")[0].value(0));
     EXPECT_THAT(draft.headers,
-                testing::Contains("To: \"FLEET@EXAMPLE.TEST\" <FLEET@EXAMPLE.TEST>"));
+                testing::Contains("To: \"a.b+Tag@Sub.example.test\" <a.b+Tag@Sub.example.test>"));
+}
+
+TEST_F(Drafting, RecipientKeepsItsCaseThroughTheHandOffAndTheLocalOverride) {
+    const auto drafted = [this](std::size_t count) {
+        EXPECT_TRUE(WaitUntil([&] { return RecordedCalls("xdg-open").size() >= count; }));
+    };
+    Spool("a.kvq", "Invoice");
+    Pellrun resident({"/R", "/T"}, display.Environment());
+    HandOver("/AFleet.Desk+Tag@Sub.example.test /Ua.kvq\n");
+    drafted(1);
+    HandOver("/V\n");
+    EXPECT_EQ(resident.Wait().status, 0);
+
+    WriteFile("pellmark.1", "/AYard.Office@Example.test\r\n");
+    Spool("b.kvq", "Invoice");
+    Email("", "b.kvq", [&] { drafted(2); });
+
+    ASSERT_EQ(RecordedCalls("xdg-open").size(), 2u);
+    for (const auto& [call, address] :
+         {std::pair{0, "Fleet.Desk+Tag@Sub.example.test"}, {1, "Yard.Office@Example.test"}}) {
+        const ParsedMail draft(RecordedCalls("xdg-open")[call].value(0));
+        EXPECT_THAT(draft.headers, testing::Contains(QString("To: \"%1\" <%1>").arg(address)));
+    }
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
 TEST_F(Drafting, MailProgramThatFailsKeepsTheDocumentAndOneStillRunningHasIt) {

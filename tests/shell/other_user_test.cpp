@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -94,8 +95,7 @@ TEST_F(Workshop, AStartWithoutTheRuntimeVariableStillTakesTheSessionsMutex) {
 }
 
 // As root, which alone can give a folder away: another user who may write in a TMPDIR that has no
-// sticky bit, and who swaps whatever folder we
-// make there for a link to one of theirs.
+// sticky bit, and who swaps whatever folder we make there for a link to one of theirs.
 TEST_F(Workshop, ASwapperOfTheTemporaryFolderGetsNothingAndCostsNoDocument) {
     const QString shared = HostPath("shared"), theirs = HostPath("theirs");
     QDir().mkpath(shared);
@@ -162,6 +162,67 @@ TEST_F(Workshop, AnOrdinaryUserWhoseTemporaryVariableNamesNothingStillMerges) {
 
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_THAT(Printed(), ElementsAre(HasText("3001")));
+// Another user's steering files in a shared working folder, planted to overwrite a file of ours,
+// or to take the next document somewhere else.
+TEST_F(Workshop, LocalFilesThatAnotherUserCouldHaveWrittenAreIgnored) {
+    const QByteArray work = QFile::encodeName(HostPath("work"));
+    ASSERT_EQ(chmod(work, 01777), 0);
+    WriteFile("D:\\mine.txt", "kept");
+    const QByteArray planted = "/#b.kvq /QD:\\mine.txt";
+    const auto plant = [&](const QString& name, const QByteArray& line, uid_t owner, int mode) {
+        QFile::remove(name);
+        WriteFile(name, line);
+        EXPECT_EQ(chown(QFile::encodeName(name), owner, owner), 0);
+        EXPECT_EQ(chmod(QFile::encodeName(name), mode), 0);
+    };
+    const auto planted_link = [&](uid_t owner, const QByteArray& line) {
+        plant("own.1", line, geteuid(), 0644);
+        QFile::remove("pellmark.1");
+        QFile::link("own.1", "pellmark.1");
+        EXPECT_EQ(lchown("pellmark.1", owner, owner), 0);
+    };
+    const std::pair<std::function<void()>, const char*> kPlanted[] = {
+        {[&] { plant("pellmark.1", planted, 4242, 0644); }, "another user owns it"},
+        {[&] { plant("pellmark.1", planted, geteuid(), 0664); }, "other users may write to it"},
+        {[&] { plant("pellmark.1", planted, geteuid(), 0646); }, "other users may write to it"},
+        {[&] { planted_link(4242, planted); }, "it is reached through another user's link"},
+    };
+    for (const auto& [make, reason] : kPlanted) {
+        Spool("b.kvq", "Slipped in");
+        make();
+        Spool("a.kvq", "Asked for");
+        const Outcome run = Start("/Ua.kvq");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, QByteArray("pellrun: pellmark.1: ignored, since ") + reason + '\n');
+        EXPECT_EQ(ReadFile("D:\\mine.txt"), "kept");
+    }
+    EXPECT_THAT(Printed(), ElementsAre("Asked for", "Asked for", "Asked for", "Asked for"));
+
+    // A resident instance reads it again with every line, and says so once.
+    plant("pellmark.1", "/#b.kvq", 4242, 0644);
+    files::Remove(kSpool + "b.kvq");
+    Spool("c.kvq", "Handed over");
+    Pellrun resident({"/R", "/T"}, HeadlessEnvironment());
+    HandOver("/Uc.kvq\n/T\n/V\n");
+    const Outcome ended = resident.Wait();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.err.count("pellmark.1: ignored"), 1);
+    EXPECT_THAT(Printed().mid(4), ElementsAre("Handed over"));
+
+    plant("pellmark.cfg", "F:", 4242, 0644);
+    QFile::remove("pellmark.1");
+    EXPECT_THAT(Start("/T").err, HasText("pellmark.cfg: ignored, since another user owns it"));
+    EXPECT_FALSE(paths::Exists("F:\\brindle\\main\\template\\default.rpt"));
+
+    // The user's own, and a link of the user's own to it, are obeyed.
+    plant("pellmark.cfg", "F:", geteuid(), 0644);
+    planted_link(geteuid(), "/#b.kvq");
+    Spool("a.kvq", "Asked for");
+    Spool("b.kvq", "Slipped in");
+    const Outcome own = Start("/Ua.kvq");
+    EXPECT_EQ(own.err, "");
+    EXPECT_THAT(Printed().mid(5), ElementsAre("Slipped in"));
+    EXPECT_TRUE(paths::IsFile("F:\\brindle\\main\\template\\default.rpt"));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <map>
+
 #include <QFile>
+#include <QRegularExpression>
 
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/settings.h"
 #include "workshop.h"
 
@@ -17,6 +22,18 @@ double ResidentMegabytes(qint64 process) {
     QFile status(QString("/proc/%1/statm").arg(process));
     EXPECT_TRUE(status.open(QIODevice::ReadOnly));
     return status.readAll().split(' ').value(1).toDouble() * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+// Whether the process has its own handler for the signal yet.
+bool Catches(qint64 process, int signal) {
+    QFile status(QString("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -142,4 +159,74 @@ TEST_F(Resident, SocketIsPrivateAndOutlivingItsInstanceStopsNoOther) {
     EXPECT_EQ(Stop().status, 0);
     EXPECT_THAT(Printed(), ElementsAre("Again"));
     EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+// Each round hands over a few merges and ends the instance at another point of their way: before
+// the first is out, or as soon as the first, second or third is. The kill lands where a printed
+// document is about to lose its file.
+TEST_F(Resident, EndedBySignalAmidHandOffsItNeitherRepeatsNorLosesADocument) {
+    QStringList numbers;
+    QStringList printed;
+    // How often each number has come out.
+    const auto tally = [&] {
+        const std::vector<SpooledJob> jobs = office.Jobs();
+        for (std::size_t job = printed.size(); job < jobs.size(); ++job) {
+            printed.append(Pdf(jobs[job].path).Text());
+        }
+        std::map<QString, int> times;
+        for (const QString& number : numbers) {
+            const QRegularExpression word("\\b" + number + "\\b");
+            times[number] = std::ranges::count_if(
+                printed, [&](const QString& text) { return text.contains(word); });
+        }
+        return times;
+    };
+    for (int round = 0; round < 12; ++round) {
+        if (round > 0) Restart();
+        const std::size_t before = office.Jobs().size();
+        QByteArray lines;
+        for (int i = 0; i < 4; ++i) {
+            const QString number = QString::number(86000 + round * 10 + i);
+            SpoolInvoice(number + ".mrg", number.toLatin1());
+            numbers.append(number);
+            lines += "/M" + number.toLatin1() + ".mrg\n";
+        }
+        HandOver(lines);
+        const std::size_t awaited = before + round % 4;
+        ASSERT_TRUE(WaitUntil([&] { return office.Jobs().size() >= awaited; }));
+        ASSERT_EQ(kill(instance->Id(), SIGTERM), 0);
+        EXPECT_EQ(instance->Wait().status, 128 + SIGTERM);
+
+        const QStringList left = SpoolFolder();
+        for (const auto& [number, times] : tally()) {
+            EXPECT_LE(times, 1) << number.toStdString();
+            if (times == 1) {
+                EXPECT_FALSE(left.contains(number + ".mrg")) << number.toStdString();
+            }
+        }
+    }
+    // What was not printed waits, as it was, for the next start.
+    for (const QString& name : SpoolFolder()) {
+        EXPECT_EQ(Start("/M" + name).status, 0) << name.toStdString();
+    }
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    for (const auto& [number, times] : tally()) EXPECT_EQ(times, 1) << number.toStdString();
+}
+
+TEST_F(Workshop, InterruptBeforeTheJobIsTakenLeavesItsFileAsItWas) {
+    Spool("a.kvq", "Waiting");
+    // The start waits for this, with its signal handlers in place.
+    std::optional<NamedMutex> held(std::in_place, "KVX_MUTEX1");
+    Pellrun start({}, HeadlessEnvironment());
+    ASSERT_TRUE(WaitUntil([&] { return Catches(start.Id(), SIGINT); }));
+    ASSERT_EQ(kill(start.Id(), SIGINT), 0);
+    held.reset();
+
+    const Outcome end = start.Wait();
+    EXPECT_EQ(end.status, 128 + SIGINT);
+    EXPECT_EQ(end.err, "");
+    EXPECT_THAT(Printed(), IsEmpty());
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+    EXPECT_EQ(Start().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Waiting"));
 }
