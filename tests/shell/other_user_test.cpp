@@ -162,6 +162,8 @@ TEST_F(Workshop, AnOrdinaryUserWhoseTemporaryVariableNamesNothingStillMerges) {
 
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_THAT(Printed(), ElementsAre(HasText("3001")));
+}
+
 // Another user's steering files in a shared working folder, planted to overwrite a file of ours,
 // or to take the next document somewhere else.
 TEST_F(Workshop, LocalFilesThatAnotherUserCouldHaveWrittenAreIgnored) {
