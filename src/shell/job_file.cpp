@@ -46,7 +46,16 @@ void Leave(const QString& path, const QString& report, JobFile::Origin origin) {
 class JobFile::HeldMessages : public messages::Presenter {
 public:
     bool Present(const messages::Message& message) override {
-        texts_.append(message.text);
+        // A document of many lines not understood would otherwise hold them all in memory, and
+        // say nothing until its end.
+        constexpr int kMostHeld = 32;
+        if (texts_.size() < kMostHeld && !overflowed_) {
+            texts_.append(message.text);
+        } else {
+            Release(true);
+            overflowed_ = true;
+            messages::ReportError(message.text);
+        }
         return false;
     }
     void Release(bool show) {
@@ -55,9 +64,12 @@ public:
         }
         texts_.clear();
     }
+    // For the next document of the job.
+    void Restart() { overflowed_ = false; }
 
 private:
     QStringList texts_;
+    bool overflowed_ = false;
 };
 
 std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
@@ -129,7 +141,10 @@ JobFile::~JobFile() {
 
 void JobFile::DocumentEnded(const std::optional<QString>& failure) {
     --documents_left_;
-    if (held_) held_->Release(!failure);
+    if (held_) {
+        held_->Release(!failure);
+        held_->Restart();
+    }
     if (!failure_) failure_ = failure;
 }
 
