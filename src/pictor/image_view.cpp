@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "platform/dialog_border.h"
 #include "platform/picture_loader.h"
 #include "winhelpers/icons.h"
 #include "winhelpers/window_style.h"
@@ -22,14 +23,13 @@ int Scaled(int length, int numerator, int denominator) {
 
 }  // namespace
 
-fImageView::fImageView()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Image1(new QLabel(this)) {
+fImageView::fImageView() : Image1(new QLabel(this)) {
+    // Only the viewer sizes its window; the user can move and close it, no more.
+    SetFixedDialogBorder(*this);
     setObjectName("fImageView");
     setWindowTitle("Karvane - ");
     setWindowIcon(icons::Program());
-    resize(TwipsToPixels(4680 - kFrameWidthTwips, 3615 - kFrameHeightTwips));
+    setFixedSize(TwipsToPixels(4680 - kFrameWidthTwips, 3615 - kFrameHeightTwips));
     Image1->setObjectName("Image1");
     Image1->setFrameShape(QFrame::Box);
     Image1->setScaledContents(true);
@@ -50,7 +50,7 @@ bool fImageView::ShowPicture(const QString& File) {
 void fImageView::RestoreNaturalSize() {
     setWindowState(Qt::WindowNoState);
     Image1->setGeometry({QPoint(), natural_});
-    resize(natural_);
+    setFixedSize(natural_);
     show();
 }
 

@@ -36,7 +36,7 @@ TEST_F(Viewer, PictureFollowsTheWindowAndAClickRestoresBoth) {
         auto* picture = view.findChild<QLabel*>("Image1");
         EXPECT_EQ(view.size(), natural);
 
-        view.resize(window);
+        view.setFixedSize(window);
         EXPECT_EQ(picture->size(), scaled);
         EXPECT_EQ(view.grab().toImage().pixelColor(90, 90), Qt::red);
 
@@ -56,6 +56,12 @@ TEST_F(Viewer, OpensThroughItsLauncherAndEndsWithItsWindow) {
     const QString window = display.WaitForWindow("^Karvane - Front view.bmp$");
     ASSERT_FALSE(window.isEmpty());
     EXPECT_THAT(display.Xdotool({"getwindowgeometry", window}).out, HasText("300x150"));
+    // Neither minimised nor maximised nor resized but by the viewer itself.
+    const QStringList actions = display.AllowedActions(window);
+    EXPECT_THAT(actions, testing::Contains("CLOSE"));
+    for (const char* action : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+        EXPECT_THAT(actions, testing::Not(testing::Contains(action)));
+    }
     EXPECT_TRUE(WaitUntil([&] { return launcher.state() == QProcess::NotRunning; }));
 
     const QString pid = display.Xdotool({"getwindowpid", window}).out.trimmed();
