@@ -1,11 +1,13 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,7 +133,16 @@ NamedMutex::NamedMutex(const QString& name) {
     try {
         const QString path = paths::ToHost(paths::RuntimeFolder() + '\\' + name);
         file_ = Descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-        file_.Lock();
+        // In turns, since the holder may wait for its user for hours, and a signal that asks for
+        // the end cuts the wait short: a sleep is never restarted after one.
+        while (file_ && flock(file_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            if (process::EndSignal() != 0) {
+                file_ = Descriptor();
+                return;
+            }
+            const timespec pause{0, 10'000'000};
+            nanosleep(&pause, nullptr);
+        }
     } catch (const RunError&) {
         // No folder for it, so no lock.
     }

@@ -38,7 +38,8 @@ int EndSignal();
 }  // namespace process
 
 // A lock shared by name among the user's processes; a holder that dies lets go of it. The
-// constructor waits for it, and goes on without it when the lock cannot be made.
+// constructor waits for it, and goes on without it when the lock cannot be made or a signal has
+// asked for the end.
 class NamedMutex {
 public:
     explicit NamedMutex(const QString& name);

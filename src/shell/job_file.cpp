@@ -105,17 +105,21 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
 }
 
 QStringList JobFile::Waiting() {
+    // None would be claimed, and none is to be reported as left either.
+    if (process::EndSignal() != 0) return {};
     QStringList unusable;
     QStringList names =
         paths::Find(mStartUp::gSpoolDir + "*.kvq", &unusable, paths::Listed::AllButFolders);
+    // Named as a job's own file is named.
+    const QString folder = RealSpelling(mStartUp::gSpoolDir) + u'\\';
     for (const QString& name : unusable) {
-        Leave(mStartUp::gSpoolDir + name,
+        Leave(folder + name,
               "not printed, since its name holds a \"\\\" or a control character, or another "
               "file's name reads the same",
               Origin::Found);
     }
-    names.removeIf([](const QString& name) {
-        const QString path = mStartUp::gSpoolDir + name;
+    names.removeIf([&](const QString& name) {
+        const QString path = folder + name;
         const QString reason = FileClaim::WhyRefused(path);
         if (!reason.isEmpty()) Leave(path, "not printed, since it is " + reason, Origin::Found);
         return !reason.isEmpty();

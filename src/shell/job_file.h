@@ -29,7 +29,8 @@ public:
     // being written. Null, silently, once a signal has asked the program to end.
     static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin, int documents = 1);
     // The names of the spool folder's capture files, in order. What is there that can never be
-    // printed is left out, and left alone, and reported once a process.
+    // printed is left out, and left alone, and reported once a process. None once a signal has
+    // asked the program to end.
     static QStringList Waiting();
 
     JobFile(QString path, FileClaim claim, int documents);

@@ -79,7 +79,8 @@ int Main(const QStringList& arguments) {
     if (mAcceptable::SystemTooOld()) return 1;
 
     LockStartupMutex();
-    const bool lives_on = RunOwnCommandLine();
+    // Asked while it waited for its turn: nothing has been started yet.
+    const bool lives_on = process::EndSignal() == 0 && RunOwnCommandLine();
     ReleaseStartupMutex();
     MDIForm1::gStartMinimised = false;
     DebugTrace("Main Ends");

@@ -213,20 +213,23 @@ TEST_F(Resident, EndedBySignalAmidHandOffsItNeitherRepeatsNorLosesADocument) {
     for (const auto& [number, times] : tally()) EXPECT_EQ(times, 1) << number.toStdString();
 }
 
-TEST_F(Workshop, InterruptBeforeTheJobIsTakenLeavesItsFileAsItWas) {
+// The one who holds the start-up lock may wait for its user for hours.
+TEST_F(Workshop, InterruptWhileWaitingForItsTurnEndsAtOnceAndLeavesTheFolderAsItWas) {
     Spool("a.kvq", "Waiting");
+    ASSERT_EQ(mkfifo(QFile::encodeName(paths::ToHost(kSpool + "b.kvq")), 0600), 0);
     // The start waits for this, with its signal handlers in place.
     std::optional<NamedMutex> held(std::in_place, "KVX_MUTEX1");
     Pellrun start({}, HeadlessEnvironment());
     ASSERT_TRUE(WaitUntil([&] { return Catches(start.Id(), SIGINT); }));
     ASSERT_EQ(kill(start.Id(), SIGINT), 0);
-    held.reset();
 
     const Outcome end = start.Wait();
     EXPECT_EQ(end.status, 128 + SIGINT);
     EXPECT_EQ(end.err, "");
+    held.reset();
     EXPECT_THAT(Printed(), IsEmpty());
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
-    EXPECT_EQ(Start().status, 0);
+    EXPECT_TRUE(paths::Exists(kSpool + "b.kvq"));
+    EXPECT_EQ(Start().status, 1);
     EXPECT_THAT(Printed(), ElementsAre("Waiting"));
 }
