@@ -292,10 +292,11 @@ bool frmSendMail::ReadyToSend() {
                       "the sender or the recipient was missing");
     }
     // Either would become an address header, which must not name a second address.
-    for (const auto& [box, whose] :
-         {std::pair{txtSender_, "Your e-mail address"}, std::pair{txtRecipient, "The recipient"}}) {
+    for (const auto& [box, whose, domain] :
+         {std::tuple{txtSender_, "Your e-mail address", mail::Domain::Needed},
+          std::tuple{txtRecipient, "The recipient", mail::Domain::Optional}}) {
         const QString address = box->text().trimmed();
-        if (!mail::IsOneAddress(address)) {
+        if (!mail::IsOneAddress(address, domain)) {
             return Refuse(whose + QString(" must be one e-mail address."),
                           OneLine(address) + " is not one e-mail address", box);
         }

@@ -100,7 +100,9 @@ void SmtpSession::Advance() {
     const QString sender = message_.sender.trimmed();
     switch (state_) {
         case State::Greeting:
-            if (!mail::IsOneAddress(sender)) return Fail(NotOneAddress(sender));
+            if (!mail::IsOneAddress(sender, mail::Domain::Needed)) {
+                return Fail(NotOneAddress(sender));
+            }
             return Command("HELO " + sender.section(u'@', 0, 0), State::Helo);
         case State::Helo:
             return Command("MAIL FROM:<" + sender + '>', State::MailFrom);

@@ -19,11 +19,13 @@ bool IsPlainAddress(const QString& text) {
 
 }  // namespace
 
-bool IsOneAddress(const QString& text) {
-    static const QRegularExpression one(
-        R"(\A(?:"(?:[^"\\\x00-\x1f\x7f]|\\[^\x00-\x1f\x7f])*"|[^\s\x00-\x1f\x7f()<>\[\]:;@\\,"]+))"
-        R"((?:@[^\s\x00-\x1f\x7f()<>:;@\\,"]+)?\z)");
-    return one.match(text).hasMatch();
+bool IsOneAddress(const QString& text, Domain domain) {
+    static const QString local_part =
+        R"(\A(?:"(?:[^"\\\x00-\x1f\x7f]|\\[^\x00-\x1f\x7f])*"|[^\s\x00-\x1f\x7f()<>\[\]:;@\\,"]+))";
+    static const QString at_domain = R"(@[^\s\x00-\x1f\x7f()<>:;@\\,"]+)";
+    static const QRegularExpression perhaps_local(local_part + "(?:" + at_domain + ")?\\z");
+    static const QRegularExpression with_domain(local_part + at_domain + "\\z");
+    return (domain == Domain::Needed ? with_domain : perhaps_local).match(text).hasMatch();
 }
 
 quint16 SmtpPort() {

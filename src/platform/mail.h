@@ -10,8 +10,10 @@ namespace mail {
 quint16 SmtpPort();
 
 // A local part, quoted or not, and a domain: nothing that a reader could take for a second
-// address, a display name or a line of its own.
-bool IsOneAddress(const QString& text);
+// address, a display name or a line of its own. A recipient may be a local user, without a domain;
+// a sender may not, as the server would have no way of answering it.
+enum class Domain { Optional, Needed };
+bool IsOneAddress(const QString& text, Domain domain = Domain::Optional);
 
 struct Draft {
     QString recipient;

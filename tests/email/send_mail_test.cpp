@@ -200,6 +200,7 @@ TEST_F(SendForm, SenderAndRecipientMustEachBeOneAddress) {
         {"txtRecipient", "x@example.test>,<other@example.test"},
         {"txtSender", "workshop@example.com, boss@example.com"},
         {"txtSender", "Workshop Ltd"},
+        {"txtSender", "workshop"},
     };
     for (const auto& [box, address] : kCases) {
         form->LoadFromReg();
@@ -212,7 +213,7 @@ TEST_F(SendForm, SenderAndRecipientMustEachBeOneAddress) {
     EXPECT_THAT(pane.lines, IsEmpty());
     EXPECT_EQ(server.Count(), 0);
     form->close();
-    EXPECT_THAT(told, ElementsAre("Workshop Ltd is not one e-mail address"));
+    EXPECT_THAT(told, ElementsAre("workshop is not one e-mail address"));
 }
 
 TEST_F(SendForm, RemovingAndClosingSpareTheUsersFiles) {

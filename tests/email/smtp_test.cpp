@@ -147,8 +147,9 @@ TEST_F(Dialogue, ServerThatIsOutOfStepHasNotTakenTheMessage) {
 }
 
 TEST_F(Dialogue, SenderIsOneAddressOrNothingIsSent) {
-    for (const QString sender : {"shop\nRSET", "shop@example.com>\r\nRCPT TO:<spy@example.com",
-                                 "shop@example.com, boss@example.com", "Workshop Ltd"}) {
+    for (const QString sender :
+         {"shop\nRSET", "shop@example.com>\r\nRCPT TO:<spy@example.com",
+          "shop@example.com, boss@example.com", "Workshop Ltd", "workshop", "shop@"}) {
         Start({sender, "fleet@example.com", {}, {}, {}});
         Say("220 Ready\r\n");
         EXPECT_THAT(Outcomes(), ElementsAre(HasText("is not one e-mail address")));
