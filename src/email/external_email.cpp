@@ -29,13 +29,13 @@ Failure UnlessStarted(bool started) {
 process::Ended Watching(const QString& program, const mDEGraphics::HandedOver& ended) {
     if (!ended) return {};
     return [program, ended](int status) {
-        if (status == 0) return ended(std::nullopt);
+        if (status == 0) return ended(std::nullopt, false);
         const QString failure =
             status < 0
                 ? "the mail program " + program + " crashed"
                 : QString("the mail program %1 ended with status %2").arg(program).arg(status);
         messages::Show("The email was not made: " + failure + '.', messages::Icon::Exclamation);
-        ended(failure);
+        ended(failure, false);
     };
 }
 
@@ -112,6 +112,7 @@ Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& bo
     if (program == MailProgram::GroupWise &&
         !frmSendMail().ExternalSend(draft.subject, draft.body, draft.recipient,
                                     draft.attachments)) {
+        if (ended) ended(std::nullopt, true);
         return {};
     }
 

@@ -15,8 +15,9 @@ namespace mDEGraphics {
 //
 // Once a mail program has been started, `ended` learns from the event loop whether it took the
 // message: one that ends with a status other than 0 did not, which the user is told as well. It
-// learns nothing of a program that is still running when we end.
-using HandedOver = std::function<void(const std::optional<QString>& failure)>;
+// learns nothing of a program that is still running when we end. A message that the user gave up
+// before any program was started tells it so at once.
+using HandedOver = std::function<void(const std::optional<QString>& failure, bool given_up)>;
 std::optional<QString> SendExternalEmail(const QString& subject, const QString& body,
                                          const QString& sendTo, const QStringList& attachments,
                                          HandedOver ended = {});

@@ -53,18 +53,24 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome) {
     emailing_ = false;
     const QStringList pages = std::exchange(EmailAttachments_, {});
     if (ExternalEmail()) {
-        // Filled before any event can tell of the program's end.
-        auto ending = std::make_shared<OutputEnding>();
+        // Made first, for the user may give the message up before the call returns.
+        auto ending = std::make_shared<OutputEnding>(outcome.LaterOutput(kNotSent));
         const Shortfall failure = mDEGraphics::SendExternalEmail(
             EmailSubject_, {}, EmailAddress_, pages,
-            [ending](const Shortfall& failure) { ending->Tell(failure); });
+            [ending, pages](const Shortfall& failure, bool given_up) {
+                if (given_up) return ending->GiveUp();
+                // A program that did not take the message leaves its pages to nobody.
+                if (failure) std::ranges::for_each(pages, files::Remove);
+                ending->Tell(failure);
+            });
         if (failure) {
+            // The render reports it.
+            ending->GiveUp();
             std::ranges::for_each(pages, files::Remove);
             return failure;
         }
-        *ending = outcome.LaterOutput(kNotSent);
         std::erase_if(in_mail_programs_, [](const auto& earlier) { return !earlier->Pending(); });
-        in_mail_programs_.push_back(std::move(ending));
+        if (ending->Pending()) in_mail_programs_.push_back(std::move(ending));
         return {};
     }
     frmSendMail& form = *frmSendMail::Create();

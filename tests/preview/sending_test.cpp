@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "control.h"
 #include "email/send_mail.h"
 #include "fax/fax_file.h"
@@ -133,6 +135,32 @@ TEST_F(Emailing, MailProgramThatCannotStartFailsTheJobAndLeavesNoPages) {
     control.Show(Pages(2));
     EXPECT_THAT(control.Failure(), Optional(HasText("could not be started")));
     EXPECT_THAT(TempFiles("*.jpg"), IsEmpty());
+}
+
+// The user closes the mail program's edit window unsent, which makes good no earlier failure.
+TEST_F(Emailing, MailProgramWindowClosedUnsentLeavesAnEarlierFailureStanding) {
+    settings::Save(settings::kKvx, "EmailMethod", "1");
+    settings::Save(settings::kKvx, "ExternalEmailMethod", "2");
+    const auto outcome = std::make_shared<JobOutcome>();
+    outcome->Printed(QString("the printer refused it"));
+    QTimer user;
+    user.callOnTimeout([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "frmSendMail" && window->isVisible()) {
+                Press(*window, "cmdClose");
+            }
+        }
+    });
+    user.start(1);
+    {
+        EmailOutput email;
+        email.DoEmail("accounts@example.com", {});
+        EXPECT_EQ(email.Finish(*outcome), std::nullopt);
+    }
+    bool settled = false;
+    outcome->WhenSettled([&](const Shortfall&) { settled = true; });
+    EXPECT_TRUE(settled);
+    EXPECT_THAT(outcome->Failure(), Optional(HasText("refused")));
 }
 
 TEST_F(Emailing, DocumentCutShortIsNotOffered) {
