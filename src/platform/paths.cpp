@@ -171,7 +171,10 @@ QString NamedTemp() {
     const std::unique_ptr<char, void (*)(void*)> real(realpath(QFile::encodeName(named), nullptr),
                                                       free);
     if (!real) throw unusable(errno);
-    if (stat(real.get(), &status) != 0 || !S_ISDIR(status.st_mode)) throw unusable(ENOTDIR);
+    if (stat(real.get(), &status) != 0) throw unusable(errno);
+    if (!S_ISDIR(status.st_mode)) {
+        throw RunError(RunError::FromErrno(ENOTDIR).number(), named + ": not a folder");
+    }
     return QFile::decodeName(real.get());
 }
 

@@ -232,8 +232,7 @@ TEST_F(Paths, ATemporaryVariableThatNamesNothingMeansTheUsualFolder) {
         paths::TempFolder();
         ADD_FAILURE() << "a file served as the temporary folder";
     } catch (const RunError& error) {
-        EXPECT_THAT(error.description().toStdString(),
-                    testing::HasSubstr(HostPath("a-file").toStdString()));
+        EXPECT_EQ(error.description(), HostPath("a-file") + ": not a folder");
     }
 }
 
