@@ -142,7 +142,9 @@ void Page::DiscardTextOutput() {
 void Page::TraceIn(const QString& s) {
     const QByteArray line = QByteArray(std::max(++trace_depth_, 0), '|') + ToAnsi(s) + "\r\n";
     QFile file(paths::ToHost(paths::TempFolder()) + "/trace.txt");
-    if (!file.open(QIODevice::Append) || file.write(line) != line.size() || !file.flush()) {
+    // As every file of the temporary folder, the user's alone.
+    if (!file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(line) != line.size() || !file.flush()) {
         throw RunError(RunError::kFileAccess);
     }
 }

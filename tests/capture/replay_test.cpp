@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <QFileInfo>
+
 #include "page_fixture.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
@@ -185,7 +187,10 @@ TEST_F(Replay, TheTraceShowsItsNesting) {
     page.TraceIn("b");
     page.TraceOut();
     page.TraceIn("c");
-    EXPECT_EQ(ReadFile(paths::TempFolder() + "\\trace.txt"), "|a\r\n||b\r\n||c\r\n");
+    const QString trace = paths::TempFolder() + "\\trace.txt";
+    EXPECT_EQ(ReadFile(trace), "|a\r\n||b\r\n||c\r\n");
+    EXPECT_EQ(QFileInfo(paths::ToHost(trace)).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
 }
 
 using TextOutputFile = PageFixture;
