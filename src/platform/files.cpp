@@ -333,11 +333,6 @@ bool Rename(const QString& from, const QString& to) {
     return RenameOnHost(HostName(from), HostName(to));
 }
 
-bool RenameAdding(const QString& path, const QString& suffix) {
-    const QByteArray source = HostName(path);
-    return !source.isEmpty() && RenameOnHost(source, source + suffix.toUtf8());
-}
-
 QString RenameAside(const QString& path, const QString& suffix) {
     const QString host = paths::ToHost(path);
     if (host.isEmpty()) return {};

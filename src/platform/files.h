@@ -56,11 +56,10 @@ bool MakeFolder(const QString& path);
 bool Remove(const QString& path);
 // Never over an existing file.
 bool Rename(const QString& from, const QString& to);
-// To the file's own name followed by the suffix, spelled as that name is on the host.
-bool RenameAdding(const QString& path, const QString& suffix);
-// The same under the first name that is free of the suffix, the suffix and ".2", ".3", and so on. A
-// name that would grow too long for the folder is cut short before the suffix, at the end of a
-// character. The new path; empty when the file could not be renamed.
+// To the file's own name followed by the suffix, spelled as that name is on the host, under the
+// first name that is free of the suffix, the suffix and ".2", ".3", and so on. A name that would
+// grow too long for the folder is cut short before the suffix, at the end of a character. The new
+// path; empty when the file could not be renamed.
 QString RenameAside(const QString& path, const QString& suffix);
 
 }  // namespace files

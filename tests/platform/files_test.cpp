@@ -84,7 +84,7 @@ TEST_F(Paths, NameThatIsNotUtf8IsReadAsWindows1252AndLeadsBackToItsBytes) {
     EXPECT_TRUE(paths::IsFile(kSpool + "café.kvq"));
     EXPECT_EQ(files::Read(kSpool + "café.kvq"), "text");
 
-    ASSERT_TRUE(files::RenameAdding(kSpool + "café.kvq", ".failed"));
+    ASSERT_EQ(files::RenameAside(kSpool + "café.kvq", ".failed"), kSpool + "café.kvq.failed");
     EXPECT_TRUE(HostFileExists(host + ".failed"));
     EXPECT_TRUE(files::Remove(kSpool + "café.kvq.failed"));
     EXPECT_FALSE(HostFileExists(host + ".failed"));
