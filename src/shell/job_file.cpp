@@ -58,14 +58,14 @@ public:
         }
         return false;
     }
+    // Ends what the document held, ready for the job's next document.
     void Release(bool show) {
         if (show) {
             for (const QString& text : texts_) messages::ReportError(text);
         }
         texts_.clear();
+        overflowed_ = false;
     }
-    // For the next document of the job.
-    void Restart() { overflowed_ = false; }
 
 private:
     QStringList texts_;
@@ -145,10 +145,7 @@ JobFile::~JobFile() {
 
 void JobFile::DocumentEnded(const std::optional<QString>& failure) {
     --documents_left_;
-    if (held_) {
-        held_->Release(!failure);
-        held_->Restart();
-    }
+    if (held_) held_->Release(!failure);
     if (!failure_) failure_ = failure;
 }
 
