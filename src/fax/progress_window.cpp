@@ -13,7 +13,7 @@
 #include "winhelpers/window_style.h"
 
 fNotify::fNotify()
-    : QWidget(nullptr, Qt::Tool),
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
       Label1(new QLabel(this)),
       Command1(new QPushButton("&Cancel", this)) {
     setObjectName("fNotify");

@@ -57,6 +57,25 @@ TEST_F(Desktop, FixedDialogsAndMessagesCanOnlyBeMovedAndClosed) {
     }
 }
 
+// A question waits above its own program's windows only: the window of another program that the
+// user turns to is not hidden under it.
+TEST_F(Desktop, QuestionStaysBelowAnotherProgramThatHasTheFocus) {
+    const QString kForm = "Karvane Print Manager Document Emailer";
+    Spool("a.kvq", CaptureFile().Text("Above").Raw("broken"));
+    const Pellrun previewing({"/I"}, display.Environment());
+    const QString box = display.WaitForWindow("^pellrun$");
+    ASSERT_FALSE(box.isEmpty());
+    Spool("b.kvq", "Invoice");
+    const Pellrun emailing({"/Afleet@example.com", "/Ub.kvq"}, display.Environment());
+    const QString form = display.WaitForWindow("Document Emailer");
+    ASSERT_FALSE(form.isEmpty());
+
+    ASSERT_EQ(display.Xdotool({"windowactivate", "--sync", form}).status, 0);
+    EXPECT_TRUE(WaitUntil([&] { return display.Stacking().last() == kForm; }));
+    ASSERT_EQ(display.Xdotool({"windowactivate", "--sync", box}).status, 0);
+    EXPECT_TRUE(WaitUntil([&] { return display.Stacking().last() == "pellrun"; }));
+}
+
 // It has no task bar entry, so a minimised one could not be brought back.
 TEST_F(Desktop, UsageWindowDoesNotStayMinimised) {
     Pellrun program({"/?"}, display.Environment());
