@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // The small window in which a fax session says what it is doing. It stays above every window, also
-// those that other programs open later. The user cannot close it.
+// those that other programs open later, and has no title bar: the user cannot close it.
 class fNotify : public QWidget {
 public:
     fNotify();
