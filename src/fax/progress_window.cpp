@@ -8,16 +8,16 @@
 #include <QScreen>
 
 #include "fax/fax_session.h"
-#include "platform/dialog_border.h"
 #include "winhelpers/icons.h"
 #include "winhelpers/window_style.h"
 
+// No title bar: some window managers draw a close button on every one, whatever the window asks
+// for. The label's frame is the window's border.
 fNotify::fNotify()
-    : QWidget(nullptr, Qt::Tool),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Label1(new QLabel(this)),
       Command1(new QPushButton("&Cancel", this)) {
     setObjectName("fNotify");
-    SetFixedDialogBorder(*this, false);
     setWindowTitle("Karvane Print Manager...");
     setWindowIcon(icons::Program());
     // The user may be typing an invoice when a fax starts.

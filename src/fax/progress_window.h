@@ -6,9 +6,8 @@ class fFax;
 class QLabel;
 class QPushButton;
 
-// The small window in which a fax session says what it is doing. It comes up above the windows
-// there are when it is shown, but not above the layer that message boxes keep to, so that it never
-// hides a question, of this program or another. The user cannot close it.
+// The small window in which a fax session says what it is doing. It stays above every window, also
+// those that other programs open later, and has no title bar: the user cannot close it.
 class fNotify : public QWidget {
 public:
     fNotify();

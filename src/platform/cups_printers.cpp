@@ -213,8 +213,11 @@ InstalledPrinters CupsPrinters() {
     InstalledPrinters installed;
     try {
         installed.devices = Queues();
+    } catch (const CupsUnreachable&) {
+        installed.unreachable = true;
+        return installed;
     } catch (const RunError&) {
-        return {};  // no scheduler, or one without queues
+        return {};  // a scheduler without queues
     }
     const QString preferred = CupsDefaultQueue();
     for (std::size_t i = 0; i < installed.devices.size(); ++i) {

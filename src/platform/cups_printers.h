@@ -2,5 +2,5 @@
 
 #include "platform/print_device.h"
 
-// The queues of the CUPS scheduler; none when it cannot be reached.
+// The queues of the CUPS scheduler; none, marked unreachable, when it cannot be reached.
 InstalledPrinters CupsPrinters();

@@ -43,6 +43,9 @@ Descriptor InMemoryFile(QByteArrayView bytes) {
 
 }  // namespace
 
+CupsUnreachable::CupsUnreachable()
+    : RunError(kPrinterError, "The print system cannot be reached") {}
+
 CupsRequest::CupsRequest(ipp_op_t operation, const QString& queue)
     : request_(ippNewRequest(operation)) {
     if (!queue.isEmpty()) {
@@ -65,7 +68,7 @@ IppMessage CupsRequest::Send(QByteArrayView document) {
 
 IppMessage CupsRequest::Send(const Descriptor& file) {
     const Connection connection = Connect();
-    if (!connection) throw RunError(RunError::kPrinterError, "The print service is not running");
+    if (!connection) throw CupsUnreachable();
 
     IppMessage answer(
         cupsDoIORequest(connection.get(), request_.release(), resource_, file.get(), -1));

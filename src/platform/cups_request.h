@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "basics/run_error.h"
 #include "platform/files.h"
 
 struct IppDeleter {
@@ -16,6 +17,12 @@ struct IppDeleter {
 };
 // A request, an answer or a collection.
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
+
+// The scheduler could not be connected to: it is not running, or CUPS_SERVER names another one.
+class CupsUnreachable : public RunError {
+public:
+    CupsUnreachable();
+};
 
 // One request to the scheduler, on a connection of its own: the scheduler may have been restarted
 // since the last one.
@@ -26,7 +33,8 @@ public:
     ipp_t* get() const { return request_.get(); }
     void AskFor(std::initializer_list<const char*> attributes);
 
-    // Throws RunError, with the scheduler's reason, unless the request succeeded.
+    // Throws RunError, with the scheduler's reason, unless the request succeeded; CupsUnreachable
+    // when there was nobody to ask.
     IppMessage Send(QByteArrayView document = {});
     // With a document that the library reads a piece at a time. It must be a file it can rewind.
     IppMessage Send(const Descriptor& document);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 #include "platform/application.h"
 #include "platform/dialog_border.h"
@@ -30,6 +31,31 @@ QMessageBox::Icon BoxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The window of ours that a window waiting for an answer is kept above: one that stays above every
+// other, such as a fax progress window, which would hide it, else the one that has the focus. It
+// is kept above that one only, so that another program that the user turns to covers both. Without
+// any, the window manager keeps it above all of this program's windows, as any dialog without an
+// owner. A window with a parent widget is kept above its parent.
+QWidget* Owner(const QWidget& window) {
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() &&
+            other->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            return other;
+        }
+    }
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    return owner == &window ? nullptr : owner;
+}
+
+void KeepAboveOwner(QWidget& window) {
+    if (window.parentWidget()) return;
+    if (QWidget* owner = Owner(window); owner && owner->windowHandle()) {
+        window.winId();
+        window.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+}
+
 bool Present(const Message& message) {
     if (current_presenter) return current_presenter->Present(message);
     if (!HasDisplay()) {
@@ -46,8 +72,7 @@ bool Present(const Message& message) {
     box.setStandardButtons(message.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setAttribute(Qt::WA_QuitOnClose, false);
     SetFixedDialogBorder(box);
-    // Above every progress window, also one that another program shows while the box is open.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    KeepAboveOwner(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -61,8 +86,7 @@ bool Ask(const QString& text, Icon icon, const QString& title) {
 
 bool RunDialog(QDialog& dialog) {
     if (!HasDisplay()) return false;
-    // A dialog that waits for an answer is as much a question as a message box is.
-    if (!dialog.isVisible()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (!dialog.isVisible()) KeepAboveOwner(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

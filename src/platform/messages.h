@@ -4,9 +4,9 @@
 
 class QDialog;
 
-// Message boxes, and dialogs shown modally; all of them stay above the other windows while they
-// wait for an answer. Without a display a message goes to standard error, a question counts as No
-// and a dialog as cancelled.
+// Message boxes, and dialogs shown modally; each stays above the window of this program that asked
+// while it waits for an answer, but not above other programs' windows. Without a display a message
+// goes to standard error, a question counts as No and a dialog as cancelled.
 namespace messages {
 
 enum class Icon { None, Information, Exclamation, Critical, Question };

@@ -66,4 +66,5 @@ using PrintDevices = std::vector<std::shared_ptr<PrintDevice>>;
 struct InstalledPrinters {
     PrintDevices devices;
     std::size_t default_index = 0;
+    bool unreachable = false;  // the system that would list them did not answer
 };

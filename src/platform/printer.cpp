@@ -16,6 +16,11 @@ namespace {
 
 const QString kUserDefinedForm = QStringLiteral("User-defined");
 
+QString AsSentence(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
+}
+
 int TwipsFromMm(double mm) { return ClampToLong(mm * kTwipsPerInch / kMmPerInch); }
 
 int ThousandthsFromTwips(int twips) {
@@ -191,7 +196,7 @@ const DrawTarget& Printer::BeginMark() {
 }
 
 QString Printer::WhyNoPage() const {
-    if (!device_) return "No printer is installed";
+    if (!device_) return AsSentence(WhyNoPrinter());
     if (!device_->IsResponding()) return DeviceName() + " is not responding";
     if (!PrintableSize().isEmpty()) return {};
     const QSizeF paper = PaperSize();
@@ -246,14 +251,14 @@ void Printer::KillDoc() {
 }
 
 void Printer::PrintRaw(const QString& name, const QByteArray& bytes) {
-    if (!device_) throw RunError(RunError::kPrinterError, "No printer is installed");
+    if (!device_) throw RunError(RunError::kPrinterError, AsSentence(WhyNoPrinter()));
     PrintJob job{name, true, bytes, settings_, {}};
     job.settings.copies = 1;
     device_->Submit(job);
 }
 
 void Printer::PrintRawFrom(const QString& name, const QString& path) {
-    if (!device_) throw RunError(RunError::kPrinterError, "No printer is installed");
+    if (!device_) throw RunError(RunError::kPrinterError, AsSentence(WhyNoPrinter()));
     PrintJob job{name, true, {}, settings_, path};
     job.settings.copies = 1;
     device_->Submit(job);
@@ -290,6 +295,12 @@ void CheckPrinterList() {
     if (const QString fault = FolderPrintersFault(file); !fault.isEmpty()) {
         throw RunError(RunError::kFileAccess, fault);
     }
+}
+
+QString WhyNoPrinter() {
+    Printers();
+    return installed->unreachable ? "the print system cannot be reached"
+                                  : "no printer is installed";
 }
 
 std::shared_ptr<PrintDevice> DefaultPrinter() {

@@ -107,6 +107,10 @@ const PrintDevices& Printers();
 // document would otherwise fail for want of a printer.
 void CheckPrinterList();
 
+// Why Printers() is empty, in words for the end of a sentence: "no printer is installed", or that
+// the print system cannot be reached.
+QString WhyNoPrinter();
+
 // Null when none is installed.
 std::shared_ptr<PrintDevice> DefaultPrinter();
 

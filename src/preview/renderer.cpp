@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kNoPrinter = QStringLiteral("no printer is installed");
 const QString kClosed = QStringLiteral("its window was closed before the document was complete");
 const QString kDataLost =
     QStringLiteral("nothing was drawn, although the merge file holds data for the document");
@@ -124,8 +123,10 @@ void Renderer::RenderJob(int mode) {
 
 // However the render ends, the control is usable afterwards and nothing is left half made.
 Renderer::Result Renderer::Exclusively(const std::function<Result()>& render) {
-    Result result{kNoPrinter, false, true};
-    if (!parts_.page.NoPrinters) {
+    Result result;
+    if (parts_.page.NoPrinters) {
+        result = {WhyNoPrinter(), false, true};
+    } else {
         const QScopedValueRollback rendering(rendering_, true);
         printer_lost_ = false;
         parts_.screen.BeginRender();

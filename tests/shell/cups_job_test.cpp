@@ -157,4 +157,25 @@ TEST_F(CupsJobs, AFileIsKeptWhenItsJobIsRejectedOrTheSchedulerIsDown) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("down.kvq.failed", "rejected.kvq.failed"));
 }
 
+// A scheduler without queues wants one added; one that does not answer, or a CUPS_SERVER that
+// names nothing, is not a matter of queues at all.
+TEST_F(CupsJobs, NoQueueAndNoSchedulerAreToldApart) {
+    for (const char* queue : {"Laser", "Label"}) CupsServer::Admin("lpadmin", {"-x", queue});
+    Spool("none.kvq", "Invoice");
+    EXPECT_THAT(Start().err, HasText("none.kvq: no printer is installed"));
+
+    server.Stop();
+    Spool("down.kvq", "Invoice");
+    EXPECT_THAT(Start().err, HasText("down.kvq: the print system cannot be reached"));
+
+    qputenv("CUPS_SERVER", HostPath("nothing-here").toUtf8());
+    Spool("elsewhere.kvq", "Invoice");
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasText("elsewhere.kvq: the print system cannot be reached (kept as "
+                                 "elsewhere.kvq.failed)"));
+    EXPECT_THAT(SpoolFolder(),
+                ElementsAre("down.kvq.failed", "elsewhere.kvq.failed", "none.kvq.failed"));
+}
+
 }  // namespace

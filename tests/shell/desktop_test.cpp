@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -54,6 +55,52 @@ TEST_F(Desktop, FixedDialogsAndMessagesCanOnlyBeMovedAndClosed) {
         for (const char* action : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
             EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << title;
         }
+    }
+}
+
+// A question waits above its own program's windows only: the window of another program that the
+// user turns to is not hidden under it.
+TEST_F(Desktop, QuestionStaysBelowAnotherProgramThatHasTheFocus) {
+    const QString kForm = "Karvane Print Manager Document Emailer";
+    Spool("a.kvq", CaptureFile().Text("Above").Raw("broken"));
+    const Pellrun previewing({"/I"}, display.Environment());
+    const QString box = display.WaitForWindow("^pellrun$");
+    ASSERT_FALSE(box.isEmpty());
+    Spool("b.kvq", "Invoice");
+    const Pellrun emailing({"/Afleet@example.com", "/Ub.kvq"}, display.Environment());
+    const QString form = display.WaitForWindow("Document Emailer");
+    ASSERT_FALSE(form.isEmpty());
+
+    ASSERT_EQ(display.Xdotool({"windowactivate", "--sync", form}).status, 0);
+    EXPECT_TRUE(WaitUntil([&] { return display.Stacking().last() == kForm; }));
+    ASSERT_EQ(display.Xdotool({"windowactivate", "--sync", box}).status, 0);
+    EXPECT_TRUE(WaitUntil([&] { return display.Stacking().last() == "pellrun"; }));
+}
+
+// Its size is fixed: the window manager is told so, and that it may be minimised but not maximised.
+TEST_F(Desktop, EmailFormCanBeMinimisedButNeitherMaximisedNorResized) {
+    Spool("a.kvq", "Invoice");
+    const Pellrun emailing({"/Afleet@example.com", "/Ua.kvq"}, display.Environment());
+    const QString form = display.WaitForWindow("Document Emailer");
+    ASSERT_FALSE(form.isEmpty());
+
+    const QString hints = display.Property(form, "WM_NORMAL_HINTS");
+    const auto size = [&](const QString& which) {
+        return QRegularExpression("program specified " + which + " size: (\\d+ by \\d+)")
+            .match(hints)
+            .captured(1);
+    };
+    EXPECT_FALSE(size("minimum").isEmpty()) << hints.toStdString();
+    EXPECT_EQ(size("minimum"), size("maximum"));
+    // Flags, functions, decorations: the functions that the window offers.
+    constexpr int kMinimise = 0x8, kMaximise = 0x10;
+    const QStringList motif = display.Property(form, "_MOTIF_WM_HINTS").section('=', 1).split(',');
+    const int functions = motif.value(1).trimmed().toInt(nullptr, 16);
+    EXPECT_EQ(functions & (kMinimise | kMaximise), kMinimise) << motif.join(",").toStdString();
+    const QStringList actions = display.AllowedActions(form);
+    EXPECT_THAT(actions, testing::IsSupersetOf({"MINIMIZE", "CLOSE"}));
+    for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+        EXPECT_THAT(actions, testing::Not(testing::Contains(action))) << action;
     }
 }
 

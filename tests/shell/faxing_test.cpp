@@ -100,9 +100,9 @@ TEST_F(FaxRun, ASecondProgramWaitsForTheLineWhichAKilledOneLetsGo) {
     EXPECT_EQ(line.Calls()[1].number, "101");
 }
 
-// The fax being made and the fax being sent each show a progress window; a message box stays
-// above either, whichever came first.
-TEST_F(FaxRun, AMessageStandsAboveTheProgressWindows) {
+// The fax being made and the fax being sent each show a progress window, which stays above every
+// window but a message box of its own program.
+TEST_F(FaxRun, AProgressWindowStandsAboveAllButItsOwnProgramsMessages) {
     const QString kProgress = "Karvane Print Manager...";
     const QString kBox = "pellrun";
     SavePort();
@@ -126,7 +126,7 @@ TEST_F(FaxRun, AMessageStandsAboveTheProgressWindows) {
     const Pellrun sending({"/C100", "/Uc.kvq"}, display.Environment());
     ASSERT_TRUE(WaitForPage(1));
     ASSERT_TRUE(WaitUntil([&] { return display.Stacking().contains(kProgress); }));
-    EXPECT_EQ(display.Stacking().last(), kBox);
+    EXPECT_EQ(display.Stacking().last(), kProgress);
 }
 
 }  // namespace

@@ -59,9 +59,12 @@ QStringList VirtualDisplay::Stacking() const {
     return titles;
 }
 
+QString VirtualDisplay::Property(const QString& window, const QString& name) const {
+    return RunProcess("xprop", {"-id", window, name}, Environment()).out;
+}
+
 QStringList VirtualDisplay::AllowedActions(const QString& window) const {
-    const QString list =
-        RunProcess("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"}, Environment()).out;
+    const QString list = Property(window, "_NET_WM_ALLOWED_ACTIONS");
     return list.section('=', 1).remove("_NET_WM_ACTION_").simplified().split(", ");
 }
 

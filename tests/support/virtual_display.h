@@ -19,6 +19,8 @@ public:
     QString WaitForWindow(const QString& title) const;
     // The titles of the managed windows, from the bottom of the stack to its top.
     QStringList Stacking() const;
+    // The property of the window as xprop shows it, with its name.
+    QString Property(const QString& window, const QString& name) const;
     // What the window manager lets the user do with the window: "CLOSE", "MINIMIZE" and so on.
     QStringList AllowedActions(const QString& window) const;
     // As its close button would.

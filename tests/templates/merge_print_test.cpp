@@ -194,6 +194,16 @@ TEST_F(MergePrint, FileIsKeptWhenItsDataReachedNoLabel) {
     EXPECT_TRUE(office.Jobs().empty());
 }
 
+// A report needs no data for its page: each variable shows its own name.
+TEST_F(MergePrint, ReportWithoutDataPrintsTheNamesOfItsVariables) {
+    Print(MergeFile().Template("default.rpt"));
+    ASSERT_EQ(office.Jobs().size(), 1u);
+    const Pdf page(office.Jobs().back().path);
+    EXPECT_EQ(page.PageCount(), 1);
+    EXPECT_THAT(page.Text(),
+                testing::AllOf(HasText("COMP_NAME"), HasText("INV_NO"), HasText("INV_TTOTAL$")));
+}
+
 TEST_F(MergePrint, OneLabelLackingAValuePrintsWithThatVariableUnfilled) {
     const QStringList part = {"INVPART_PARTNUM~OF-2210", "INVPART_POUTCOST~$18.50"};
     size_t printed = 0;
