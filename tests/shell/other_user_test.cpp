@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,14 +55,22 @@ void GiveAway(const QString& root, uid_t user) {
     }
 }
 
-// Runs pellrun to its end as that user, who is not root, without a display.
+// Runs pellrun as that user, who is not root.
+QStringList As(uid_t user) {
+    const QString id = QString::number(user);
+    return {"setpriv",
+            "--reuid=" + id,
+            "--regid=" + id,
+            "--clear-groups",
+            "sh",
+            "-c",
+            "umask 022 && exec \"$0\" \"$@\""};
+}
+
+// To its end, without a display.
 Outcome StartAs(uid_t user, const QStringList& arguments,
                 const QProcessEnvironment& environment = Installation::HeadlessEnvironment()) {
-    const QString id = QString::number(user);
-    Pellrun start(arguments, environment,
-                  {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "sh", "-c",
-                   "umask 022 && exec \"$0\" \"$@\""});
-    return start.Wait();
+    return Pellrun(arguments, environment, As(user)).Wait();
 }
 
 TEST_F(OtherUser, TakingTheTemporaryFolderStopsNeitherAMergeNorAResident) {
@@ -113,6 +122,67 @@ TEST_F(Workshop, AStartWithoutTheRuntimeVariableStillTakesTheSessionsMutex) {
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_THAT(run.out.toStdString(), testing::HasSubstr("KVX_MUTEX1"));
     EXPECT_FALSE(QDir(HostPath("state/karvane")).exists("KVX_MUTEX1"));
+}
+
+// As a service starts it, told of neither a home nor a runtime folder, for a user without an entry
+// of its own: every start still meets at one mutex, and what a killed resident left is cleared by
+// the next.
+TEST_F(Workshop, AServiceWithoutHomeOrRuntimeFolderStillTakesTheMutexAndClearsWhatAKillLeft) {
+    constexpr uid_t kUser = 4243;
+    // Too long a path for a socket's address, so that the socket needs a folder of its own.
+    const QString temporary = HostPath("tmp/" + QString(90, u'x'));
+    QDir().mkpath(temporary);
+    Spool("a.kvq", "Served");
+    GiveAway(HostPath(""), kUser);
+    QProcessEnvironment service = HeadlessEnvironment();
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) service.remove(name);
+    service.insert("TMPDIR", temporary);
+
+    const Outcome run = StartAs(kUser, {}, service);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(Printed(), ElementsAre("Served"));
+    EXPECT_TRUE(QFileInfo::exists(temporary + "/karvane-4243/KVX_MUTEX1"));
+
+    const auto socket_folders = [] {
+        QStringList folders;
+        for (const QFileInfo& entry : QDir("/tmp").entryInfoList({"pellmark-*"}, QDir::Dirs)) {
+            const QDir folder(entry.filePath());
+            if (entry.ownerId() == kUser &&
+                !folder.entryList({"hand-off-*"}, QDir::System).isEmpty()) {
+                folders.append(entry.fileName());
+            }
+        }
+        return folders;
+    };
+    ASSERT_THAT(socket_folders(), IsEmpty());
+    std::optional<Pellrun> resident(std::in_place, QStringList{"/R", "/T"}, service, As(kUser));
+    ASSERT_TRUE(WaitUntil([&] { return socket_folders().size() == 1; }));
+    const QStringList killed = socket_folders();
+    resident->Kill();
+    resident.emplace(QStringList{"/R", "/T"}, service, As(kUser));
+    EXPECT_TRUE(WaitUntil([&] {
+        const QStringList now = socket_folders();
+        return now.size() == 1 && now != killed;
+    }));
+    ASSERT_EQ(kill(resident->Id(), SIGTERM), 0);
+    EXPECT_EQ(resident->Wait().status, 128 + SIGTERM);
+    EXPECT_THAT(socket_folders(), IsEmpty());
+}
+
+// Another user's folder where the mutex would be is not used, and the user is told.
+TEST_F(OtherUser, ATakenMutexFolderIsNamedAndAnotherStandsIn) {
+    QDir().mkpath(HostPath("state/karvane"));
+    ASSERT_EQ(chown(QFile::encodeName(HostPath("state/karvane")), 4242, 4242), 0);
+    Spool("a.kvq", "Printed");
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 0);
+    const QByteArray refused = "pellrun: " + QFile::encodeName(HostPath("state/karvane")) +
+                               ": not used for the start-up mutex, since it is not this user's "
+                               "own folder\n";
+    EXPECT_EQ(run.err.count(refused), 1) << run.err.toStdString();
+    EXPECT_THAT(Printed(), ElementsAre("Printed"));
+    EXPECT_THAT(QDir(HostPath("state/karvane")).entryList(QDir::Files), IsEmpty());
 }
 
 // As root, which alone can give a folder away: another user who may write in a TMPDIR that has no
