@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSet>
 
 #include "basics/run_error.h"
 #include "platform/files.h"
@@ -294,7 +295,11 @@ private:
 
 namespace {
 
-// Empty, with the fault, when the file holds no list.
+bool IsPrinter(const QJsonValue& entry) {
+    return !entry["name"].toString().isEmpty() && !entry["folder"].toString().isEmpty();
+}
+
+// Empty, with the fault, when the file holds no list, or a list of which no entry is a printer.
 QJsonArray ReadList(const QString& host_path, QString& fault) {
     // A list of a thousand printers is still far smaller.
     constexpr qint64 kLargestList = 4 << 20;
@@ -303,17 +308,31 @@ QJsonArray ReadList(const QString& host_path, QString& fault) {
         QJsonParseError error;
         const QJsonDocument list =
             QJsonDocument::fromJson(files::Read(host_path, kLargestList), &error);
-        if (list.isArray()) return list.array();
-        fault =
-            error.error == QJsonParseError::NoError
-                ? failed
-                : failed +
-                      QStringLiteral(": %1 at byte %2").arg(error.errorString()).arg(error.offset);
+        const QJsonArray entries = list.array();
+        if (list.isArray() && !entries.isEmpty() && std::ranges::none_of(entries, IsPrinter)) {
+            fault = failed + ": no entry has both a name and a folder";
+        } else if (list.isArray()) {
+            return entries;
+        } else {
+            fault = error.error == QJsonParseError::NoError
+                        ? failed
+                        : failed + QStringLiteral(": %1 at byte %2")
+                                       .arg(error.errorString())
+                                       .arg(error.offset);
+        }
     } catch (const RunError& error) {
         const QString unreachable = files::Unreachable(host_path);
         fault = failed + ": " + (unreachable.isEmpty() ? error.description() : unreachable);
     }
     return {};
+}
+
+// The list is read again for every document; what is wrong with it is said once a process.
+void ReportOnce(const QString& text) {
+    static QSet<QString> reported;
+    if (reported.contains(text)) return;
+    reported.insert(text);
+    messages::ReportError(text);
 }
 
 }  // namespace
@@ -327,17 +346,23 @@ QString FolderPrintersFault(const QString& host_path) {
 InstalledPrinters FolderPrinters(const QString& host_path) {
     QString fault;
     const QJsonArray list = ReadList(host_path, fault);
-    if (!fault.isEmpty()) messages::ReportError(fault);
+    if (!fault.isEmpty()) ReportOnce(fault);
 
     InstalledPrinters printers;
     const QDir base = QFileInfo(host_path).absoluteDir();
     for (const QJsonValue entry : list) {
-        // Or its documents would pass for printed, and land where nobody looks.
-        if (entry["name"].toString().isEmpty() || entry["folder"].toString().isEmpty()) {
-            messages::ReportError(host_path + ": a printer without a name or folder is left out");
-            continue;
+        if (IsPrinter(entry)) {
+            printers.devices.push_back(std::make_shared<FolderPrinter>(entry.toObject(), base));
         }
-        printers.devices.push_back(std::make_shared<FolderPrinter>(entry.toObject(), base));
+    }
+    // Or its documents would pass for printed, and land where nobody looks.
+    if (const qsizetype left_out = list.size() - qsizetype(printers.devices.size()); left_out > 0) {
+        ReportOnce(host_path +
+                   (left_out == 1
+                        ? QStringLiteral(": a printer without a name or folder is left out")
+                        : QStringLiteral(": %1 printers without a name or folder are "
+                                         "left out")
+                              .arg(left_out)));
     }
     return printers;
 }
