@@ -244,7 +244,8 @@ private:
     }
 
     // What processes that died while they wrote a job left: drafts, and documents without their
-    // ticket, which nobody would ever print. A job whose mark is still locked is being written.
+    // ticket, which nobody would ever print. A job whose mark is still locked is being written, and
+    // so may be one whose mark cannot be opened, another user's.
     void ClearUnfinished(const Descriptor& folder) const {
         const auto remove = [&](const QString& name) {
             unlinkat(folder.get(), QFile::encodeName(name), 0);
@@ -252,7 +253,8 @@ private:
         const auto alive = [&](const QString& stem) {
             const Descriptor mark(openat(folder.get(), QFile::encodeName(kPending + stem),
                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            return mark && flock(mark.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (!mark) return errno != ENOENT;
+            return flock(mark.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         };
         const QDir listing(folder_);
         for (const QString& name :
