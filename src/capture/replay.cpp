@@ -117,17 +117,47 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
+// The command words of a file that are not known. The first few are shown as they come, each cut
+// short, and then how many more there were: a damaged file can hold thousands, and one word can be
+// as long as a line.
+class UnknownWords {
+public:
+    explicit UnknownWords(const QString& file, int& count) : file_(file), count_(count) {}
+
+    void Add(QByteArrayView word) {
+        if (++count_ > kShown) return;
+        const QString shown = word.size() > kLongestShown
+                                  ? FromAnsi(word.first(kLongestShown)) + QChar(0x2026)
+                                  : FromAnsi(word);
+        messages::Show(file_ + ": Unknown print capture command: " + shown,
+                       messages::Icon::Critical);
+    }
+
+    // Once the file has been played.
+    void End() const {
+        if (count_ <= kShown) return;
+        const int more = count_ - kShown;
+        messages::Show(file_ + QStringLiteral(": %1 more unknown print capture %2 passed over")
+                                   .arg(more)
+                                   .arg(more == 1 ? "command was" : "commands were"),
+                       messages::Icon::Critical);
+    }
+
+private:
+    static constexpr int kShown = 5;
+    static constexpr qsizetype kLongestShown = 40;
+
+    QString file_;
+    int& count_;
+};
+
 // False for a command word that is not known, which is skipped.
 bool RunCommand(Page& page, const CaptureLine& line) {
     const std::string_view word(line.Word().data(), line.Word().size());
     const auto command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
         return word.size() == 1 ? candidate.alias == word.front() : candidate.word == word;
     });
-    if (command == std::end(kCommands)) {
-        messages::Show("Unknown print capture command: " + FromAnsi(line.Word()),
-                       messages::Icon::Critical);
-        return false;
-    }
+    if (command == std::end(kCommands)) return false;
     command->run(page, line);
     return true;
 }
@@ -149,12 +179,12 @@ bool RestIsBlank(LineReader& reader) {
 }
 
 // Gives the reason for stopping at this line, if there is one.
-std::optional<QString> PlayLine(Page& page, QByteArrayView text, int& skipped) {
+std::optional<QString> PlayLine(Page& page, QByteArrayView text, UnknownWords& unknown) {
     if (page.Aborted) return "The job was stopped";
     const std::optional<CaptureLine> line = CaptureLine::Parse(text);
     if (!line) return "Not a print capture command";
     try {
-        if (!RunCommand(page, *line)) ++skipped;
+        if (!RunCommand(page, *line)) unknown.Add(line->Word());
     } catch (const RunError& error) {
         return error.description();
     }
@@ -174,7 +204,7 @@ std::optional<QString> Damage(QByteArrayView text, bool ended) {
     return std::nullopt;
 }
 
-std::optional<QString> PlayFile(Page& page, const QString& path, int& skipped) {
+std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& unknown) {
     LineReader reader(path);
     page.BeginReplay(path);
     SetLandscape(page, false);
@@ -195,7 +225,7 @@ std::optional<QString> PlayFile(Page& page, const QString& path, int& skipped) {
         if (IsBlank(*line) && RestIsBlank(reader)) break;
         while (line->endsWith(kEndOfText)) line->chop(1);
 
-        const std::optional<QString> stop = PlayLine(page, *line, skipped);
+        const std::optional<QString> stop = PlayLine(page, *line, unknown);
         const std::optional<QString> reason = stop ? stop : Damage(*line, reader.LineEnded());
         if (reason && !shortfall)
             shortfall = QString("Cut short at line %1: ").arg(number) + *reason;
@@ -213,11 +243,17 @@ std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile) {
     }
     const QScopedValueRollback busy(replaying_, true);
     skipped_ = 0;
-    try {
-        return PlayFile(*Preview_, theFile.isEmpty() ? FilePath_ : theFile, skipped_);
-    } catch (const RunError& error) {
-        return error.description();
-    } catch (const std::bad_alloc&) {
-        return "Out of memory";
-    }
+    const QString file = theFile.isEmpty() ? FilePath_ : theFile;
+    UnknownWords unknown(file, skipped_);
+    const auto played = [&]() -> std::optional<QString> {
+        try {
+            return PlayFile(*Preview_, file, unknown);
+        } catch (const RunError& error) {
+            return error.description();
+        } catch (const std::bad_alloc&) {
+            return "Out of memory";
+        }
+    }();
+    unknown.End();
+    return played;
 }

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 
 #include "basics/ansi.h"
 #include "basics/run_error.h"
+#include "platform/messages.h"
 
 namespace paths {
 namespace {
@@ -157,6 +159,15 @@ QString MakeStandIn(const QString& usual) {
     return QFile::decodeName(name);
 }
 
+// The user's home: $HOME, or the user's entry's when a service was started without it.
+QString Home() {
+    const QString given = qEnvironmentVariable("HOME");
+    if (!given.isEmpty()) return given;
+    const passwd* entry = getpwuid(geteuid());
+    return entry && entry->pw_dir && *entry->pw_dir ? QFile::decodeName(entry->pw_dir)
+                                                    : QDir::rootPath();
+}
+
 // The folder that TMPDIR names, without links; /tmp when it is unset or names nothing.
 QString NamedTemp() {
     QString named = qEnvironmentVariable("TMPDIR");
@@ -200,7 +211,7 @@ QString TempBase() {
     const QString named = NamedTemp();
     if (NobodyElseCanMove(named)) return named;
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (cache.isEmpty()) cache = QDir::homePath() + "/.cache";
+    if (cache.isEmpty()) cache = Home() + "/.cache";
     QDir().mkpath(cache);
     const QString real = QFileInfo(cache).canonicalFilePath();
     if (real.isEmpty() || !NobodyElseCanMove(real)) {
@@ -301,24 +312,52 @@ bool InTempFolder(const QByteArray& host_path) {
 }
 
 QString RuntimeFolder() {
+    // Said once a process, for each folder.
+    static std::mutex guard;
+    static QSet<QString> refused;
+    const auto refuse = [](const QString& folder, const QString& reason) {
+        const std::lock_guard lock(guard);
+        if (refused.contains(folder)) return;
+        refused.insert(folder);
+        messages::ReportError(folder + ": not used for the start-up mutex, since " + reason);
+    };
+
     // A start that was not given the variable (from a scheduler, say) still finds the session's
     // folder, so that every start of the user meets at one mutex.
+    const uid_t user = geteuid();
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) runtime = "/run/user/" + QString::number(geteuid());
+    if (runtime.isEmpty()) runtime = "/run/user/" + QString::number(user);
     struct stat status;
-    const bool session_has_one = stat(QFile::encodeName(runtime), &status) == 0 &&
-                                 S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-                                 (status.st_mode & 022) == 0;
-    // Else under the user's own home, where no other user can make or replace a folder.
-    QString base = session_has_one ? runtime : qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + "/.local/state";
-    QDir().mkpath(base);
-
-    const QString folder = base + "/karvane";
-    if (!MakePrivateFolder(folder)) {
-        throw RunError(RunError::kPermissionDenied, folder + " is not this user's own folder");
+    if (stat(QFile::encodeName(runtime), &status) == 0) {
+        const bool own =
+            S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & 022) == 0;
+        const QString real = QFileInfo(runtime).canonicalFilePath();
+        if (own && NobodyElseCanMove(real)) {
+            if (MakePrivateFolder(real + "/karvane")) return WindowsForm(real + "/karvane");
+            refuse(real + "/karvane", "it is not this user's own folder");
+        } else {
+            refuse(runtime, own ? "other users can replace what is in it"
+                                : "it is not a folder of this user's alone");
+        }
     }
-    return WindowsForm(folder);
+
+    // Else under the user's own home, where no other user can make or replace a folder: the
+    // home of the user's entry, not of the environment's, when a service was given none.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty()) base = Home() + "/.local/state";
+    if (QDir().mkpath(base)) {
+        const QString real = QFileInfo(base).canonicalFilePath();
+        const QString folder = real + "/karvane";
+        if (!NobodyElseCanMove(real)) {
+            refuse(base, "other users can replace what is in it");
+        } else if (MakePrivateFolder(folder)) {
+            return WindowsForm(folder);
+        } else {
+            refuse(folder, "it is not this user's own folder");
+        }
+    }
+    // Last the temporary folder, which is always the user's alone.
+    return TempFolder();
 }
 
 QString CurrentFolder() { return FromHost(QDir::currentPath()); }

@@ -35,7 +35,9 @@ std::optional<cCommon> common;
 
 void AddLabelFormsOnce() {
     if (settings::Get(settings::kKvx, "Forms", "1.0") == u"3.0") return;
-    settings::Save(settings::kKvx, "Forms", "3.0");
+    // Where the settings cannot be written the forms could not be kept either. That is no news
+    // for a run that prints, at every start: only a form that the user adds is refused aloud.
+    if (!settings::Save(settings::kKvx, "Forms", "3.0")) return;
     cFormType forms;
     for (const LabelForm& form : kLabelForms) forms.AddForm(form.name, form.width, form.height);
 }

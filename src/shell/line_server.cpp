@@ -5,8 +5,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include <QDir>
 #include <QFile>
 
 #include "basics/ansi.h"
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr qsizetype kLongestLine = 64 * 1024;
+// Where the socket goes when the runtime folder's path is too long for an address.
+const QString kShortFolders = QStringLiteral("/tmp");
+const QString kShortFolderName = QStringLiteral("pellmark-??????");
 // Leaves room for the socket's name in an address.
 constexpr qsizetype kLongestFolder = sizeof(sockaddr_un::sun_path) - 24;
 
@@ -56,6 +61,30 @@ bool IsOwnUser(const Descriptor& socket) {
            peer.uid == geteuid();
 }
 
+// What instances that were killed left in folders of their own: sockets that nobody listens at. A
+// folder that holds anything else, or nothing yet, may be another program's, or in the making.
+void ClearAbandonedFolders() {
+    const QDir shared(kShortFolders);
+    for (const QString& name : shared.entryList({kShortFolderName}, QDir::Dirs | QDir::Hidden)) {
+        const QString folder = shared.filePath(name);
+        struct stat status;
+        if (lstat(QFile::encodeName(folder), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != geteuid() || (status.st_mode & 077) != 0) {
+            continue;
+        }
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+        const auto abandoned = [&](const QString& entry) {
+            const QString path = folder + '/' + entry;
+            return entry.startsWith("hand-off-") && lstat(QFile::encodeName(path), &status) == 0 &&
+                   S_ISSOCK(status.st_mode) && IsAbandoned(path);
+        };
+        if (entries.isEmpty() || !std::ranges::all_of(entries, abandoned)) continue;
+        for (const QString& entry : entries) QFile::remove(folder + '/' + entry);
+        rmdir(QFile::encodeName(folder));
+    }
+}
+
 }  // namespace
 
 LineServer::LineServer(std::function<void(const QString&)> receiver)
@@ -74,8 +103,9 @@ void LineServer::Listen() {
     } catch (const RunError&) {
         // The path is published, so any folder that is ours alone will do.
     }
+    ClearAbandonedFolders();
     if (folder.isEmpty() || QFile::encodeName(folder).size() > kLongestFolder) {
-        if (!short_folder_.emplace("/tmp/pellmark-XXXXXX").isValid()) {
+        if (!short_folder_.emplace(kShortFolders + "/pellmark-XXXXXX").isValid()) {
             throw RunError(RunError::kFileAccess);
         }
         folder = short_folder_->path();

@@ -54,7 +54,23 @@ TEST_F(Replay, ADamagedLinePlaysButTheDocumentIsNotWhole) {
 
 TEST_F(Replay, AnUnknownWordIsShownAndSkipped) {
     EXPECT_EQ(Print("locate 50|50\nPRINTTEXT after").Text(), "after");
-    EXPECT_THAT(message_log.Texts(), ElementsAre("Unknown print capture command: locate"));
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre(kFile + ": Unknown print capture command: locate"));
+}
+
+// A damaged file can hold thousands, each as long as a line.
+TEST_F(Replay, AFewUnknownWordsAreShownCutShortAndTheRestCounted) {
+    QByteArray script = "PRINTTEXT before\n" + QByteArray(100'000, 'W') + " 1\n";
+    for (int line = 0; line < 5'000; ++line) script += "BOGUS 1\n";
+    EXPECT_EQ(Print(script + "PRINTTEXT after").Text(), "before after");
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre(kFile + ": Unknown print capture command: " + QString(40, u'W') + u'…',
+                            kFile + ": Unknown print capture command: BOGUS",
+                            kFile + ": Unknown print capture command: BOGUS",
+                            kFile + ": Unknown print capture command: BOGUS",
+                            kFile + ": Unknown print capture command: BOGUS",
+                            kFile + ": 4996 more unknown print capture commands were passed over"));
+    EXPECT_EQ(capture.LinesNotUnderstood(), 5'001);
 }
 
 TEST_F(Replay, AMissingFileOrAStoppedJobGivesAReason) {

@@ -78,6 +78,39 @@ TEST_F(Configuration, SettingsOrPrintersThatCannotBeReadEndTheStartAndKeepTheDoc
     EXPECT_THAT(Printed(), IsEmpty());
 }
 
+// Settings that cannot be written are no fault of a run that prints.
+TEST_F(Configuration, AGoodMergeSaysNothingWhenTheSettingsCannotBeWritten) {
+    WriteFile(HostPath("no-folder"), "");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(HostPath("no-folder/config")));
+    SpoolInvoice("a.mrg", "1001");
+    const Outcome run = Start("/Ma.mrg");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(Printed(), ElementsAre(HasText("1001")));
+}
+
+// The list is read for every document, but what is wrong with it is said once; a list without a
+// single printer keeps the document as it is, since no printer was tried.
+TEST_F(Configuration, APrinterListThatLeavesEntriesOutSaysSoOnce) {
+    const QByteArray good = ReadFile(printer_list);
+    WriteFile(printer_list, good.left(good.lastIndexOf(']')) + R"(, {"folder": "x"}])");
+    SpoolInvoice("a.mrg", "1001");
+    const Outcome run = Start("/Ma.mrg");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "pellrun: " + printer_list.toUtf8() +
+                           ": a printer without a name or folder is left out\n");
+    EXPECT_THAT(Printed(), ElementsAre(HasText("1001")));
+
+    WriteFile(printer_list, "[1, 2]");
+    SpoolInvoice("b.mrg", "1002");
+    const Outcome none = Start("/Mb.mrg");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err.count('\n'), 1) << none.err.toStdString();
+    EXPECT_THAT(none.err,
+                HasText(printer_list.toUtf8() + ": cannot be read as a list of printers"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("b.mrg"));
+}
+
 // A print asks for many values; a large file must not be read for each of them.
 TEST_F(Configuration, APrintReadsLargeSettingsOnce) {
     Start("/T");

@@ -335,6 +335,21 @@ TEST_F(JobFiles, UnknownWordAndTrailingPaddingAreNoFailure) {
     EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
+TEST_F(JobFiles, UnknownWordsAreNamedWithTheirFileAFewAtATime) {
+    CaptureFile damaged = CaptureFile().Text("Whole").Add(QByteArray(1 << 20, 'W').constData(), 1);
+    for (int line = 0; line < 199; ++line) damaged.Add("BOGUS", 1);
+    Spool("a.kvq", damaged);
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 0);
+    const QList<QByteArray> lines = run.err.trimmed().split('\n');
+    ASSERT_THAT(lines, SizeIs(6)) << run.err.left(1000).toStdString();
+    EXPECT_THAT(lines, Each(HasText("a.kvq: ")));
+    EXPECT_THAT(lines[0], HasText(": Unknown print capture command: " + QByteArray(40, 'W') + "…"));
+    EXPECT_THAT(lines[5],
+                HasText("a.kvq: 195 more unknown print capture commands were passed over"));
+    EXPECT_THAT(Printed(), ElementsAre("Whole"));
+}
+
 TEST_F(JobFiles, FileOfWordsNotUnderstoodFailsButOneThatDrawsNothingOnPurposeDoesNot) {
     struct Case {
         const char* name;

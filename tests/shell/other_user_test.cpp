@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,35 @@ public:
 
     const QString usual = HostPath("tmp/karvane-" + QString::number(geteuid()));
 };
+
+// The whole installation becomes that user's, as root alone can make it.
+void GiveAway(const QString& root, uid_t user) {
+    ASSERT_EQ(lchown(QFile::encodeName(root), user, user), 0);
+    for (QDirIterator entries(root,
+                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        ASSERT_EQ(lchown(QFile::encodeName(entries.next()), user, user), 0);
+    }
+}
+
+// Runs pellrun as that user, who is not root.
+QStringList As(uid_t user) {
+    const QString id = QString::number(user);
+    return {"setpriv",
+            "--reuid=" + id,
+            "--regid=" + id,
+            "--clear-groups",
+            "sh",
+            "-c",
+            "umask 022 && exec \"$0\" \"$@\""};
+}
+
+// To its end, without a display.
+Outcome StartAs(uid_t user, const QStringList& arguments,
+                const QProcessEnvironment& environment = Installation::HeadlessEnvironment()) {
+    return Pellrun(arguments, environment, As(user)).Wait();
+}
 
 TEST_F(OtherUser, TakingTheTemporaryFolderStopsNeitherAMergeNorAResident) {
     SpoolInvoice("a.mrg", "1001");
@@ -94,6 +124,67 @@ TEST_F(Workshop, AStartWithoutTheRuntimeVariableStillTakesTheSessionsMutex) {
     EXPECT_FALSE(QDir(HostPath("state/karvane")).exists("KVX_MUTEX1"));
 }
 
+// As a service starts it, told of neither a home nor a runtime folder, for a user without an entry
+// of its own: every start still meets at one mutex, and what a killed resident left is cleared by
+// the next.
+TEST_F(Workshop, AServiceWithoutHomeOrRuntimeFolderStillTakesTheMutexAndClearsWhatAKillLeft) {
+    constexpr uid_t kUser = 4243;
+    // Too long a path for a socket's address, so that the socket needs a folder of its own.
+    const QString temporary = HostPath("tmp/" + QString(90, u'x'));
+    QDir().mkpath(temporary);
+    Spool("a.kvq", "Served");
+    GiveAway(HostPath(""), kUser);
+    QProcessEnvironment service = HeadlessEnvironment();
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) service.remove(name);
+    service.insert("TMPDIR", temporary);
+
+    const Outcome run = StartAs(kUser, {}, service);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(Printed(), ElementsAre("Served"));
+    EXPECT_TRUE(QFileInfo::exists(temporary + "/karvane-4243/KVX_MUTEX1"));
+
+    const auto socket_folders = [] {
+        QStringList folders;
+        for (const QFileInfo& entry : QDir("/tmp").entryInfoList({"pellmark-*"}, QDir::Dirs)) {
+            const QDir folder(entry.filePath());
+            if (entry.ownerId() == kUser &&
+                !folder.entryList({"hand-off-*"}, QDir::System).isEmpty()) {
+                folders.append(entry.fileName());
+            }
+        }
+        return folders;
+    };
+    ASSERT_THAT(socket_folders(), IsEmpty());
+    std::optional<Pellrun> resident(std::in_place, QStringList{"/R", "/T"}, service, As(kUser));
+    ASSERT_TRUE(WaitUntil([&] { return socket_folders().size() == 1; }));
+    const QStringList killed = socket_folders();
+    resident->Kill();
+    resident.emplace(QStringList{"/R", "/T"}, service, As(kUser));
+    EXPECT_TRUE(WaitUntil([&] {
+        const QStringList now = socket_folders();
+        return now.size() == 1 && now != killed;
+    }));
+    ASSERT_EQ(kill(resident->Id(), SIGTERM), 0);
+    EXPECT_EQ(resident->Wait().status, 128 + SIGTERM);
+    EXPECT_THAT(socket_folders(), IsEmpty());
+}
+
+// Another user's folder where the mutex would be is not used, and the user is told.
+TEST_F(OtherUser, ATakenMutexFolderIsNamedAndAnotherStandsIn) {
+    QDir().mkpath(HostPath("state/karvane"));
+    ASSERT_EQ(chown(QFile::encodeName(HostPath("state/karvane")), 4242, 4242), 0);
+    Spool("a.kvq", "Printed");
+    const Outcome run = Start();
+    EXPECT_EQ(run.status, 0);
+    const QByteArray refused = "pellrun: " + QFile::encodeName(HostPath("state/karvane")) +
+                               ": not used for the start-up mutex, since it is not this user's "
+                               "own folder\n";
+    EXPECT_EQ(run.err.count(refused), 1) << run.err.toStdString();
+    EXPECT_THAT(Printed(), ElementsAre("Printed"));
+    EXPECT_THAT(QDir(HostPath("state/karvane")).entryList(QDir::Files), IsEmpty());
+}
+
 // As root, which alone can give a folder away: another user who may write in a TMPDIR that has no
 // sticky bit, and who swaps whatever folder we make there for a link to one of theirs.
 TEST_F(Workshop, ASwapperOfTheTemporaryFolderGetsNothingAndCostsNoDocument) {
@@ -143,14 +234,7 @@ TEST_F(Workshop, AnOrdinaryUserWhoseTemporaryVariableNamesNothingStillMerges) {
     constexpr uid_t kUser = 4243;
     const QString usual = "/tmp/karvane-" + QString::number(kUser);
     SpoolInvoice("a.mrg", "3001");
-    // The whole installation becomes that user's.
-    ASSERT_EQ(lchown(QFile::encodeName(HostPath("")), kUser, kUser), 0);
-    for (QDirIterator entries(HostPath(""),
-                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                              QDirIterator::Subdirectories);
-         entries.hasNext();) {
-        ASSERT_EQ(lchown(QFile::encodeName(entries.next()), kUser, kUser), 0);
-    }
+    GiveAway(HostPath(""), kUser);
     QProcessEnvironment environment = HeadlessEnvironment();
     environment.insert("TMPDIR", HostPath("gone"));
     const bool was_there = QFileInfo::exists(usual);
@@ -162,6 +246,113 @@ TEST_F(Workshop, AnOrdinaryUserWhoseTemporaryVariableNamesNothingStillMerges) {
 
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_THAT(Printed(), ElementsAre(HasText("3001")));
+}
+
+// A sticky printer folder that several users print into, in which another user left whatever can
+// bear the name of the hidden number. The user prints as another user of the machine would.
+TEST_F(Workshop, ASharedPrinterFolderServesEachUserWhateverItsHiddenNumberIs) {
+    constexpr uid_t kUser = 4243, kOther = 4242;
+    const QString folder = office.folder + '/';
+    const QByteArray hidden = QFile::encodeName(folder + ".last-number");
+    const auto theirs = [&](const QString& name, const QByteArray& bytes, int mode = 0644) {
+        WriteFile(folder + name, bytes);
+        EXPECT_EQ(chown(QFile::encodeName(folder + name), kOther, kOther), 0);
+        EXPECT_EQ(chmod(QFile::encodeName(folder + name), mode), 0);
+    };
+    WriteFile(HostPath("their.txt"), "their own");
+    WriteFile(HostPath("mine.txt"), "my own");
+    ASSERT_EQ(chown(QFile::encodeName(HostPath("their.txt")), kOther, kOther), 0);
+    struct Case {
+        const char* planted;
+        std::function<void()> plant;
+        const char* job;
+    };
+    const Case cases[] = {
+        {"by another user's first job",
+         [&] {
+             theirs(".last-number", "1\n");
+             theirs("000001.pdf", "theirs");
+             theirs("000001.json", "{}");
+         },
+         "000002"},
+        {"by another user, with a ticket to steer by",
+         [&] {
+             theirs(".last-number", "41\n", 0666);
+             theirs("000041.json", "{}");
+         },
+         "000042"},
+        {"as another user's link",
+         [&] {
+             EXPECT_EQ(symlink("../../their.txt", hidden), 0);
+             EXPECT_EQ(lchown(hidden, kOther, kOther), 0);
+         },
+         "000001"},
+        {"as a hard link to a file of the user's",
+         [&] { EXPECT_EQ(link(QFile::encodeName(HostPath("mine.txt")), hidden), 0); }, "000001"},
+        {"as a folder", [&] { EXPECT_TRUE(QDir().mkpath(folder + ".last-number")); }, "000001"},
+        {"with a ticket that is a folder",
+         [&] {
+             theirs(".last-number", "1\n");
+             theirs("000001.json", "{}");
+             QDir().mkpath(folder + "000002.json");
+         },
+         "000003"},
+        {"at the largest number there is",
+         [&] {
+             theirs(".last-number", "9223372036854775807\n");
+             theirs("9223372036854775807.json", "{}");
+         },
+         "000001"},
+        {"as a pipe", [&] { EXPECT_EQ(mkfifo(hidden, 0666), 0); }, "000001"},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.planted);
+        QDir(office.folder).removeRecursively();
+        QDir().mkpath(office.folder);
+        Spool("a.kvq", "Mine");
+        GiveAway(HostPath(""), kUser);
+        ASSERT_EQ(chmod(QFile::encodeName(office.folder), 01777), 0);
+        given.plant();
+        const QFileInfo planted(folder + ".last-number");
+        const bool foreign =
+            planted.isFile() && !planted.isSymLink() && planted.ownerId() == kOther;
+        const QByteArray before = foreign ? ReadFile(planted.filePath()) : QByteArray();
+
+        const Outcome run = StartAs(kUser, {});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, "");
+        const QFileInfo job(folder + given.job + ".json");
+        EXPECT_EQ(job.ownerId(), kUser);
+        if (job.exists()) {
+            EXPECT_EQ(Pdf(folder + given.job + ".pdf").Text(), "Mine");
+        }
+        EXPECT_THAT(SpoolFolder(), IsEmpty());
+        EXPECT_EQ(ReadFile(HostPath("their.txt")), "their own");
+        EXPECT_EQ(ReadFile(HostPath("mine.txt")), "my own");
+        if (foreign) {
+            EXPECT_EQ(ReadFile(planted.filePath()), before);
+        }
+    }
+
+    // Where no number is left, or the folder may not be written, the line names the folder.
+    QDir(office.folder).removeRecursively();
+    QDir().mkpath(office.folder);
+    Spool("a.kvq", "Mine");
+    Spool("b.kvq", "Mine");
+    GiveAway(HostPath(""), kUser);
+    WriteFile(folder + ".last-number", "999999999\n");
+    WriteFile(folder + "999999999.json", "{}");
+    GiveAway(office.folder, kUser);
+    const Outcome full = StartAs(kUser, {"/Ua.kvq"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_THAT(full.err,
+                HasText((office.folder + ": the printer folder has no job number left").toUtf8()));
+    QFile::remove(folder + "999999999.json");
+    GiveAway(office.folder, 0);
+    const Outcome closed = StartAs(kUser, {"/Ub.kvq"});
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_THAT(closed.err, HasText((office.folder + ": Permission denied").toUtf8()));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.kvq.failed"));
 }
 
 // Another user's steering files in a shared working folder, planted to overwrite a file of ours,

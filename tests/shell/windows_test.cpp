@@ -131,6 +131,21 @@ TEST_F(Windows, DocumentCutShortSaysSoAndIsKept) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
+TEST_F(Windows, ADamagedFileShowsAFewBoxesThenTheRestCountedAndItsPage) {
+    CaptureFile damaged = CaptureFile().Text("Readable");
+    for (int line = 0; line < 5'000; ++line) damaged.Add("BOGUS", 1);
+    Spool("a.kvq", damaged);
+    RunLine("/I");
+    ASSERT_THAT(Jobs(), SizeIs(1));
+    const QStringList shown = message_log.Texts();
+    ASSERT_THAT(shown, SizeIs(6));
+    EXPECT_THAT(shown.mid(0, 5), Each(HasText("a.kvq: Unknown print capture command: BOGUS")));
+    EXPECT_THAT(shown[5],
+                HasText("a.kvq: 4995 more unknown print capture commands were passed over"));
+    Entry("Print").trigger();
+    EXPECT_THAT(Printed(), ElementsAre("Readable"));
+}
+
 TEST_F(Windows, FullTemporaryFolderSaysSoAndKeepsTheFile) {
     CaptureFile listing;
     for (int line = 0; line < 120; ++line) {
