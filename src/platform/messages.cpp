@@ -1,18 +1,45 @@
 #include "platform/messages.h"
 
 #include <cstdio>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/application.h"
 #include "platform/dialog_border.h"
+#include "platform/process.h"
 
 namespace messages {
 namespace {
 
 Presenter* current_presenter = nullptr;
+// How to leave each wait that is open, the innermost last.
+std::vector<std::function<void()>> open_waits;
+
+bool Ending() { return process::EndSignal() != 0; }
+
+// The result of `run`, or `unanswered` once the end has been asked for.
+template <typename Run>
+int Wait(Run run, std::function<void()> leave, int unanswered) {
+    if (Ending()) return unanswered;
+    open_waits.push_back(std::move(leave));
+    const int result = run();
+    open_waits.pop_back();
+    return Ending() ? unanswered : result;
+}
+
+int RunModal(QDialog& dialog, int unanswered) {
+    const QPointer<QDialog> shown(&dialog);
+    const auto leave = [shown] {
+        if (shown) shown->reject();
+    };
+    return Wait([&] { return dialog.exec(); }, leave, unanswered);
+}
 
 QMessageBox::Icon BoxIcon(Icon icon) {
     switch (icon) {
@@ -36,6 +63,7 @@ bool Present(const Message& message) {
         ReportError(message.text);
         return false;
     }
+    if (Ending()) return false;
 
     // Without a parent, the box outlives a window that is closed from under it.
     QMessageBox box;
@@ -48,7 +76,7 @@ bool Present(const Message& message) {
     SetFixedDialogBorder(box);
     // Above every progress window, also one that another program shows while the box is open.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return box.exec() == QMessageBox::Yes;
+    return RunModal(box, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace
@@ -63,7 +91,18 @@ bool RunDialog(QDialog& dialog) {
     if (!HasDisplay()) return false;
     // A dialog that waits for an answer is as much a question as a message box is.
     if (!dialog.isVisible()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return dialog.exec() == QDialog::Accepted;
+    return RunModal(dialog, QDialog::Rejected) == QDialog::Accepted;
+}
+
+int RunWait(QEventLoop& loop, int unanswered) {
+    return Wait([&] { return loop.exec(); }, [&loop, unanswered] { loop.exit(unanswered); },
+                unanswered);
+}
+
+void LeaveEveryWait() {
+    // Copied, for a dialog's own slots run as it is rejected.
+    const std::vector<std::function<void()>> waits = open_waits;
+    for (auto wait = waits.rbegin(); wait != waits.rend(); ++wait) (*wait)();
 }
 
 void ReportError(const QString& text) {
