@@ -171,6 +171,8 @@ void TemplateStore::KeepRecoveryCopy() {
             copy = first + '.' + QString::number(number);
         }
         files::Replace(copy, TemplateText(LinesOf(DesignElements), host_.LandscapeMode()));
+        // Kept once, however often the end asks.
+        TemplateNeedsSave = false;
         messages::ReportError(name + ": the unsaved changes were kept in " + copy);
     } catch (const RunError& error) {
         if (made) files::Remove(copy);
