@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "support/mail_peers.h"
 #include "support/virtual_display.h"
 #include "workshop.h"
@@ -206,6 +207,25 @@ TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(ErrorLines(run), IsEmpty());
     EXPECT_THAT(SpoolFolder(), IsEmpty());
+}
+
+// The form that only edits a message for the user's mail program waits in a loop of its own.
+TEST_F(Ending, SignalLeavesTheFormOfAMailProgramAndKeepsItsDocument) {
+    settings::Save(settings::kKvx, "EmailMethod", "1");
+    settings::Save(settings::kKvx, "ExternalEmailMethod", "2");
+    Spool("a.kvq", "Invoice");
+    Pellrun program({"/Acustomer@example.test", "/Ua.kvq"}, display.Environment());
+    Window("Document Emailer");
+    ASSERT_EQ(kill(program.Id(), SIGTERM), 0);
+
+    const Outcome run = Ended(program);
+    EXPECT_EQ(run.status, 128 + SIGTERM);
+    EXPECT_THAT(ErrorLines(run),
+                ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended with "
+                                          "its form open"),
+                                  HasText("(kept as a.kvq.failed)"))));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
 }
 
 // A copy that is there already, or a link that someone put in its place, is left as it is.
