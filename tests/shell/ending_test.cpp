@@ -153,6 +153,25 @@ TEST_F(Ending, SignalEndsTheProgramWhateverWindowWaitsForAnAnswer) {
     }
 }
 
+// What a closed terminal sends: the resident's open window is left, and a line behind it is named
+// and its file left for the next start.
+TEST_F(Ending, HangUpEndsAResidentWithAHandedOverPreviewAndNamesTheLineThatWaited) {
+    Pellrun resident({"/R", "/T"}, display.Environment());
+    Spool("a.kvq", "Invoice");
+    SpoolInvoice("later.mrg", "86001");
+    HandOver("/I /Ua.kvq\n");
+    Window("Karvane Print Manager Version:");
+    OpenBy(kFaxButton, "Enter Fax Number");
+    HandOver("/Mlater.mrg\n");
+    ASSERT_EQ(kill(resident.Id(), SIGHUP), 0);
+
+    const Outcome end = Ended(resident);
+    EXPECT_EQ(end.status, 128 + SIGHUP);
+    EXPECT_THAT(ErrorLines(end), ElementsAre(HasText("ended before it could run \"/Mlater.mrg\"")));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("later.mrg"));
+    EXPECT_THAT(office.Jobs(), IsEmpty());
+}
+
 TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
     MailServer server;
     struct End {
