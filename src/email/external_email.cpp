@@ -112,7 +112,9 @@ Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& bo
     if (program == MailProgram::GroupWise &&
         !frmSendMail().ExternalSend(draft.subject, draft.body, draft.recipient,
                                     draft.attachments)) {
-        if (ended) ended(std::nullopt, true);
+        // Only the user gives it up; a signal that asked for the end is no answer.
+        const bool given_up = process::EndSignal() == 0;
+        if (ended) ended(given_up ? Failure() : kEndedWithFormOpen, given_up);
         return {};
     }
 

@@ -19,6 +19,7 @@
 #include "platform/application.h"
 #include "platform/mail.h"
 #include "platform/messages.h"
+#include "platform/process.h"
 #include "platform/settings.h"
 #include "printers/controls.h"
 #include "printers/printer_setup.h"
@@ -117,7 +118,9 @@ void frmSendMail::CloseAll() {
         if (dynamic_cast<frmSendMail*>(window)) forms << window;
     }
     for (const QPointer<QWidget>& form : forms) {
-        if (form) form->close();
+        if (!form) continue;
+        static_cast<frmSendMail*>(form.data())->program_ending_ = true;
+        form->close();
     }
 }
 
@@ -210,7 +213,7 @@ bool frmSendMail::ExternalSend(QString& subject, QString& body, QString& emailto
     const QScopedValueRollback edit_mode(editing_, &wait);
     FocusFirstGap();
     Present();
-    if (!HasDisplay() || wait.exec() != kConfirmed) {
+    if (!HasDisplay() || messages::RunWait(wait, kCancelled) != kConfirmed) {
         close();
         return false;
     }
@@ -228,6 +231,10 @@ void frmSendMail::closeEvent(QCloseEvent* event) {
         session_.Close();
         failure_ = "the e-mail was given up while it was being sent";
         UpdateStatusEntry(status_id_, *failure_, JobStatus::Failed);
+    }
+    // Nobody gave it up: the user may be away, or never have seen it.
+    if (program_ending_ && !failure_) {
+        failure_ = kEndedWithFormOpen;
     }
     if (failure_) {
         ending_.Tell(failure_);
@@ -269,6 +276,8 @@ void frmSendMail::Send() {
         hide();
         return editing_->exit(kConfirmed);
     }
+    // What was asked for after the signal is not started.
+    if (process::EndSignal() != 0) return;
     failure_ = "the e-mail was not sent";
     if (!ReadyToSend()) return;
 

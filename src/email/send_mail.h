@@ -15,6 +15,10 @@ class QEventLoop;
 class QPlainTextEdit;
 class QPushButton;
 
+// Why an e-mail did not go whose window was still open, unsent, when the program ended.
+inline const QString kEndedWithFormOpen =
+    QStringLiteral("the e-mail was not sent: the program ended with its form open");
+
 // The window in which the user completes an e-mail and sends it over SMTP.
 //
 //   QPointer<frmSendMail> form = frmSendMail::Create();
@@ -30,7 +34,8 @@ public:
     // A window that deletes itself once it is closed or has sent its message, and at the latest
     // when the program ends.
     static frmSendMail* Create();
-    // Closes every window, the hidden ones whose messages are on their way included.
+    // Closes every window as the program ends, the hidden ones whose messages are on their way
+    // included: an e-mail that was not sent by then fails.
     static void CloseAll();
 
     QLineEdit* const txtRecipient;
@@ -39,7 +44,7 @@ public:
     void LoadFromReg();
     // Told once the server has taken the message. A window that closes before that tells why the
     // last send failed, or that the user gave the e-mail up when no send was tried; a send still
-    // under way is given up and fails.
+    // under way is given up and fails. Closed by the end of the program, an unsent one fails.
     void SetEnding(OutputEnding ending) { ending_ = std::move(ending); }
     // The file is the window's from now on, and is deleted when the window closes.
     void AddAttachment(const QString& filename);
@@ -49,6 +54,7 @@ public:
 
     // Lets the user edit a message that another program is to send, and waits. True, with the
     // arguments written back, when it is to be sent; otherwise the files passed in are deleted.
+    // Only a signal that asks for the end cuts the wait short.
     bool ExternalSend(QString& subject, QString& body, QString& emailto, QStringList& attachments);
 
 protected:
@@ -85,6 +91,7 @@ private:
     OutputEnding ending_;
     std::optional<QString> failure_;  // once a send has been tried
     bool closed_ = false;
+    bool program_ending_ = false;
     std::int16_t status_id_ = 0;
     QString saved_caption_;
     QEventLoop* editing_ = nullptr;  // the wait of ExternalSend

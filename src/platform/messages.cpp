@@ -1,19 +1,46 @@
 #include "platform/messages.h"
 
 #include <cstdio>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 
 #include "platform/application.h"
 #include "platform/dialog_border.h"
+#include "platform/process.h"
 
 namespace messages {
 namespace {
 
 Presenter* current_presenter = nullptr;
+// How to leave each wait that is open, the innermost last.
+std::vector<std::function<void()>> open_waits;
+
+bool Ending() { return process::EndSignal() != 0; }
+
+// The result of `run`, or `unanswered` once the end has been asked for.
+template <typename Run>
+int Wait(Run run, std::function<void()> leave, int unanswered) {
+    if (Ending()) return unanswered;
+    open_waits.push_back(std::move(leave));
+    const int result = run();
+    open_waits.pop_back();
+    return Ending() ? unanswered : result;
+}
+
+int RunModal(QDialog& dialog, int unanswered) {
+    const QPointer<QDialog> shown(&dialog);
+    const auto leave = [shown] {
+        if (shown) shown->reject();
+    };
+    return Wait([&] { return dialog.exec(); }, leave, unanswered);
+}
 
 QMessageBox::Icon BoxIcon(Icon icon) {
     switch (icon) {
@@ -62,6 +89,7 @@ bool Present(const Message& message) {
         ReportError(message.text);
         return false;
     }
+    if (Ending()) return false;
 
     // Without a parent, the box outlives a window that is closed from under it.
     QMessageBox box;
@@ -73,7 +101,7 @@ bool Present(const Message& message) {
     box.setAttribute(Qt::WA_QuitOnClose, false);
     SetFixedDialogBorder(box);
     KeepAboveOwner(box);
-    return box.exec() == QMessageBox::Yes;
+    return RunModal(box, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace
@@ -87,7 +115,18 @@ bool Ask(const QString& text, Icon icon, const QString& title) {
 bool RunDialog(QDialog& dialog) {
     if (!HasDisplay()) return false;
     if (!dialog.isVisible()) KeepAboveOwner(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    return RunModal(dialog, QDialog::Rejected) == QDialog::Accepted;
+}
+
+int RunWait(QEventLoop& loop, int unanswered) {
+    return Wait([&] { return loop.exec(); }, [&loop, unanswered] { loop.exit(unanswered); },
+                unanswered);
+}
+
+void LeaveEveryWait() {
+    // Copied, for a dialog's own slots run as it is rejected.
+    const std::vector<std::function<void()>> waits = open_waits;
+    for (auto wait = waits.rbegin(); wait != waits.rend(); ++wait) (*wait)();
 }
 
 void ReportError(const QString& text) {

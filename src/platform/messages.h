@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDialog;
+class QEventLoop;
 
 // Message boxes, and dialogs shown modally; each stays above the window of this program that asked
 // while it waits for an answer, but not above other programs' windows. Without a display a message
@@ -23,6 +24,14 @@ void Show(const QString& text, Icon icon = Icon::None, const QString& title = {}
 bool Ask(const QString& text, Icon icon = Icon::None, const QString& title = {});
 // Shows the dialog modally; true when it was accepted.
 bool RunDialog(QDialog& dialog);
+// Runs a loop that waits for the user, such as a window's own; `unanswered` when it was left by
+// LeaveEveryWait.
+int RunWait(QEventLoop& loop, int unanswered);
+
+// Once a signal has asked for the end, nothing waits for an answer: the boxes, dialogs and waits
+// that are open are left as unanswered, an answer given after the signal counts as none, and
+// nothing more is shown. This leaves the open ones, from the innermost out.
+void LeaveEveryWait();
 
 // One line on standard error, after the program's name, with or without a display.
 void ReportError(const QString& text);

@@ -28,9 +28,9 @@ bool StartApart(const QString& name, const QStringList& arguments, Ended ended =
 // Opens a file in the user's program for its kind. False when the opener did not start.
 bool Open(const QString& path, Ended ended = {});
 
-// From now on SIGTERM and SIGINT do not end the process where it stands: the first of them is
-// recorded, and `asked` runs from the event loop, as often as one comes. The programs we start
-// get the usual handling back.
+// From now on SIGTERM, SIGINT and SIGHUP do not end the process where it stands: the first of them
+// is recorded, and `asked` runs from whichever event loop is running, nested ones included, as
+// often as one comes. The programs we start get the usual handling back.
 void CatchEndSignals(std::function<void()> asked);
 // The signal that asked for the end; 0 while none has.
 int EndSignal();

@@ -266,12 +266,13 @@ bool MDIForm1::ExitProg(bool ask) {
     if (instance) {
         for (fPrint* window : instance->JobWindows()) window->Unload();
     }
-    // A message on its way is given up now, as the queue's faxes were, so that its document
-    // learns of it before the program ends.
+    // A message on its way, or one whose form is still open, fails now, as the queue's faxes did,
+    // so that its document learns of it before the program ends. A resident instance ends too,
+    // and its caller hears of it.
+    mGlobals::gResident = false;
     frmSendMail::CloseAll();
     CloseOtherWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mGlobals::gResident = false;
     mStartUp::ReleaseCommon();
     return true;
 }

@@ -66,8 +66,10 @@ bool RunOwnCommandLine() {
 int Main(const QStringList& arguments) {
     DebugTrace("Main");
     // Honoured between jobs only, and JobFile claims no file after it: a document that a printer
-    // has taken has lost its file by then, and the rest wait for the next start.
+    // has taken has lost its file by then, and the rest wait for the next start. Whatever waits
+    // for the user lets go at once, unanswered, since the end runs from the outermost loop.
     process::CatchEndSignals([] {
+        messages::LeaveEveryWait();
         main_loop::Post([] {
             MDIForm1::ExitProg(false);
             main_loop::Quit();
@@ -80,12 +82,14 @@ int Main(const QStringList& arguments) {
 
     LockStartupMutex();
     // Asked while it waited for its turn: nothing has been started yet.
-    const bool lives_on = process::EndSignal() == 0 && RunOwnCommandLine();
+    const bool started = process::EndSignal() == 0;
+    const bool lives_on = started && RunOwnCommandLine();
     ReleaseStartupMutex();
     MDIForm1::gStartMinimised = false;
     DebugTrace("Main Ends");
 
-    if (lives_on) {
+    // Asked while the command line ran: the end that it posted closes what was opened.
+    if (lives_on || (started && process::EndSignal() != 0)) {
         main_loop::Run([] {
             if (!mGlobals::gResident) MDIForm1::Unload();
         });

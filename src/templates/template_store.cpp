@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
+#include "platform/process.h"
 #include "templates/template_file.h"
 #include "templates/vertical_adjustment.h"
 
@@ -147,9 +148,36 @@ bool TemplateStore::IsChanged() const { return TemplateNeedsSave || DesignElemen
 
 void TemplateStore::DENeedsSave() {
     if (InMergeMode && !host_.InDesignMode()) return;
-    if (IsChanged() &&
+    if (!IsChanged()) return;
+    if (process::EndSignal() == 0 &&
         messages::Ask("The Current Report Template Needs Saving.\r\n\r\nSave it now?")) {
         SaveRTemplate();
+    }
+    // Asked for before the question or while it, or the save, waited for the user: nobody may be
+    // there to answer, and the work is not to be lost.
+    if (process::EndSignal() != 0 && IsChanged()) KeepRecoveryCopy();
+}
+
+// Never over the template, nor over an earlier copy, nor through a name that someone else put
+// there: each copy is a new file of its own.
+void TemplateStore::KeepRecoveryCopy() {
+    const QString name = ShortFileName(TemplateName);
+    const QString first = TemplateDir + name + ".recovered";
+    QString copy = first;
+    bool made = false;
+    try {
+        files::MakeFolder(TemplateDir);
+        for (int number = 2; !(made = files::CreateNew(copy)); ++number) {
+            copy = first + '.' + QString::number(number);
+        }
+        files::Replace(copy, TemplateText(LinesOf(DesignElements), host_.LandscapeMode()));
+        // Kept once, however often the end asks.
+        TemplateNeedsSave = false;
+        messages::ReportError(name + ": the unsaved changes were kept in " + copy);
+    } catch (const RunError& error) {
+        if (made) files::Remove(copy);
+        messages::ReportError(name + ": the unsaved changes were lost, since " +
+                              error.description());
     }
 }
 

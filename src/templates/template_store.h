@@ -63,7 +63,8 @@ public:
     void SaveRTemplate();
     // Takes only the path's name: the file always goes into the template folder.
     void SaveAs(const QString& chosen);
-    // Offers to save a changed template. Never holds its caller back.
+    // Offers to save a changed template. Never holds its caller back. Once a signal has asked for
+    // the end it asks nothing, and keeps the changes in a recovery copy beside the template.
     void DENeedsSave();
 
     // Makes the element of one line, draws it outside design mode and keeps it while a template
@@ -78,6 +79,7 @@ private:
     void SetGaps(IDesignElement& element) const;
     void Draw(IDesignElement& element);
     bool IsChanged() const;
+    void KeepRecoveryCopy();
     void StartEmpty(const QString& name);
     void ReadIntoList(const QString& path);
 

@@ -266,7 +266,10 @@ TEST_F(Windows, EmailBatchEndsAfterTheNamedFile) {
     Close(Jobs()[0]);
     // The e-mail form outlives the window, and holds the file until it closes.
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq", "b.kvq"));
-    frmSendMail::CloseAll();
+    // Closed by the user, unsent, the form gives the e-mail up.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<frmSendMail*>(window)) window->close();
+    }
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 }
 

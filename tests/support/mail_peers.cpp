@@ -64,6 +64,11 @@ int MailServer::Refusals() const {
     return refused.open(QIODevice::ReadOnly) ? refused.readAll().count('\n') : 0;
 }
 
+int MailServer::Connections() const {
+    QFile connections(folder_.filePath("connections"));
+    return connections.open(QIODevice::ReadOnly) ? connections.readAll().count('\n') : 0;
+}
+
 ParsedMail MailServer::Message(int number) const {
     EXPECT_TRUE(WaitUntil([&] { return Count() >= number; })) << "no message arrived";
     return ParsedMail(folder_.filePath(QString("%1.eml").arg(number)));

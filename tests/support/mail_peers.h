@@ -28,6 +28,8 @@ public:
     int Count() const;
     // Of the recipients, so far.
     int Refusals() const;
+    // That the server took, so far.
+    int Connections() const;
     // Waits for the message, counted from 1.
     ParsedMail Message(int number = 1) const;
     // The sender and the recipients, between blanks.

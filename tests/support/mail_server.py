@@ -2,7 +2,7 @@
 
 Prints its port, knows no mailbox that begins with "nobody" in any case, and saves the messages it accepts as
 1.eml, 2.eml and so on, each with its envelope beside it. Every address it refuses is added to
-the file "refused".
+the file "refused", and every connection that it takes adds a line to the file "connections".
 """
 
 import asyncio
@@ -35,7 +35,12 @@ class Mailbox:
 
 async def serve():
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(lambda: SMTP(Mailbox(), hostname="localhost"), "127.0.0.1", 0)
+    def connected():
+        with open(folder / "connections", "a") as connections:
+            connections.write("connection\n")
+        return SMTP(Mailbox(), hostname="localhost")
+
+    server = await loop.create_server(connected, "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
 
