@@ -396,22 +396,30 @@ TEST_F(JobFiles, MergeFileGoesOnlyWhenEveryListedTemplatePrinted) {
 }
 
 TEST_F(JobFiles, KilledJobLeavesItsFileForTheNextStart) {
+    // Each document's messages are written as it ends. Nobody reads them, so the job stalls once
+    // the pipe is full, some way into the file.
+    constexpr int kDocuments = 150;
     CaptureFile listing;
-    listing.Text("Cover").Add("ENDDOC");
-    for (int i = 0; i < 3000; ++i) listing.Raw("UNKNOWN" + QByteArray(100, 'X') + ':');
-    Spool("a.kvq", listing.Text("Rest"));
+    for (int i = 0; i < kDocuments; ++i) {
+        listing.Text("Part");
+        for (int j = 0; j < 6; ++j) listing.Raw("UNKNOWN" + QByteArray(100, 'X') + ':');
+        listing.Add("ENDDOC");
+    }
+    Spool("a.kvq", listing);
 
-    // Nobody reads its messages, so it stalls in mid-document once the pipe is full.
     QProcess job;
     job.setProcessEnvironment(HeadlessEnvironment());
     job.start("sh", {"-c", "mkfifo stall && exec \"$0\" 2<>stall", ProgramPath("pellrun")});
-    EXPECT_TRUE(WaitUntil([&] { return office.Jobs().size() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return !office.Jobs().empty(); }));
     job.kill();
     job.waitForFinished(-1);
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
+    const qsizetype before = Printed().size();
+    EXPECT_LT(before, kDocuments);
 
     EXPECT_EQ(Start().status, 0);
-    EXPECT_THAT(Printed(), ElementsAre("Cover", "Cover", "Rest"));
+    EXPECT_THAT(Printed(), SizeIs(before + kDocuments));
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
 TEST_F(JobFiles, NewDocumentUnderTheSameNameIsLeftAlone) {
