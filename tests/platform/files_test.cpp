@@ -353,11 +353,11 @@ TEST_F(Files, AClaimKeepsOthersOutAndKnowsItsOwnFile) {
     auto claim = FileClaim::TryTake("job");
     ASSERT_TRUE(claim);
     EXPECT_FALSE(FileClaim::TryTake("JOB"));
-    EXPECT_TRUE(claim->StillAt("job"));
+    EXPECT_TRUE(claim->StillThere());
 
     files::Rename("job", "old");
     WriteFile("job", "");
-    EXPECT_FALSE(claim->StillAt("job"));
+    EXPECT_FALSE(claim->StillThere());
     claim.reset();
     EXPECT_TRUE(FileClaim::TryTake("old"));
 }

@@ -173,11 +173,16 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     SpoolInvoice("b.mrg", "1001");
     RunLine("/I");
     RunLine("/I /Mb.mrg");
-    files::Remove(kSpool + "b.mrg");
+    // Print reads the file that was claimed, and that is now cut short where it is.
+    QFile claimed(paths::ToHost(kSpool + "b.mrg"));
+    ASSERT_TRUE(claimed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    claimed.write(QByteArray(LineReader::kLongestLine + 1, 'x'));
+    claimed.close();
     Entry("Print", Jobs().at(1)).trigger();
 
     EXPECT_FALSE(RunPostedTasks());
-    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    // The other window went as it does at the end, and the rewritten file is left as it is.
+    EXPECT_THAT(SpoolFolder(), ElementsAre("b.mrg"));
     EXPECT_EQ(exit_status::Value(), 1);
 }
 
