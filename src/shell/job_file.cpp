@@ -101,7 +101,12 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
         }
     } catch (const RunError& error) {
         if (paths::IsFile(file)) {
-            Reject(file, error.description(), InSpoolFolder(file));
+            // Set aside by its name only where that name is the spool folder's own entry, as no
+            // link on the way can then lead the rename elsewhere.
+            const bool entry =
+                paths::Folder(file).compare(RealSpelling(mStartUp::gSpoolDir) + u'\\',
+                                            Qt::CaseInsensitive) == 0;
+            Reject(file, error.description(), entry && InSpoolFolder(file));
             return nullptr;
         }
         obstacle = error.description();
