@@ -613,6 +613,10 @@ QString FileClaim::WhyRefused(const QString& path) {
     return Obstacle(Walk(HostName(path), O_PATH));
 }
 
+bool FileClaim::ThroughRefusedLink(const QString& path) {
+    return !Walk(HostName(path), O_PATH).refused.isEmpty();
+}
+
 bool FileClaim::StillThere() const {
     struct stat named;
     return fstatat(folder_.get(), name_, &named, AT_SYMLINK_NOFOLLOW) == 0 &&

@@ -163,6 +163,8 @@ public:
     // symbolic link that leads to none, or in a loop, or one that another user could have put
     // there. Empty when nothing stands in the way, and when there is nothing of that name.
     static QString WhyRefused(const QString& path);
+    // Whether one of those reasons is a link that may not be followed.
+    static bool ThroughRefusedLink(const QString& path);
 
     // False once the name no longer names what was claimed.
     bool StillThere() const;
