@@ -128,12 +128,16 @@ private:
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
+    // The link is the other user's from the start, as root could otherwise make one of its own.
     void Swap(const QByteArray& name) const {
-        const QByteArray path = folder_ + name, aside = folder_ + '.' + name;
-        if (rename(path, aside) != 0) return;
-        if (symlink(name.endsWith(".mrg") ? merge_ : capture_, path) == 0) {
-            lchown(path, kAttacker, kAttacker);
+        const QByteArray path = folder_ + name, aside = folder_ + '.' + name,
+                         link = folder_ + ".link-" + name;
+        unlink(link);
+        if (symlink(name.endsWith(".mrg") ? merge_ : capture_, link) != 0 ||
+            lchown(link, kAttacker, kAttacker) != 0 || rename(path, aside) != 0) {
+            return;
         }
+        rename(link, path);
         std::this_thread::sleep_for(std::chrono::microseconds(300));
         unlink(path);
         rename(aside, path);
