@@ -10,7 +10,7 @@
 
 QImage PictureLoader::Load(const QString& path, std::optional<uid_t> named_by) {
     // What is read is the file that was opened, whatever its name leads to by then.
-    const Descriptor opened = files::OpenNamed(path, named_by);
+    const Descriptor opened = files::OpenNamed(path, named_by ? named_by : named_by_);
     struct stat status;
     if (!opened || fstat(opened.get(), &status) != 0) return {};
 

@@ -231,6 +231,9 @@ Stop MergeEngine::Run::BadTemplate(MergeResult::Ending ending, const QString& fa
 MergeTemplate MergeEngine::Run::ReadTemplate() {
     LineReader file =
         store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
+    // The pictures of a template that this user keeps are this user's to choose; those of one that
+    // another user's merge file chose, with its folder, are that user's document's.
+    engine_.page_.picLoadPicture.NamedBy(folder_named_ ? engine_.page_.NamedBy : std::nullopt);
     try {
         return MergeTemplate(file, engine_.page_);
     } catch (const RunError& error) {

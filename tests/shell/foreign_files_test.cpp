@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QImage>
 
+#include "elements/image_element.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "templates/template_file.h"
 #include "workshop.h"
 
 namespace {
@@ -316,6 +318,60 @@ TEST_F(Strangers, FilesThatAnotherUsersDocumentNamesAreOnlyThoseThatUserCouldRea
         }
         EXPECT_TRUE(paths::IsFile("C:\\docs\\secret.prn"));
     }
+}
+
+// The same for the pictures of the elements of their capture files, and of a template that their
+// merge file chose with its folder. A template of our own template folder shows what it always
+// shows, for whoever's data.
+TEST_F(Strangers, PicturesOfTheirElementsAndTemplatesAreJudgedAsTheirDocuments) {
+    ASSERT_EQ(chmod(HostSpool(), 0777), 0);
+    cDEImage secret;
+    secret.m_ImageFile = "C:\\docs\\secret.png";
+    const QByteArray form = TemplateText({secret.WriteOutput()}, false);
+    const QString theirs = HostPath("theirs");
+    QDir().mkpath(theirs);
+    Give(QFile::encodeName(theirs), kAttacker);
+    WriteFile(OnZ(theirs + "/pic.rpt"), form);
+    Give(QFile::encodeName(theirs) + "/pic.rpt", kAttacker);
+    WriteFile(kTemplates + "pic.rpt", form);
+    ASSERT_EQ(chmod(Host(kTemplates + "pic.rpt"), 0600), 0);
+    const auto merge = [](const QString& form_path) {
+        return "[REPORT]\r\n" + form_path.toUtf8() + "\r\n[STATIC]\r\nINV_NO~1\r\n";
+    };
+    const auto inked = [](const SpooledJob& job) {
+        return !InkBounds(Pdf(job.path).Raster(1, 30)).isNull();
+    };
+
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* name;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"their element", CaptureFile().Add("IMAGEEXTENDED", secret.CopyOut()).Bytes(), "a.kvq",
+         false},
+        {"their template", merge(OnZ(theirs + "/pic.rpt")), "a.mrg", false},
+        {"our template", merge("pic.rpt"), "a.mrg", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::size_t before = office.Jobs().size();
+        WriteFile(kSpool + test.name, test.file);
+        Give(Host(kSpool + test.name), kAttacker);
+        const Outcome run =
+            Start(QString(test.name).endsWith(".mrg") ? QString("/Ma.mrg") : "/Ua.kvq");
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        const std::vector<SpooledJob> jobs = office.Jobs();
+        EXPECT_EQ(std::count_if(jobs.begin() + before, jobs.end(), inked), test.shown ? 1 : 0);
+    }
+
+    // Our template, which they name with its folder, is missing to them.
+    WriteFile(kSpool + "a.mrg", merge(kTemplates + "pic.rpt"));
+    Give(Host(kSpool + "a.mrg"), kAttacker);
+    const Outcome run = Start("/Ma.mrg");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasText("could not be opened"));
 }
 
 // A link of another user's anywhere on the way to the file that steers the program, and a file
