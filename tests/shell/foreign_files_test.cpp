@@ -100,12 +100,15 @@ public:
     }
 };
 
-// Swaps the names that it is given for links to a private file and back, as fast as it can, as a
-// user who may rename the entries of the spool folder would.
+// Swaps the names that it is given for links to a private file or folder and back, as fast as it
+// can, as a user who may rename the entries of the spool folder would.
 class Swapper {
 public:
-    Swapper(QByteArray folder, QByteArray capture, QByteArray merge)
-        : folder_(std::move(folder)), capture_(std::move(capture)), merge_(std::move(merge)) {
+    Swapper(QByteArray folder, QByteArray capture, QByteArray merge, QByteArray private_folder)
+        : folder_(std::move(folder)),
+          capture_(std::move(capture)),
+          merge_(std::move(merge)),
+          private_folder_(std::move(private_folder)) {
         thread_ = std::thread([this] { Run(); });
     }
     ~Swapper() {
@@ -135,8 +138,11 @@ private:
         const QByteArray path = folder_ + name, aside = folder_ + '.' + name,
                          link = folder_ + ".link-" + name;
         unlink(link);
-        if (symlink(name.endsWith(".mrg") ? merge_ : capture_, link) != 0 ||
-            lchown(link, kAttacker, kAttacker) != 0 || rename(path, aside) != 0) {
+        const QByteArray& target = !name.contains('.')     ? private_folder_
+                                   : name.endsWith(".mrg") ? merge_
+                                                           : capture_;
+        if (symlink(target, link) != 0 || lchown(link, kAttacker, kAttacker) != 0 ||
+            rename(path, aside) != 0) {
             return;
         }
         rename(link, path);
@@ -145,7 +151,7 @@ private:
         rename(aside, path);
     }
 
-    const QByteArray folder_, capture_, merge_;
+    const QByteArray folder_, capture_, merge_, private_folder_;
     std::mutex mutex_;
     QByteArrayList names_;
     std::atomic<bool> done_ = false;
@@ -156,16 +162,26 @@ private:
 // that was claimed, or nothing, and our own file is neither deleted nor renamed.
 TEST_F(Strangers, AFileSwappedAfterItsClaimNeverGivesWayToTheOneThatTakesItsName) {
     ASSERT_EQ(chmod(HostSpool(), 0777), 0);
-    Swapper swapper(HostSpool(), Host("C:\\docs\\secret.kvq"), Host("C:\\docs\\secret.mrg"));
+    Swapper swapper(HostSpool(), Host("C:\\docs\\secret.kvq"), Host("C:\\docs\\secret.mrg"),
+                    Host("C:\\docs"));
     const auto give = [&](const QByteArrayList& names) {
         swapper.Between([&] {
             QDir spool(paths::ToHost(kSpool));
-            for (const QString& left : spool.entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot)) {
-                spool.remove(left);
+            for (const QFileInfo& left : spool.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot)) {
+                if (left.isDir() && !left.isSymLink()) {
+                    QDir(left.filePath()).removeRecursively();
+                } else {
+                    spool.remove(left.fileName());
+                }
             }
             for (const QByteArray& name : names) {
-                if (name.endsWith(".mrg")) {
+                if (!name.contains('.')) {
+                    // Their folder, with a merge file of the name that one of ours has.
+                    QDir().mkpath(paths::ToHost(kSpool) + '/' + name);
+                    SpoolInvoice(name + "\\secret.mrg", "HARMLESS");
+                    Give(HostSpool() + name + "/secret.mrg", kAttacker);
+                } else if (name.endsWith(".mrg")) {
                     SpoolInvoice(name, "HARMLESS");
                 } else {
                     Spool(name, "HARMLESS");
@@ -176,7 +192,9 @@ TEST_F(Strangers, AFileSwappedAfterItsClaimNeverGivesWayToTheOneThatTakesItsName
         });
     };
     const std::pair<QByteArray, QString> kRoads[] = {
-        {"a.kvq", "/Ua.kvq"}, {"a.mrg", "/Ma.mrg"}, {"a.kvq", ""}, {"a.kvq", "/#a.kvq"}};
+        {"a.kvq", "/Ua.kvq"}, {"a.mrg", "/Ma.mrg"},       {"a.kvq", ""},
+        {"a.kvq", "/#a.kvq"}, {"ad", "/Mad\\secret.mrg"},
+    };
     for (const auto& [name, line] : kRoads) {
         for (int run = 0; run < 40; ++run) {
             give({name});
