@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -36,6 +39,8 @@ public:
     bool Silent = false;      // a document starts without the canvas defaults
     bool Aborted = false;     // a replay stops at its next line, and counts as cut short
     QString TextFile;         // where the next document's text goes
+    // The owner of a document that another user gave, who must be able to read what it names.
+    std::optional<uid_t> NamedBy;
 
     double PageHeight = 0;
     double PrintX = 0, PrintY = 0;

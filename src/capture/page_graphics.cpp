@@ -91,7 +91,7 @@ void Page::DrawCircle(float cx, float cy, float radius, Colour Color) {
 
 void Page::Image(float x, float y, const QString& imageFile) {
     if (NoPrinters) return;
-    const QImage picture = picLoadPicture.Load(imageFile);
+    const QImage picture = picLoadPicture.Load(imageFile, NamedBy);
     if (picture.isNull()) return;
     const QPointF corner = OnCanvas({ScaleConvert(x), ScaleConvert(y)});
     BeginMark();

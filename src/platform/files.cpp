@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -115,40 +117,145 @@ bool RenameOnHost(const QByteArray& source, const QByteArray& target) {
     return errno == EINVAL && access(target, F_OK) != 0 && std::rename(source, target) == 0;
 }
 
-QByteArray FolderOf(const QByteArray& name) {
-    const qsizetype cut = name.lastIndexOf('/');
-    return cut < 0 ? "." : cut == 0 ? "/" : name.left(cut);
-}
+constexpr int kMostLinks = 40;  // as many as the kernel follows
 
-struct Entry {
-    QString obstacle;
-    bool followed = false;  // a symbolic link that may be followed
+enum class Links {
+    OfOwnersOrFolders,  // this user's, root's, or the owner's of the folder that holds the link
+    OfOwners,           // this user's or root's
 };
 
-// Anyone may put a link into a shared folder, and what it leads to would be read with this user's
-// rights. As the kernel does in a shared folder, but in every folder, a link is followed only when
-// it is the user's own or the folder owner's.
-Entry Examine(const QByteArray& name) {
-    struct stat entry;
-    if (lstat(name, &entry) != 0) return {};
-    const bool link = S_ISLNK(entry.st_mode);
-    if (link) {
-        struct stat folder;
-        if (entry.st_uid != geteuid() &&
-            (stat(FolderOf(name), &folder) != 0 || folder.st_uid != entry.st_uid)) {
-            return {"a symbolic link of another user's, which is not followed"};
+// Where a walk ended. Without a refusal or an error, `file` is what the path leads to.
+struct Walked {
+    Descriptor folder;  // that holds the last name met
+    QByteArray name;
+    Descriptor file;
+    // What the path's own last name was, in the folder that held it: a link or the file.
+    Descriptor entry_folder;
+    QByteArray entry_name;
+    struct stat entry {};
+    bool linked = false;  // that name is a link
+    // A link that is not followed, and whether it is the path's own last name.
+    QByteArray refused;
+    bool refused_entry = false;
+    int error = 0;
+};
+
+// Whether another user could go there too: that user's own, or open to anyone.
+bool MayReach(const struct stat& status, uid_t reader, mode_t own, mode_t anyone) {
+    return (status.st_uid == reader && (status.st_mode & own) != 0) ||
+           (status.st_mode & anyone) != 0;
+}
+
+// Follows the names one at a time from an open folder, so that what each name is cannot change
+// between its look-up and its use. `flags` open the last one; with O_PATH nothing is opened that
+// could have an effect.
+void Follow(Walked& walked, Descriptor at, const QByteArray& path, int flags, Links links,
+            std::optional<uid_t> reader) {
+    std::vector<QByteArray> names;
+    const auto push = [&names](const QByteArray& more) {
+        const QList<QByteArray> parts = more.split('/');
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            if (!part->isEmpty() && *part != ".") names.push_back(*part);
         }
-        if (stat(name, &entry) != 0) {
-            if (errno == ENOENT) return {"a symbolic link that leads to no file"};
-            if (errno == ELOOP) return {"a loop of symbolic links"};
-            // The open tells.
-            return {.obstacle = {}, .followed = true};
+    };
+    push(path);
+    QByteArray shown;
+    bool top = true;
+    int followed = 0;
+    const uid_t user = geteuid();
+    const auto fail = [&walked](int error) { walked.error = error; };
+    while (!names.empty()) {
+        const QByteArray name = names.back();
+        names.pop_back();
+        const bool last = names.empty();
+        // The first time that the names run out, this is the path's own last one.
+        const bool entry_name = std::exchange(top, top && !last) && last;
+        struct stat holder;
+        if (fstat(at.get(), &holder) != 0) return fail(errno);
+        if (reader && !MayReach(holder, *reader, S_IXUSR, S_IXOTH)) return fail(EACCES);
+        Descriptor entry;
+        if (last && (flags & O_PATH) == 0) {
+            entry = Descriptor(openat(at.get(), name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!entry && errno != ELOOP) return fail(errno);
         }
+        if (!entry) entry = Descriptor(openat(at.get(), name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status;
+        if (!entry || fstat(entry.get(), &status) != 0) return fail(errno);
+        if (entry_name) {
+            walked.entry_folder = Descriptor(fcntl(at.get(), F_DUPFD_CLOEXEC, 0));
+            walked.entry_name = name;
+            walked.entry = status;
+            walked.linked = S_ISLNK(status.st_mode);
+        }
+        if (S_ISLNK(status.st_mode)) {
+            const bool trusted =
+                status.st_uid == user || status.st_uid == 0 ||
+                (links == Links::OfOwnersOrFolders && status.st_uid == holder.st_uid);
+            if (!trusted) {
+                walked.refused = shown + '/' + name;
+                walked.refused_entry = entry_name;
+                return;
+            }
+            if (++followed > kMostLinks) return fail(ELOOP);
+            QByteArray target(PATH_MAX, Qt::Uninitialized);
+            const ssize_t size = readlinkat(entry.get(), "", target.data(), target.size());
+            if (size < 0) return fail(errno);
+            target.truncate(size);
+            if (target.startsWith('/')) {
+                at = Descriptor(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                shown.clear();
+            }
+            push(target);
+            // A link to a folder where a file was asked for.
+            if (names.empty()) return fail(EISDIR);
+            continue;
+        }
+        if (last) {
+            if (reader && !MayReach(status, *reader, S_IRUSR, S_IROTH)) return fail(EACCES);
+            walked.folder = std::move(at);
+            walked.name = name;
+            walked.file = std::move(entry);
+            return;
+        }
+        if (!S_ISDIR(status.st_mode)) return fail(ENOTDIR);
+        at = std::move(entry);
+        shown += '/' + name;
     }
-    if (!S_ISREG(entry.st_mode)) {
-        return {link ? "a symbolic link to something other than a plain file" : "not a plain file"};
+    fail(EISDIR);
+}
+
+// Walks a host path a name at a time, from the host's root.
+Walked Walk(QByteArray path, int flags, Links links = Links::OfOwnersOrFolders,
+            std::optional<uid_t> reader = {}) {
+    Walked walked;
+    if (path.isEmpty()) {
+        walked.error = ENOENT;
+        return walked;
     }
-    return {.obstacle = {}, .followed = link};
+    if (!path.startsWith('/')) path = QFile::encodeName(QDir::currentPath()) + '/' + path;
+    Follow(walked, Descriptor(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)), path, flags, links,
+           reader);
+    return walked;
+}
+
+// Why the walk led to nothing that may be claimed. Empty when there is plainly nothing of that
+// name, or something that the open tells about.
+QString Obstacle(const Walked& walked) {
+    if (!walked.refused.isEmpty()) {
+        constexpr char kNotFollowed[] = "a symbolic link of another user's, which is not followed";
+        if (walked.refused_entry) return kNotFollowed;
+        return QString("reached through %1, %2")
+            .arg(QFile::decodeName(walked.refused), kNotFollowed);
+    }
+    if (walked.error == ELOOP) return "a loop of symbolic links";
+    if (walked.linked && (walked.error == ENOENT || walked.error == ENOTDIR)) {
+        return "a symbolic link that leads to no file";
+    }
+    if (walked.error != 0) return {};
+    struct stat status;
+    if (fstat(walked.file.get(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    return walked.linked ? "a symbolic link to something other than a plain file"
+                         : "not a plain file";
 }
 
 // The beginning of a host name that leaves room for the ending.
@@ -264,36 +371,69 @@ QString FirstLine(const QString& path) {
 }
 
 QString OwnFirstLine(const QString& path, QString& distrust) {
-    if (!paths::IsFile(path)) return {};
-    const QByteArray name = HostName(path);
-    const auto trusted = [](uid_t owner) { return owner == geteuid() || owner == 0; };
-    try {
-        Descriptor file(open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-        if (!file && errno == ELOOP) {
-            struct stat link;
-            if (lstat(name, &link) == 0 && !trusted(link.st_uid)) {
-                distrust = "it is reached through another user's link";
-                return {};
-            }
-            file = OpenRegular(name, O_RDONLY);
-        }
-        // Whatever the name led to, only what was opened counts.
-        struct stat status;
-        if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            IsKernelReport(file)) {
-            return {};
-        }
-        if (!trusted(status.st_uid)) {
-            distrust = "another user owns it";
-        } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            distrust = "other users may write to it";
-        }
-        if (!distrust.isEmpty()) return {};
-        return FromAnsi(
-            LineReader(std::move(file), LineReader::HandEdited).ReadLine().value_or(""));
-    } catch (const RunError&) {
+    const QString host = paths::ToHost(path);
+    if (host.isEmpty()) return {};
+    // Every link on the way, of a folder or of the file, in a chain or not, must be trusted too.
+    Walked walked = Walk(paths::HostBytes(host), O_RDONLY, Links::OfOwners);
+    if (!walked.refused.isEmpty()) {
+        distrust = "it is reached through another user's link";
         return {};
     }
+    struct stat status;
+    if (walked.error != 0 || fstat(walked.file.get(), &status) != 0 || S_ISDIR(status.st_mode)) {
+        return {};
+    }
+    if (!S_ISREG(status.st_mode) || IsKernelReport(walked.file)) {
+        distrust = "it is not a plain file";
+    } else if (status.st_uid != geteuid() && status.st_uid != 0) {
+        distrust = "another user owns it";
+    } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        distrust = "other users may write to it";
+    }
+    if (!distrust.isEmpty()) return {};
+    try {
+        return FromAnsi(
+            LineReader(std::move(walked.file), LineReader::HandEdited).ReadLine().value_or(""));
+    } catch (const RunError& error) {
+        distrust = error.number() == RunError::kOverflow
+                       ? QString("its first line is longer than %1 MB")
+                             .arg(LineReader::kLongestLine / (1024 * 1024))
+                       : error.description();
+        return {};
+    }
+}
+
+Descriptor OpenNamed(const QString& path, std::optional<uid_t> named_by) {
+    const QString host = paths::ToHost(path);
+    if (host.isEmpty()) return Descriptor();
+    if (!named_by || *named_by == geteuid() || *named_by == 0) {
+        try {
+            return OpenRegular(paths::HostBytes(host), O_RDONLY);
+        } catch (const RunError&) {
+            return Descriptor();
+        }
+    }
+    Walked walked = Walk(paths::HostBytes(host), O_RDONLY, Links::OfOwnersOrFolders, named_by);
+    struct stat status;
+    if (!walked.refused.isEmpty() || walked.error != 0 || fstat(walked.file.get(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || IsKernelReport(walked.file)) {
+        return Descriptor();
+    }
+    return std::move(walked.file);
+}
+
+Descriptor OpenThroughTrustedLinks(const QString& path) {
+    Walked walked = Walk(HostName(path), O_RDONLY);
+    struct stat status;
+    if (!walked.refused.isEmpty() || walked.error != 0 || fstat(walked.file.get(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || IsKernelReport(walked.file)) {
+        return Descriptor();
+    }
+    return std::move(walked.file);
+}
+
+QString HeldPath(const Descriptor& file) {
+    return QStringLiteral("/proc/self/fd/%1").arg(file.get());
 }
 
 void Replace(const QString& path, QByteArrayView bytes) {
@@ -437,44 +577,68 @@ void FileWriter::Close() {
     if (!file_.Close()) ThrowErrno();
 }
 
-FileClaim::FileClaim(Descriptor file) : file_(std::move(file)), fingerprint_(Fingerprint(file_)) {}
+FileClaim::FileClaim(Descriptor file, Descriptor folder, QByteArray name, QString host_path)
+    : file_(std::move(file)),
+      folder_(std::move(folder)),
+      name_(std::move(name)),
+      host_path_(std::move(host_path)),
+      fingerprint_(Fingerprint(file_)) {}
 
 std::optional<FileClaim> FileClaim::TryTake(const QString& path) {
-    const QByteArray name = HostName(path);
-    const Entry entry = Examine(name);
-    if (!entry.obstacle.isEmpty()) throw RunError(RunError::kFileAccess, entry.obstacle);
-    // Nor a link that has taken the file's place since.
-    const int flags = entry.followed ? 0 : O_NOFOLLOW;
-    // Network file systems grant an exclusive lock only on a file that is open for writing.
-    Descriptor file = OpenRegular(name, O_RDONLY | flags);
-    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EBADF && access(name, W_OK) == 0) {
-        file = OpenRegular(name, O_RDWR | flags);
+    const QString host = paths::ToHost(path);
+    Walked walked = Walk(paths::HostBytes(host), O_RDONLY);
+    if (const QString obstacle = Obstacle(walked); !obstacle.isEmpty()) {
+        throw RunError(RunError::kFileAccess, obstacle);
+    }
+    if (walked.error != 0) throw RunError::FromErrno(walked.error);
+    Descriptor file = std::move(walked.file);
+    if (IsKernelReport(file)) throw RunError(RunError::kFileAccess, "not a plain file");
+    // Network file systems grant an exclusive lock only on a file that is open for writing. The
+    // same file is opened again, not its name.
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EBADF) {
+        if (Descriptor writable(open(paths::HostBytes(files::HeldPath(file)), O_RDWR | O_CLOEXEC));
+            writable) {
+            file = std::move(writable);
+        }
     }
     // Where there are no locks at all, printing matters more than the claim.
     if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
-    return FileClaim(std::move(file));
+    FileClaim claim(std::move(file), std::move(walked.entry_folder), walked.entry_name, host);
+    claim.device_ = walked.entry.st_dev;
+    claim.inode_ = walked.entry.st_ino;
+    return claim;
 }
 
-QString FileClaim::WhyRefused(const QString& path) { return Examine(HostName(path)).obstacle; }
+QString FileClaim::WhyRefused(const QString& path) {
+    return Obstacle(Walk(HostName(path), O_PATH));
+}
 
-bool FileClaim::StillAt(const QString& path) const {
-    struct stat held, named;
-    return fstat(file_.get(), &held) == 0 && stat(HostName(path), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+bool FileClaim::ThroughRefusedLink(const QString& path) {
+    return !Walk(HostName(path), O_PATH).refused.isEmpty();
+}
+
+bool FileClaim::StillThere() const {
+    struct stat named;
+    return fstatat(folder_.get(), name_, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == device_ && named.st_ino == inode_;
 }
 
 bool FileClaim::Rewritten() const { return Fingerprint(file_) != fingerprint_; }
 
-QString FileClaim::WhyKept(const QString& path) const {
-    const QByteArray name = HostName(path);
-    const QByteArray folder = FolderOf(name);
-    if (faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
+uid_t FileClaim::Owner() const {
+    struct stat status;
+    return fstat(file_.get(), &status) == 0 ? status.st_uid : geteuid();
+}
+
+QString FileClaim::WhyKept() const {
+    if (faccessat(folder_.get(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
         return RunError::FromErrno(errno).description();
     }
     // In a sticky folder, such as a shared spool folder, an entry is only its owner's to take away;
     // of a link, that is the link's owner.
     struct stat held, parent;
-    if (lstat(name, &held) != 0 || stat(folder, &parent) != 0) {
+    if (fstatat(folder_.get(), name_, &held, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstat(folder_.get(), &parent) != 0) {
         return RunError::FromErrno(errno).description();
     }
     const uid_t user = geteuid();
@@ -483,6 +647,33 @@ QString FileClaim::WhyKept(const QString& path) const {
         return RunError(RunError::kPermissionDenied).description();
     }
     return {};
+}
+
+bool FileClaim::Remove() const {
+    if (!StillThere()) return true;
+    return unlinkat(folder_.get(), name_, 0) == 0 || errno == ENOENT;
+}
+
+QString FileClaim::RenameAside(const QString& suffix) const {
+    if (!StillThere()) return {};
+    const QString folder = host_path_.left(host_path_.lastIndexOf('/') + 1);
+    const QString name = host_path_.mid(folder.size());
+    const long longest = fpathconf(folder_.get(), _PC_NAME_MAX);
+    for (int number = 1;; ++number) {
+        const QString ending = number == 1 ? suffix : suffix + QString(".%1").arg(number);
+        const QString target = Shortened(name, ending, longest > 0 ? longest : 255) + ending;
+        const QByteArray bytes = paths::HostBytes(target);
+        struct stat status;
+        if (fstatat(folder_.get(), bytes, &status, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (renameat2(folder_.get(), name_, folder_.get(), bytes, RENAME_NOREPLACE) == 0) {
+            return paths::FromHost(folder + target);
+        }
+        // Some network file systems do not know the flag.
+        if (errno == EINVAL && renameat(folder_.get(), name_, folder_.get(), bytes) == 0) {
+            return paths::FromHost(folder + target);
+        }
+        if (fstatat(folder_.get(), bytes, &status, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    }
 }
 
 // A read lease is refused while there is a writer; a network file system refuses it without one

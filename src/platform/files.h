@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <limits>
 #include <memory>
 #include <optional>
@@ -47,6 +49,18 @@ void ReplaceFrom(const QString& path, const Descriptor& source);
 // The same for a file of that name in the open folder, as the host spells it.
 void Replace(const Descriptor& folder, const QString& name, QByteArrayView bytes);
 void ReplaceFrom(const Descriptor& folder, const QString& name, const Descriptor& source);
+
+// A file that a document of another user names, such as a picture or a raw file: it is opened
+// only when that user could read it too, that is when it is that user's own or anyone may read
+// it, on a way whose every folder is that user's own or one that anyone may search, and through
+// no link that another user could have put there. Otherwise, and when it is missing, nothing.
+// Without an owner, for the user's own documents, it is opened as any file is.
+Descriptor OpenNamed(const QString& path, std::optional<uid_t> named_by);
+// A plain file reached through no link that another user could have put there.
+Descriptor OpenThroughTrustedLinks(const QString& path);
+// A host path that leads to the open file itself, whatever has become of its name since, for
+// what can only open files by their paths.
+QString HeldPath(const Descriptor& file);
 
 // Makes an empty file; false when the name is taken.
 bool CreateNew(const QString& path);
@@ -135,30 +149,48 @@ private:
     QByteArray buffer_;
 };
 
-// Marks a job's file as in use, to other jobs of this process and to other processes.
+// Marks a job's file as in use, to other jobs of this process and to other processes. The path is
+// walked a name at a time, and a symbolic link met anywhere on the way, at every step of a chain,
+// is followed only when this user, root or the owner of the folder that holds it owns it. What was
+// claimed is then all there is: the job reads it from the claim, and deletes or renames its name
+// only while that name, in the folder that held it at the claim, is still the one claimed.
 class FileClaim {
 public:
     // Nothing when the file is in use; throws when it cannot be opened, or for what WhyRefused
     // tells.
     static std::optional<FileClaim> TryTake(const QString& path);
-    // Why the path's last name is not to be claimed, whoever asks: it is no plain file, or a
-    // symbolic link that leads to none, or one whose owner is neither this user nor the folder's.
-    // Empty when nothing stands in the way, and when there is nothing of that name.
+    // Why the path is not to be claimed, whoever asks: it is no plain file, or is reached through a
+    // symbolic link that leads to none, or in a loop, or one that another user could have put
+    // there. Empty when nothing stands in the way, and when there is nothing of that name.
     static QString WhyRefused(const QString& path);
+    // Whether one of those reasons is a link that may not be followed.
+    static bool ThroughRefusedLink(const QString& path);
 
-    // False once the path names another file, or none.
-    bool StillAt(const QString& path) const;
+    // False once the name no longer names what was claimed.
+    bool StillThere() const;
     // True when it no longer holds the bytes that it held when it was claimed.
     bool Rewritten() const;
     // True while a program has it open for writing. Only the user's own files on a local disk tell.
     bool BeingWritten() const;
-    // Empty when this process may delete the file at the path, or rename it within its folder;
+    // Empty when this process may delete the file's name, or rename it within its folder;
     // otherwise why it may not.
-    QString WhyKept(const QString& path) const;
+    QString WhyKept() const;
+    // False when the name is still there and could not be deleted.
+    bool Remove() const;
+    // As files::RenameAside, but only while the name is still the one claimed. The new path.
+    QString RenameAside(const QString& suffix) const;
+
+    // Where the claimed file itself is read, by whatever reads files by their paths.
+    QString ReadPath() const { return files::HeldPath(file_); }
+    uid_t Owner() const;
 
 private:
-    explicit FileClaim(Descriptor file);
+    FileClaim(Descriptor file, Descriptor folder, QByteArray name, QString host_path);
 
     Descriptor file_;
+    Descriptor folder_;  // that holds the name
+    QByteArray name_;
+    QString host_path_;
+    quint64 device_ = 0, inode_ = 0;  // of what the name was at the claim, a link or the file
     std::size_t fingerprint_;
 };

@@ -19,6 +19,10 @@ void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)
 
 void PrintPreview::terminate() { parts_->page.Aborted = true; }
 void PrintPreview::notVisible() { parts_->page.Silent = true; }
+void PrintPreview::NamedBy(std::optional<uid_t> owner) {
+    parts_->page.NamedBy = owner;
+    parts_->page.picLoadPicture.NamedBy(owner);
+}
 
 // Rendering.
 

@@ -101,6 +101,9 @@ public:
     void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
     bool DENeedsSave();
     void PrintMerge(const QString& mergeFile, int mode = 0);
+    // The owner of the documents to come, when another user gave them: the files that they name
+    // are read only when that user could read them too.
+    void NamedBy(std::optional<uid_t> owner);
     void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray, int prnToFile);
     void YAdjust(float y);
     void YAdjustLines(float y);

@@ -92,9 +92,11 @@ void RunMerge(const JobOptions& options) {
     DebugTrace("Merge print:" + path);
     const auto file = JobFile::Claim(path, JobFile::Origin::Named, templates.size());
     if (!file) {
-        // One that is in use belongs to another job, which shows it.
+        // One that is in use belongs to another job, which shows it. One reached through a link
+        // that is not followed has been named, and is not to be read by its name either.
         const QFileInfo found(paths::ToHost(path));
-        if (options.NeedsWindow() && !(found.isFile() && found.isReadable())) {
+        if (options.NeedsWindow() && !(found.isFile() && found.isReadable()) &&
+            !FileClaim::ThroughRefusedLink(path)) {
             ShowUnopenedMerge(path, options);
         }
         return;

@@ -1,5 +1,7 @@
 #include "shell/job_file.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 #include <QSet>
@@ -21,12 +23,16 @@ bool InSpoolFolder(const QString& path) {
     return paths::SameFile(paths::Folder(path), mStartUp::gSpoolDir);
 }
 
-// False when the file was to be set aside and could not be.
-bool Reject(const QString& path, const QString& reason, bool set_aside) {
-    const QString kept_as = set_aside ? files::RenameAside(path, ".failed") : QString();
+void Report(const QString& path, const QString& reason, const QString& kept_as) {
     QString report = path + ": " + reason.simplified();
     if (!kept_as.isEmpty()) report += " (kept as " + paths::FileName(kept_as) + ")";
     exit_status::ReportFailure(report);
+}
+
+// False when the file was to be set aside and could not be.
+bool Reject(const QString& path, const QString& reason, bool set_aside) {
+    const QString kept_as = set_aside ? files::RenameAside(path, ".failed") : QString();
+    Report(path, reason, kept_as);
     return !set_aside || !kept_as.isEmpty();
 }
 
@@ -83,8 +89,8 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
     try {
         std::optional<FileClaim> claim = FileClaim::TryTake(file);
         if (claim && origin == Origin::Found && claim->BeingWritten()) return nullptr;
-        if (claim && claim->StillAt(file)) {
-            if (const QString reason = claim->WhyKept(file); !reason.isEmpty()) {
+        if (claim && claim->StillThere()) {
+            if (const QString reason = claim->WhyKept(); !reason.isEmpty()) {
                 // It would be printed again by every later start, and hold up the files behind
                 // it.
                 Leave(file, "not printed, since it could not be deleted afterwards: " + reason,
@@ -95,7 +101,12 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
         }
     } catch (const RunError& error) {
         if (paths::IsFile(file)) {
-            Reject(file, error.description(), InSpoolFolder(file));
+            // Set aside by its name only where that name is the spool folder's own entry, as no
+            // link on the way can then lead the rename elsewhere.
+            const bool entry =
+                paths::Folder(file).compare(RealSpelling(mStartUp::gSpoolDir) + u'\\',
+                                            Qt::CaseInsensitive) == 0;
+            Reject(file, error.description(), entry && InSpoolFolder(file));
             return nullptr;
         }
         obstacle = error.description();
@@ -143,6 +154,12 @@ JobFile::~JobFile() {
     if (!Settle()) stuck.push_back(std::move(claim_));
 }
 
+std::optional<uid_t> JobFile::ForeignOwner() const {
+    const uid_t owner = claim_.Owner();
+    if (owner == geteuid() || owner == 0) return std::nullopt;
+    return owner;
+}
+
 void JobFile::DocumentEnded(const std::optional<QString>& failure) {
     --documents_left_;
     if (held_) held_->Release(!failure);
@@ -151,11 +168,16 @@ void JobFile::DocumentEnded(const std::optional<QString>& failure) {
 
 bool JobFile::Settle() const {
     // The business system may have put its next document under the same name by now.
-    const bool still_there = claim_.StillAt(path_) && !claim_.Rewritten();
-    if (failure_) return Reject(path_, *failure_, still_there && in_spool_folder_);
+    const bool still_there = claim_.StillThere() && !claim_.Rewritten();
+    if (failure_) {
+        const QString kept_as =
+            still_there && in_spool_folder_ ? claim_.RenameAside(".failed") : QString();
+        Report(path_, *failure_, kept_as);
+        return !(still_there && in_spool_folder_) || !kept_as.isEmpty();
+    }
     if (documents_left_ > 0 || !still_there) return true;
     mStartUp::DebugTrace("ProcessCommandLine 2 - kill " + path_);
-    if (files::Remove(path_)) return true;
+    if (claim_.Remove()) return true;
 
     exit_status::ReportFailure(path_ + ": the job is done, but its file could not be deleted");
     return !in_spool_folder_;

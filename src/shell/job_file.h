@@ -36,7 +36,13 @@ public:
     JobFile(QString path, FileClaim claim, int documents);
     ~JobFile();
 
+    // As named in reports.
     const QString& Path() const { return path_; }
+    // Where the file that was claimed is read, whatever has become of its name since.
+    QString ReadPath() const { return claim_.ReadPath(); }
+    // The owner of a document that another user has given, who must be able to read whatever
+    // files it names; none for the user's own.
+    std::optional<uid_t> ForeignOwner() const;
     // Once for each document, with the reason why it is not whole, if there is one.
     void DocumentEnded(const std::optional<QString>& failure);
 

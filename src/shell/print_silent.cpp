@@ -7,10 +7,11 @@
 void fPrintSilent::DoPrint(JobFile& theFile, bool merge) {
     PrintPreview1.notVisible();
     PrintPreview1.SetDictRTemplatePath({}, mStartUp::gTemplateDir);
+    PrintPreview1.NamedBy(theFile.ForeignOwner());
     if (merge) {
-        PrintPreview1.PrintMerge(theFile.Path(), kPrinterOutput);
+        PrintPreview1.PrintMerge(theFile.ReadPath(), kPrinterOutput);
     } else {
-        PrintPreview1.Replay(theFile.Path(), kPrinterOutput);
+        PrintPreview1.Replay(theFile.ReadPath(), kPrinterOutput);
     }
     theFile.DocumentEnded(PrintPreview1.Failure());
 }

@@ -137,10 +137,11 @@ void fPrint::StartFax() {
 }
 
 void fPrint::Render(bool merge, int mode) {
+    PrintPreview1.NamedBy(JobFile_->ForeignOwner());
     if (merge) {
-        PrintPreview1.PrintMerge(JobFile_->Path(), mode);
+        PrintPreview1.PrintMerge(JobFile_->ReadPath(), mode);
     } else {
-        PrintPreview1.Replay(JobFile_->Path(), mode);
+        PrintPreview1.Replay(JobFile_->ReadPath(), mode);
     }
 }
 

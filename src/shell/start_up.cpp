@@ -105,7 +105,8 @@ int Main(const QStringList& arguments) {
 QString ReadLocalOverride() {
     const QString path = "pellmark.1";
     if (own_command_line.contains("/@")) return {};
-    if (!paths::IsFile(path)) {
+    // A pipe or a device of that name is named as ignored.
+    if (!paths::Exists(path)) {
         if (QFileInfo(paths::ToHost(path)).isSymLink()) {
             messages::Show("could not access pellmark.1!", messages::Icon::Information);
         }

@@ -6,6 +6,7 @@
 #include "basics/numbers.h"
 #include "capture/page.h"
 #include "elements/element_graphics.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
@@ -82,6 +83,7 @@ private:
     void ReadMergeFile();
     LineReader OpenOverrideTemplate();
     LineReader OpenNamedTemplate();
+    LineReader OpenAsNamed();
     void UseNamedTemplate();
     Stop BadTemplate(MergeResult::Ending ending, const QString& fault) const;
     MergeTemplate ReadTemplate();
@@ -97,6 +99,7 @@ private:
     const int mode_;
     MergeData data_;
     QString template_drive_;
+    bool folder_named_ = false;  // the merge file named the template's folder too
     qint64 steps_ = 0;
 };
 
@@ -173,6 +176,7 @@ void MergeEngine::Run::UseNamedTemplate() {
     store_.TemplateName = paths::FileName(data_.template_name);
     if (const QString folder = paths::Folder(data_.template_name); !folder.isEmpty()) {
         store_.TemplateDir = folder;
+        folder_named_ = true;
         if (folder.mid(1, 1) == ":") template_drive_ = folder.left(2);
     }
     if (!store_.TemplateName.contains("default.rpt", Qt::CaseInsensitive)) return;
@@ -188,7 +192,7 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
     QString reason;
     for (bool first_try = true;; first_try = false) {
         try {
-            return LineReader(TemplatePath());
+            return first_try ? OpenAsNamed() : LineReader(TemplatePath());
         } catch (const RunError& error) {
             ShowError(error);
             if (first_try) {
@@ -206,6 +210,18 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
     }
 }
 
+// Another user's merge file may name, in a folder of its choice, only a template that that user
+// could read too. One of this user's template folder is this user's choice; a link of another
+// user's does not lead to one, in either.
+LineReader MergeEngine::Run::OpenAsNamed() {
+    const std::optional<uid_t> named_by = engine_.page_.NamedBy;
+    if (!named_by) return LineReader(TemplatePath());
+    Descriptor file = folder_named_ ? files::OpenNamed(TemplatePath(), named_by)
+                                    : files::OpenThroughTrustedLinks(TemplatePath());
+    if (!file) throw RunError(RunError::kFileNotFound);
+    return LineReader(std::move(file));
+}
+
 Stop MergeEngine::Run::BadTemplate(MergeResult::Ending ending, const QString& fault) const {
     const QString reason = "template " + TemplatePath() + ' ' + fault;
     messages::Show("The " + reason, messages::Icon::Exclamation);
@@ -215,6 +231,9 @@ Stop MergeEngine::Run::BadTemplate(MergeResult::Ending ending, const QString& fa
 MergeTemplate MergeEngine::Run::ReadTemplate() {
     LineReader file =
         store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
+    // The pictures of a template that this user keeps are this user's to choose; those of one that
+    // another user's merge file chose, with its folder, are that user's document's.
+    engine_.page_.picLoadPicture.NamedBy(folder_named_ ? engine_.page_.NamedBy : std::nullopt);
     try {
         return MergeTemplate(file, engine_.page_);
     } catch (const RunError& error) {
@@ -276,7 +295,7 @@ std::optional<QString> MergeEngine::Run::PrintCopies(MergeTemplate& form, Merged
         if (auto not_whole = host_.ReplayMerged(out.Path(), mode_)) return not_whole;
         for (const QString& path : std::as_const(data_.raw_files)) {
             try {
-                PrintRawFile(path);
+                PrintRawFile(path, engine_.page_.NamedBy);
             } catch (const RunError& error) {
                 if (!failure) failure = error.description();
             }

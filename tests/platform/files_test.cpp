@@ -361,13 +361,53 @@ TEST_F(Files, AClaimKeepsOthersOutAndKnowsItsOwnFile) {
     auto claim = FileClaim::TryTake("job");
     ASSERT_TRUE(claim);
     EXPECT_FALSE(FileClaim::TryTake("JOB"));
-    EXPECT_TRUE(claim->StillAt("job"));
+    EXPECT_TRUE(claim->StillThere());
 
     files::Rename("job", "old");
     WriteFile("job", "");
-    EXPECT_FALSE(claim->StillAt("job"));
+    EXPECT_FALSE(claim->StillThere());
     claim.reset();
     EXPECT_TRUE(FileClaim::TryTake("old"));
+}
+
+// Another user renames the claimed file, or the folder above it, away and puts a link to one of
+// ours in its place: the claim reads what it took, and deletes or renames nothing but that.
+TEST_F(Files, AClaimReadsDeletesAndRenamesOnlyWhatItTook) {
+    QDir().mkpath("private");
+    WriteFile("private\\job", "SECRET");
+    const auto swap = [](const char* name, const char* aside, const char* target) {
+        ASSERT_EQ(rename(name, aside), 0);
+        ASSERT_EQ(symlink(target, name), 0);
+    };
+
+    WriteFile("job", "HARMLESS");
+    auto claim = FileClaim::TryTake("job");
+    ASSERT_TRUE(claim);
+    swap("job", "taken", "private/job");
+    EXPECT_EQ(files::Read(claim->ReadPath()), "HARMLESS");
+    EXPECT_FALSE(claim->StillThere());
+    EXPECT_EQ(claim->RenameAside(".failed"), "");
+    EXPECT_TRUE(claim->Remove());
+    EXPECT_TRUE(QFileInfo("job").isSymLink());
+    // Once it is back under its name, it goes.
+    ASSERT_EQ(unlink("job"), 0);
+    ASSERT_EQ(rename("taken", "job"), 0);
+    EXPECT_TRUE(claim->StillThere());
+    EXPECT_TRUE(claim->Remove());
+    EXPECT_FALSE(QFileInfo::exists("job"));
+
+    // The name is looked for in the folder that held it at the claim, wherever that went.
+    QDir().mkpath("in");
+    WriteFile("in\\job", "HARMLESS");
+    claim = FileClaim::TryTake("in\\job");
+    ASSERT_TRUE(claim);
+    swap("in", "in-taken", "private");
+    EXPECT_EQ(files::Read(claim->ReadPath()), "HARMLESS");
+    EXPECT_TRUE(claim->Remove());
+    EXPECT_FALSE(QFileInfo::exists("in-taken/job"));
+
+    EXPECT_EQ(ReadFile("private\\job"), "SECRET");
+    EXPECT_THAT(QDir("private").entryList(QDir::Files), ElementsAre("job"));
 }
 
 TEST_F(Processes, ArgumentsArriveUntouchedByAnyShell) {

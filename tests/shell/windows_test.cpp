@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
@@ -188,11 +191,16 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     SpoolInvoice("b.mrg", "1001");
     RunLine("/I");
     RunLine("/I /Mb.mrg");
-    files::Remove(kSpool + "b.mrg");
+    // Print reads the file that was claimed, and that is now cut short where it is.
+    QFile claimed(paths::ToHost(kSpool + "b.mrg"));
+    ASSERT_TRUE(claimed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    claimed.write(QByteArray(LineReader::kLongestLine + 1, 'x'));
+    claimed.close();
     Entry("Print", Jobs().at(1)).trigger();
 
     EXPECT_FALSE(RunPostedTasks());
-    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    // The other window went as it does at the end, and the rewritten file is left as it is.
+    EXPECT_THAT(SpoolFolder(), ElementsAre("b.mrg"));
     EXPECT_EQ(exit_status::Value(), 1);
 }
 
@@ -385,6 +393,45 @@ TEST_F(Panes, EmailMessagesAreAnsweredWithTheirLine) {
     EXPECT_EQ(Send("AMENDLISTVIEW2|09:05|3|c@example.com|3 files|Refused|1"), "1");
     EXPECT_THAT(Lines(Frame().EmailPane()),
                 ElementsAre("3|09:00|c@example.com|3|Refused", "1|09:01|b@example.com|1|Quote"));
+}
+
+// Another user who may rename the spool folder's entries swaps the file, once the preview shows it,
+// for a link to a private document of ours of two pages: Print and E-mail still send the one page
+// that was claimed, and our document is left as it was.
+TEST_F(Panes, PrintAndEmailGoByTheFileThatWasClaimedWhateverTakesItsName) {
+    const MailServer server;
+    const QByteArray spool = QFile::encodeName(paths::ToHost(kSpool)) + '/';
+    ASSERT_EQ(chmod(spool, 0777), 0);
+    const QByteArray secret = CaptureFile().Text("SECRET").Add("NEWPAGE").Text("SECRET").Bytes();
+    WriteFile("C:\\docs\\secret.kvq", secret);
+    const QByteArray secret_path = QFile::encodeName(paths::ToHost("C:\\docs\\secret.kvq"));
+    ASSERT_EQ(chmod(QFile::encodeName(paths::ToHost("C:\\docs")), 0700), 0);
+    ASSERT_EQ(chmod(secret_path, 0600), 0);
+    Spool("a.kvq", "HARMLESS");
+    ASSERT_EQ(chown(spool + "a.kvq", 4242, 4242), 0);
+
+    RunLine("/I");
+    ASSERT_EQ(rename(spool + "a.kvq", spool + ".mine"), 0);
+    ASSERT_EQ(symlink(secret_path, spool + "a.kvq"), 0);
+    ASSERT_EQ(lchown(spool + "a.kvq", 4242, 4242), 0);
+
+    Entry("Print", Jobs().at(0)).trigger();
+    EXPECT_THAT(Printed(), ElementsAre("HARMLESS"));
+    Entry("Email").trigger();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto form = std::ranges::find(windows, "frmSendMail", &QObject::objectName);
+    ASSERT_NE(form, windows.end());
+    Type(**form, "txtRecipient", "fleet@example.com");
+    Press(**form, "cmdSend");
+    EXPECT_THAT(UUDecoded(server.Message().parts.value(0)), SizeIs(1));
+
+    Close(Jobs().at(0));
+    frmSendMail::CloseAll();
+    EXPECT_EQ(ReadFile("C:\\docs\\secret.kvq"), secret);
+    EXPECT_THAT(
+        QDir(paths::ToHost(kSpool))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        ElementsAre(".mine", "a.kvq"));
 }
 
 TEST_F(Panes, EmailButtonSendsThePreviewAndEachAttemptHasItsLine) {
