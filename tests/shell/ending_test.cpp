@@ -289,6 +289,9 @@ TEST_F(Ending, SignalKeepsTheDesignersUnsavedTemplateInACopyBesideIt) {
     MoveFirstElement();
     ASSERT_TRUE(WaitUntil([] { return paths::Exists(kTemplates + "default.rpt"); }));
     const QByteArray saved = ReadFile(kTemplates + "default.rpt");
+    const QString folder = "drives/c/brindle/main/template/";
+    ASSERT_TRUE(QFile::setPermissions(HostPath(folder + "default.rpt"),
+                                      QFile::ReadOwner | QFile::WriteOwner));
     // Closing still asks; the signal comes while the question waits.
     display.Close(Window(kFrame));
     EXPECT_FALSE(Window("pellrun").isEmpty());
@@ -302,6 +305,11 @@ TEST_F(Ending, SignalKeepsTheDesignersUnsavedTemplateInACopyBesideIt) {
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt"), saved);
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt.recovered"), "earlier copy");
     EXPECT_EQ(ReadFile(paths::FromHost(elsewhere)), "not ours");
+    // As private as the template.
+    const QFile::Permissions kept =
+        QFile::permissions(HostPath(folder + "default.rpt.recovered.3"));
+    EXPECT_TRUE(kept.testFlag(QFile::ReadOwner));
+    EXPECT_FALSE(kept & (QFile::ReadGroup | QFile::ReadOther));
     const QByteArray recovered = ReadFile(copy);
     EXPECT_NE(recovered, saved);
     EXPECT_EQ(recovered.count("\r\n"), saved.count("\r\n"));
