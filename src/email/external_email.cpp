@@ -109,13 +109,14 @@ Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& bo
                       attachments};
     draft.attachments.removeAll(QString());
 
-    if (program == MailProgram::GroupWise &&
-        !frmSendMail().ExternalSend(draft.subject, draft.body, draft.recipient,
-                                    draft.attachments)) {
-        // Only the user gives it up; a signal that asked for the end is no answer.
-        const bool given_up = process::EndSignal() == 0;
-        if (ended) ended(given_up ? Failure() : kEndedWithFormOpen, given_up);
-        return {};
+    if (program == MailProgram::GroupWise) {
+        frmSendMail form;
+        if (!form.ExternalSend(draft.subject, draft.body, draft.recipient, draft.attachments)) {
+            // Only the user gives it up; the end of the program is no answer.
+            const bool given_up = !form.EndedUnsent();
+            if (ended) ended(given_up ? Failure() : kEndedWithFormOpen, given_up);
+            return {};
+        }
     }
 
     Failure failure = MissingAttachment(draft);

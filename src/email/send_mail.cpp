@@ -112,16 +112,22 @@ frmSendMail* frmSendMail::Create() {
     return window;
 }
 
-void frmSendMail::CloseAll() {
-    QList<QPointer<QWidget>> forms;
+void frmSendMail::CloseAll() { CloseAtTheEnd(false); }
+
+bool frmSendMail::LeaveEditing() { return CloseAtTheEnd(true); }
+
+bool frmSendMail::CloseAtTheEnd(bool editing_only) {
+    QList<QPointer<frmSendMail>> forms;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<frmSendMail*>(window)) forms << window;
+        auto* form = dynamic_cast<frmSendMail*>(window);
+        if (form && (form->editing_ || !editing_only)) forms << form;
     }
-    for (const QPointer<QWidget>& form : forms) {
+    for (const QPointer<frmSendMail>& form : forms) {
         if (!form) continue;
-        static_cast<frmSendMail*>(form.data())->program_ending_ = true;
+        form->program_ending_ = true;
         form->close();
     }
+    return !forms.isEmpty();
 }
 
 QWidget* frmSendMail::MakeServerRow() {
@@ -214,6 +220,7 @@ bool frmSendMail::ExternalSend(QString& subject, QString& body, QString& emailto
     FocusFirstGap();
     Present();
     if (!HasDisplay() || messages::RunWait(wait, kCancelled) != kConfirmed) {
+        if (process::EndSignal() != 0) program_ending_ = true;
         close();
         return false;
     }

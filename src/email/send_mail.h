@@ -37,6 +37,9 @@ public:
     // Closes every window as the program ends, the hidden ones whose messages are on their way
     // included: an e-mail that was not sent by then fails.
     static void CloseAll();
+    // Closes the windows that edit a message for the user's mail program, whose wait would hold
+    // back the end that was asked for: their e-mail fails. False when none was open.
+    static bool LeaveEditing();
 
     QLineEdit* const txtRecipient;
     QLineEdit* const txtSubject;
@@ -54,13 +57,16 @@ public:
 
     // Lets the user edit a message that another program is to send, and waits. True, with the
     // arguments written back, when it is to be sent; otherwise the files passed in are deleted.
-    // Only a signal that asks for the end cuts the wait short.
+    // A signal, or LeaveEditing, cuts the wait short.
     bool ExternalSend(QString& subject, QString& body, QString& emailto, QStringList& attachments);
+    // Once ExternalSend was false: the program's end closed the window, which the user did not.
+    bool EndedUnsent() const { return program_ending_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static bool CloseAtTheEnd(bool editing_only);
     QWidget* MakeServerRow();
     QWidget* MakeInputs();
     void FocusFirstGap();

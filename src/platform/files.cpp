@@ -454,10 +454,12 @@ void ReplaceFrom(const Descriptor& folder, const QString& name, const Descriptor
                 [&](const Descriptor& file) { CopyFrom(source, file); });
 }
 
-bool CreateNew(const QString& path) {
+bool CreateNew(const QString& path, const QString& model) {
     const QByteArray name = HostName(path);
-    const Descriptor file(
-        open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(AT_FDCWD, name)));
+    mode_t mode = CreationMode(AT_FDCWD, name);
+    struct stat modelled;
+    if (!model.isEmpty() && stat(HostName(model), &modelled) == 0) mode &= modelled.st_mode;
+    const Descriptor file(open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file && errno != EEXIST) ThrowErrno();
     return bool{file};
 }

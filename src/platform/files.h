@@ -62,8 +62,9 @@ Descriptor OpenThroughTrustedLinks(const QString& path);
 // what can only open files by their paths.
 QString HeldPath(const Descriptor& file);
 
-// Makes an empty file; false when the name is taken.
-bool CreateNew(const QString& path);
+// Makes an empty file; false when the name is taken. Where `model` is a file, the new one is open
+// to no one whom the model keeps out.
+bool CreateNew(const QString& path, const QString& model = {});
 // With every missing folder on the way.
 bool MakeFolder(const QString& path);
 // True also when the file was gone already.

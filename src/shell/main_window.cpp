@@ -255,6 +255,8 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 }
 
 void MDIForm1::Unload() {
+    // Its wait would hold the end back until the user answered it.
+    frmSendMail::LeaveEditing();
     main_loop::Post([] {
         if (ExitProg()) main_loop::Quit();
     });

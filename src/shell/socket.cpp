@@ -1,6 +1,9 @@
 #include "shell/socket.h"
 
+#include <algorithm>
+
 #include "basics/globals.h"
+#include "email/send_mail.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 #include "shell/command_line.h"
@@ -53,6 +56,14 @@ void fSocket::ShowEmailManager() { MDIForm1::Instance().ShowEmailPane(true); }
 void fSocket::Enqueue(const QString& line) {
     PendingCommands_.push_back(line);
     CountNamedFiles(line, 1);
+    // The line runs only once the one before it has returned, which a form that edits a message
+    // for the user's mail program would hold back until the user answered it. The end is under
+    // way then, and the e-mail that it failed is its caller's, as at the end itself.
+    const std::vector<Switch> switches = ParseCommandLine(line);
+    if (std::ranges::any_of(switches, [](const Switch& given) { return given.letter == 'V'; }) &&
+        frmSendMail::LeaveEditing()) {
+        mGlobals::gResident = false;
+    }
     if (PendingCommands_.size() == 1) main_loop::Post([this] { RunNextLine(); });
 }
 

@@ -159,7 +159,7 @@ void TemplateStore::DENeedsSave() {
 }
 
 // Never over the template, nor over an earlier copy, nor through a name that someone else put
-// there: each copy is a new file of its own.
+// there: each copy is a new file of its own, which nobody may read whom the template keeps out.
 void TemplateStore::KeepRecoveryCopy() {
     const QString name = ShortFileName(TemplateName);
     const QString first = TemplateDir + name + ".recovered";
@@ -167,7 +167,7 @@ void TemplateStore::KeepRecoveryCopy() {
     bool made = false;
     try {
         files::MakeFolder(TemplateDir);
-        for (int number = 2; !(made = files::CreateNew(copy)); ++number) {
+        for (int number = 2; !(made = files::CreateNew(copy, TemplateDir + name)); ++number) {
             copy = first + '.' + QString::number(number);
         }
         files::Replace(copy, TemplateText(LinesOf(DesignElements), host_.LandscapeMode()));

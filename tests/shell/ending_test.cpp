@@ -228,23 +228,53 @@ TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
     EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
-// The form that only edits a message for the user's mail program waits in a loop of its own.
-TEST_F(Ending, SignalLeavesTheFormOfAMailProgramAndKeepsItsDocument) {
+// The form that only edits a message for the user's mail program waits in a loop of its own, which
+// the end of the program leaves however it was asked for.
+TEST_F(Ending, FormOfAMailProgramKeepsItsDocumentWhateverEndsTheProgram) {
     settings::Save(settings::kKvx, "EmailMethod", "1");
     settings::Save(settings::kKvx, "ExternalEmailMethod", "2");
+    struct End {
+        const char* how;
+        bool resident;
+        std::function<void(const Ending&, Pellrun&)> end;
+        int status;
+    };
+    const End kEnds[] = {
+        {"SIGTERM", false, [](const Ending&, Pellrun& run) { kill(run.Id(), SIGTERM); }, 143},
+        {"main window closed", false,
+         [](const Ending& test, Pellrun&) { test.display.Close(test.Window(kFrame)); }, 1},
+        {"/V to a resident", true, [](const Ending&, Pellrun&) { HandOver("/V\n"); }, 1},
+    };
+    for (const End& end : kEnds) {
+        SCOPED_TRACE(end.how);
+        Spool("a.kvq", "Invoice");
+        const QStringList line = {"/Acustomer@example.test", "/Ua.kvq"};
+        Pellrun program(end.resident ? QStringList{"/R"} : line, display.Environment());
+        if (end.resident) HandOver(line.join(' ').toUtf8() + '\n');
+        Window("Document Emailer");
+        end.end(*this, program);
+
+        const Outcome run = Ended(program);
+        EXPECT_EQ(run.status, end.status);
+        EXPECT_THAT(ErrorLines(run),
+                    ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended "
+                                              "with its form open"),
+                                      HasText("(kept as a.kvq.failed)"))));
+        EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+        EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
+        files::Remove(kSpool + "a.kvq.failed");
+    }
+
+    // Closed by the user, it gives the e-mail up.
     Spool("a.kvq", "Invoice");
     Pellrun program({"/Acustomer@example.test", "/Ua.kvq"}, display.Environment());
-    Window("Document Emailer");
-    ASSERT_EQ(kill(program.Id(), SIGTERM), 0);
-
+    display.Close(Window("Document Emailer"));
+    ASSERT_TRUE(WaitUntil([this] { return Search("Document Emailer").isEmpty(); }));
+    display.Close(Window(kFrame));
     const Outcome run = Ended(program);
-    EXPECT_EQ(run.status, 128 + SIGTERM);
-    EXPECT_THAT(ErrorLines(run),
-                ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended with "
-                                          "its form open"),
-                                  HasText("(kept as a.kvq.failed)"))));
-    EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
-    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(ErrorLines(run), IsEmpty());
+    EXPECT_THAT(SpoolFolder(), IsEmpty());
 }
 
 // A copy that is there already, or a link that someone put in its place, is left as it is.
@@ -259,6 +289,9 @@ TEST_F(Ending, SignalKeepsTheDesignersUnsavedTemplateInACopyBesideIt) {
     MoveFirstElement();
     ASSERT_TRUE(WaitUntil([] { return paths::Exists(kTemplates + "default.rpt"); }));
     const QByteArray saved = ReadFile(kTemplates + "default.rpt");
+    const QString folder = "drives/c/brindle/main/template/";
+    ASSERT_TRUE(QFile::setPermissions(HostPath(folder + "default.rpt"),
+                                      QFile::ReadOwner | QFile::WriteOwner));
     // Closing still asks; the signal comes while the question waits.
     display.Close(Window(kFrame));
     EXPECT_FALSE(Window("pellrun").isEmpty());
@@ -272,6 +305,11 @@ TEST_F(Ending, SignalKeepsTheDesignersUnsavedTemplateInACopyBesideIt) {
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt"), saved);
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt.recovered"), "earlier copy");
     EXPECT_EQ(ReadFile(paths::FromHost(elsewhere)), "not ours");
+    // As private as the template.
+    const QFile::Permissions kept =
+        QFile::permissions(HostPath(folder + "default.rpt.recovered.3"));
+    EXPECT_TRUE(kept.testFlag(QFile::ReadOwner));
+    EXPECT_FALSE(kept & (QFile::ReadGroup | QFile::ReadOther));
     const QByteArray recovered = ReadFile(copy);
     EXPECT_NE(recovered, saved);
     EXPECT_EQ(recovered.count("\r\n"), saved.count("\r\n"));
