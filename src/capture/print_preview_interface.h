@@ -33,8 +33,10 @@ public:
     void SetPreviewControl(Page& pp) { Preview_ = &pp; }
 
     // Plays the file, or the last recording when none is named. Does not throw: the result is the
-    // reason why the file was not played to its end, nothing when it was.
-    [[nodiscard]] std::optional<QString> Replay(const QString& theFile);
+    // reason why the file was not played to its end, nothing when it was. Messages name the file
+    // as shownAs, when given, whatever path it is read by.
+    [[nodiscard]] std::optional<QString> Replay(const QString& theFile,
+                                                const QString& shownAs = {});
     // The lines of the last replay whose command word is not known; they were skipped.
     int LinesNotUnderstood() const { return skipped_; }
 

@@ -236,7 +236,8 @@ std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& u
 
 }  // namespace
 
-std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile) {
+std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile,
+                                                      const QString& shownAs) {
     if (IsBusy()) {
         mStartUp::DebugPrint("Replay 1");
         return "Another recording or replay is under way";
@@ -244,7 +245,7 @@ std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile) {
     const QScopedValueRollback busy(replaying_, true);
     skipped_ = 0;
     const QString file = theFile.isEmpty() ? FilePath_ : theFile;
-    UnknownWords unknown(file, skipped_);
+    UnknownWords unknown(shownAs.isEmpty() ? file : shownAs, skipped_);
     const auto played = [&]() -> std::optional<QString> {
         try {
             return PlayFile(*Preview_, file, unknown);

@@ -19,17 +19,13 @@ void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)
 
 void PrintPreview::terminate() { parts_->page.Aborted = true; }
 void PrintPreview::notVisible() { parts_->page.Silent = true; }
-void PrintPreview::NamedBy(std::optional<uid_t> owner) {
-    parts_->page.NamedBy = owner;
-    parts_->page.picLoadPicture.NamedBy(owner);
-}
 
 // Rendering.
 
-void PrintPreview::Replay(const QString& theFile, int mode) {
+void PrintPreview::Replay(const DocumentSource& theFile, int mode) {
     AttemptOrTell([&] { parts_->renderer.Replay(theFile, mode); });
 }
-void PrintPreview::PrintMerge(const QString& mergeFile, int mode) {
+void PrintPreview::PrintMerge(const DocumentSource& mergeFile, int mode) {
     AttemptOrTell([&] { parts_->renderer.PrintMerge(mergeFile, mode); });
 }
 void PrintPreview::Refresh(int mode) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "basics/output_ending.h"
+#include "capture/document_source.h"
 #include "platform/surface.h"
 
 class QWidget;
@@ -72,7 +73,8 @@ public:
     void PageNumbers(bool vNewValue);
     double GetRatio() const;
     void EndDoc();
-    void Replay(const QString& theFile, int mode);
+    // A document that another user gave reads only the files that that user could read too.
+    void Replay(const DocumentSource& theFile, int mode);
     void FillStyle(int style);
     void FillColor(Colour Color);
     void Box(float l, float t, float w, float h, Colour shade, Colour bordershade);
@@ -100,10 +102,7 @@ public:
     void DisableDesignButton();
     void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
     bool DENeedsSave();
-    void PrintMerge(const QString& mergeFile, int mode = 0);
-    // The owner of the documents to come, when another user gave them: the files that they name
-    // are read only when that user could read them too.
-    void NamedBy(std::optional<uid_t> owner);
+    void PrintMerge(const DocumentSource& mergeFile, int mode = 0);
     void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray, int prnToFile);
     void YAdjust(float y);
     void YAdjustLines(float y);

@@ -17,15 +17,17 @@ const QString kDataLost =
 
 }  // namespace
 
-void Renderer::Replay(const QString& theFile, int mode) {
+void Renderer::Replay(const DocumentSource& theFile, int mode) {
     if (rendering_) return;
+    NamedBy(theFile.named_by);
     SetSource(theFile, mode);
     RenderJob(mode);
 }
 
-void Renderer::PrintMerge(const QString& mergeFile, int mode) {
+void Renderer::PrintMerge(const DocumentSource& mergeFile, int mode) {
     if (rendering_) return;
     if (mode != kScreenOutput) mode = kPrinterOutput;
+    NamedBy(mergeFile.named_by);
 
     MergeResult merged{MergeResult::kGivenUp, {}};
     const Result result = Exclusively([&]() -> Result {
@@ -67,7 +69,7 @@ void Renderer::Refresh(int mode) {
     // Neither another window's choice of printer nor an old refusal may decide where this goes.
     ReloadPrinters();
     if (parts_.store.InMergeMode) {
-        PrintMerge(QString(parts_.merge.MergeFile), mode);
+        PrintMerge(DocumentSource(parts_.merge.MergeFile), mode);
     } else {
         RenderJob(mode);
     }
@@ -105,12 +107,17 @@ void Renderer::CheckPrinter() {
     messages::Show("The Printer is not responding!", messages::Icon::Critical, "Print Preview");
 }
 
-void Renderer::SetSource(const QString& file, int mode) {
+void Renderer::NamedBy(std::optional<uid_t> owner) {
+    parts_.page.NamedBy = owner;
+    parts_.page.picLoadPicture.NamedBy(owner);
+}
+
+void Renderer::SetSource(const DocumentSource& file, int mode) {
     CaptureFile_ = file;
     // A plain capture file has no template to design.
     if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
     if (mode == kScreenOutput && parts_.design.InDesignMode()) {
-        parts_.store.TemplateName = file;
+        parts_.store.TemplateName = file.shown;
         parts_.store.ShowRTemplateName();
     }
 }
@@ -165,7 +172,8 @@ Shortfall Renderer::Draw() {
         emit parts_.control.RepaintReport();
         return {};
     }
-    const Shortfall cut_short = parts_.CaptureInterface.Replay(*CaptureFile_);
+    const Shortfall cut_short =
+        parts_.CaptureInterface.Replay(CaptureFile_->read, CaptureFile_->shown);
     if (printer_lost_) return printer_lost_reason_;
     return cut_short && parts_.page.Aborted ? kClosed : cut_short;
 }

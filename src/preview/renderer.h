@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/document_source.h"
 #include "preview/attempt.h"
 
 struct PreviewParts;
@@ -10,8 +11,8 @@ class Renderer {
 public:
     explicit Renderer(PreviewParts& parts) : parts_(parts) {}
 
-    void Replay(const QString& theFile, int mode);
-    void PrintMerge(const QString& mergeFile, int mode);
+    void Replay(const DocumentSource& theFile, int mode);
+    void PrintMerge(const DocumentSource& mergeFile, int mode);
     // The last document again.
     void Refresh(int mode);
     // Ends a document that the control's owner has drawn itself.
@@ -33,7 +34,9 @@ private:
         bool told = false;  // the user knows of the shortfall
     };
 
-    void SetSource(const QString& file, int mode);
+    void SetSource(const DocumentSource& file, int mode);
+    // Whose document is drawn: the files that it names are judged by that.
+    void NamedBy(std::optional<uid_t> owner);
     void RenderJob(int mode);
     Result Exclusively(const std::function<Result()>& render);
     Result Render(int mode);
@@ -43,7 +46,7 @@ private:
     void Conclude(int mode, const Result& result);
 
     PreviewParts& parts_;
-    std::optional<QString> CaptureFile_;  // with none, the owner is asked to draw
+    std::optional<DocumentSource> CaptureFile_;  // with none, the owner is asked to draw
     bool rendering_ = false;
     bool printer_lost_ = false;
     QString printer_lost_reason_;

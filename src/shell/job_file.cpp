@@ -154,10 +154,10 @@ JobFile::~JobFile() {
     if (!Settle()) stuck.push_back(std::move(claim_));
 }
 
-std::optional<uid_t> JobFile::ForeignOwner() const {
+DocumentSource JobFile::Source() const {
     const uid_t owner = claim_.Owner();
-    if (owner == geteuid() || owner == 0) return std::nullopt;
-    return owner;
+    const bool foreign = owner != geteuid() && owner != 0;
+    return {claim_.ReadPath(), path_, foreign ? std::optional(owner) : std::nullopt};
 }
 
 void JobFile::DocumentEnded(const std::optional<QString>& failure) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "capture/document_source.h"
 #include "platform/files.h"
 
 // The capture or merge file of a job, in use for as long as this object lives. The job's windows
@@ -38,11 +39,10 @@ public:
 
     // As named in reports.
     const QString& Path() const { return path_; }
-    // Where the file that was claimed is read, whatever has become of its name since.
-    QString ReadPath() const { return claim_.ReadPath(); }
-    // The owner of a document that another user has given, who must be able to read whatever
-    // files it names; none for the user's own.
-    std::optional<uid_t> ForeignOwner() const;
+    // What the job's documents are drawn from: the file that was claimed, whatever has become of
+    // its name since, named in every message by Path(); and the owner of one that another user
+    // has given, who must be able to read whatever files it names, none for the user's own.
+    DocumentSource Source() const;
     // Once for each document, with the reason why it is not whole, if there is one.
     void DocumentEnded(const std::optional<QString>& failure);
 

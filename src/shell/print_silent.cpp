@@ -7,11 +7,10 @@
 void fPrintSilent::DoPrint(JobFile& theFile, bool merge) {
     PrintPreview1.notVisible();
     PrintPreview1.SetDictRTemplatePath({}, mStartUp::gTemplateDir);
-    PrintPreview1.NamedBy(theFile.ForeignOwner());
     if (merge) {
-        PrintPreview1.PrintMerge(theFile.ReadPath(), kPrinterOutput);
+        PrintPreview1.PrintMerge(theFile.Source(), kPrinterOutput);
     } else {
-        PrintPreview1.Replay(theFile.ReadPath(), kPrinterOutput);
+        PrintPreview1.Replay(theFile.Source(), kPrinterOutput);
     }
     theFile.DocumentEnded(PrintPreview1.Failure());
 }

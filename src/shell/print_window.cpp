@@ -137,11 +137,10 @@ void fPrint::StartFax() {
 }
 
 void fPrint::Render(bool merge, int mode) {
-    PrintPreview1.NamedBy(JobFile_->ForeignOwner());
     if (merge) {
-        PrintPreview1.PrintMerge(JobFile_->ReadPath(), mode);
+        PrintPreview1.PrintMerge(JobFile_->Source(), mode);
     } else {
-        PrintPreview1.Replay(JobFile_->ReadPath(), mode);
+        PrintPreview1.Replay(JobFile_->Source(), mode);
     }
 }
 

@@ -103,11 +103,12 @@ private:
     qint64 steps_ = 0;
 };
 
-MergeResult MergeEngine::PrintMerge(const QString& mergeFile, int mode) {
-    if (MergeFile.isEmpty() && !TemplateOverride && mStartUp::gTemplateOverride) {
+MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
+    if (MergeFile.read.isEmpty() && !TemplateOverride && mStartUp::gTemplateOverride) {
         TemplateOverride = mStartUp::gTemplateOverrideFile;
     }
-    MergeFile = CompleteMergePath(mergeFile);
+    MergeFile = {CompleteMergePath(mergeFile.read), CompleteMergePath(mergeFile.shown),
+                 mergeFile.named_by};
     MergeResult result;
     try {
         Run run(*this, mode);
@@ -151,13 +152,14 @@ std::optional<QString> MergeEngine::Run::Execute() {
 
 void MergeEngine::Run::ReadMergeFile() {
     try {
-        data_ = MergeData::Read(engine_.MergeFile);
+        data_ = MergeData::Read(engine_.MergeFile.read);
     } catch (const MergeFileCutShort& error) {
         // It was found and opened; what it holds is not all there.
-        messages::Show(engine_.MergeFile + "\r\n" + error.description(), messages::Icon::Critical);
+        messages::Show(engine_.MergeFile.shown + "\r\n" + error.description(),
+                       messages::Icon::Critical);
         throw Stop{MergeResult::kFatal, error.description()};
     } catch (const RunError& error) {
-        throw Fatal(engine_.MergeFile, 0, error);
+        throw Fatal(engine_.MergeFile.shown, 0, error);
     }
 }
 

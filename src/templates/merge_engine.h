@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "capture/document_source.h"
+
 class Page;
 class PrinterChoice;
 class QWidget;
@@ -52,13 +54,13 @@ public:
     MergeEngine(TemplateStore& store, Page& page, PrinterChoice& printer, MergeHost& host)
         : store_(store), page_(page), printer_(printer), host_(host) {}
 
-    // The completed path of the last run's file, for merging it again.
-    QString MergeFile;
+    // The last run's file, its paths completed, for merging it again.
+    DocumentSource MergeFile;
     // Unless set, the first run takes the process-wide override, which later command lines change.
     std::optional<QString> TemplateOverride;
 
     // Mode 0 is the screen, any other the printer. Never throws.
-    MergeResult PrintMerge(const QString& mergeFile, int mode);
+    MergeResult PrintMerge(const DocumentSource& mergeFile, int mode);
 
 private:
     class Run;

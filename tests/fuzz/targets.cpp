@@ -132,12 +132,12 @@ QByteArrayList CommandLineSeeds() {
 // Writing a PDF is by far the slowest step, so only every fourth length of input goes to paper.
 bool GoesToPaper(const QByteArray& input) { return input.size() % 4 == 0; }
 
-void Render(void (PrintPreview::*render)(const QString&, int), const QByteArray& input) {
+void Render(void (PrintPreview::*render)(const DocumentSource&, int), const QByteArray& input) {
     PrintPreview control;
     if (GoesToPaper(input)) control.notVisible();
     control.PreviewSize(20);
     control.SetDictRTemplatePath({}, Installation::kTemplates);
-    (control.*render)("job", GoesToPaper(input) ? kPrinterOutput : kScreenOutput);
+    (control.*render)(QString("job"), GoesToPaper(input) ? kPrinterOutput : kScreenOutput);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 // The program's windows, in this process.
@@ -197,6 +198,10 @@ TEST_F(Windows, FatalMergeErrorEndsTheProgramThroughTheOrdinaryClosing) {
     claimed.write(QByteArray(LineReader::kLongestLine + 1, 'x'));
     claimed.close();
     Entry("Print", Jobs().at(1)).trigger();
+    // Its boxes name the job's file, as the user knows it, whatever it is read by.
+    ASSERT_THAT(message_log.Texts(), Not(IsEmpty()));
+    EXPECT_THAT(message_log.Texts(), Each(HasText("b.mrg")));
+    EXPECT_THAT(message_log.Texts(), Each(Not(HasText("/proc/"))));
 
     EXPECT_FALSE(RunPostedTasks());
     // The other window went as it does at the end, and the rewritten file is left as it is.
