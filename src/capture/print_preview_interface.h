@@ -33,8 +33,9 @@ public:
     void SetPreviewControl(Page& pp) { Preview_ = &pp; }
 
     // Plays the file, or the last recording when none is named. Does not throw: the result is the
-    // reason why the file was not played to its end, nothing when it was.
-    [[nodiscard]] std::optional<QString> Replay(const QString& theFile);
+    // reason why the file was not played to its end, nothing when it was. Unknown command words
+    // are reported unless `tell_unknown` is false; they are counted either way.
+    [[nodiscard]] std::optional<QString> Replay(const QString& theFile, bool tell_unknown = true);
     // The lines of the last replay whose command word is not known; they were skipped.
     int LinesNotUnderstood() const { return skipped_; }
 

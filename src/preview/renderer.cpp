@@ -25,6 +25,11 @@ void Renderer::Replay(const QString& theFile, int mode) {
 
 void Renderer::PrintMerge(const QString& mergeFile, int mode) {
     if (rendering_) return;
+    unknown_told_ = false;
+    Merge(mergeFile, mode);
+}
+
+void Renderer::Merge(const QString& mergeFile, int mode) {
     if (mode != kScreenOutput) mode = kPrinterOutput;
 
     MergeResult merged{MergeResult::kGivenUp, {}};
@@ -67,7 +72,7 @@ void Renderer::Refresh(int mode) {
     // Neither another window's choice of printer nor an old refusal may decide where this goes.
     ReloadPrinters();
     if (parts_.store.InMergeMode) {
-        PrintMerge(QString(parts_.merge.MergeFile), mode);
+        Merge(QString(parts_.merge.MergeFile), mode);
     } else {
         RenderJob(mode);
     }
@@ -107,6 +112,7 @@ void Renderer::CheckPrinter() {
 
 void Renderer::SetSource(const QString& file, int mode) {
     CaptureFile_ = file;
+    unknown_told_ = false;
     // A plain capture file has no template to design.
     if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
     if (mode == kScreenOutput && parts_.design.InDesignMode()) {
@@ -165,7 +171,8 @@ Shortfall Renderer::Draw() {
         emit parts_.control.RepaintReport();
         return {};
     }
-    const Shortfall cut_short = parts_.CaptureInterface.Replay(*CaptureFile_);
+    const Shortfall cut_short = parts_.CaptureInterface.Replay(*CaptureFile_, !unknown_told_);
+    unknown_told_ |= parts_.CaptureInterface.LinesNotUnderstood() > 0;
     if (printer_lost_) return printer_lost_reason_;
     return cut_short && parts_.page.Aborted ? kClosed : cut_short;
 }

@@ -34,6 +34,7 @@ private:
     };
 
     void SetSource(const QString& file, int mode);
+    void Merge(const QString& mergeFile, int mode);
     void RenderJob(int mode);
     Result Exclusively(const std::function<Result()>& render);
     Result Render(int mode);
@@ -45,6 +46,9 @@ private:
     PreviewParts& parts_;
     std::optional<QString> CaptureFile_;  // with none, the owner is asked to draw
     bool rendering_ = false;
+    // The document's unknown command words have been reported; drawing it again, at another zoom
+    // or for the printer, counts them without telling the user again.
+    bool unknown_told_ = false;
     bool printer_lost_ = false;
     QString printer_lost_reason_;
 };
