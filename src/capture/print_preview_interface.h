@@ -34,9 +34,10 @@ public:
 
     // Plays the file, or the last recording when none is named. Does not throw: the result is the
     // reason why the file was not played to its end, nothing when it was. Messages name the file
-    // as shownAs, when given, whatever path it is read by.
-    [[nodiscard]] std::optional<QString> Replay(const QString& theFile,
-                                                const QString& shownAs = {});
+    // as shownAs, when given, whatever path it is read by. Unknown command words are reported
+    // unless `tell_unknown` is false; they are counted either way.
+    [[nodiscard]] std::optional<QString> Replay(const QString& theFile, const QString& shownAs = {},
+                                                bool tell_unknown = true);
     // The lines of the last replay whose command word is not known; they were skipped.
     int LinesNotUnderstood() const { return skipped_; }
 

@@ -122,10 +122,12 @@ constexpr Command kCommands[] = {
 // as long as a line.
 class UnknownWords {
 public:
-    explicit UnknownWords(const QString& file, int& count) : file_(file), count_(count) {}
+    // Counted only, when `shown` is false.
+    UnknownWords(const QString& file, int& count, bool shown)
+        : file_(file), count_(count), shown_(shown) {}
 
     void Add(QByteArrayView word) {
-        if (++count_ > kShown) return;
+        if (++count_ > kShown || !shown_) return;
         const QString shown = word.size() > kLongestShown
                                   ? FromAnsi(word.first(kLongestShown)) + QChar(0x2026)
                                   : FromAnsi(word);
@@ -135,7 +137,7 @@ public:
 
     // Once the file has been played.
     void End() const {
-        if (count_ <= kShown) return;
+        if (count_ <= kShown || !shown_) return;
         const int more = count_ - kShown;
         messages::Show(file_ + QStringLiteral(": %1 more unknown print capture %2 passed over")
                                    .arg(more)
@@ -149,6 +151,7 @@ private:
 
     QString file_;
     int& count_;
+    bool shown_;
 };
 
 // False for a command word that is not known, which is skipped.
@@ -237,7 +240,7 @@ std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& u
 }  // namespace
 
 std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile,
-                                                      const QString& shownAs) {
+                                                      const QString& shownAs, bool tell_unknown) {
     if (IsBusy()) {
         mStartUp::DebugPrint("Replay 1");
         return "Another recording or replay is under way";
@@ -245,7 +248,7 @@ std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile,
     const QScopedValueRollback busy(replaying_, true);
     skipped_ = 0;
     const QString file = theFile.isEmpty() ? FilePath_ : theFile;
-    UnknownWords unknown(shownAs.isEmpty() ? file : shownAs, skipped_);
+    UnknownWords unknown(shownAs.isEmpty() ? file : shownAs, skipped_, tell_unknown);
     const auto played = [&]() -> std::optional<QString> {
         try {
             return PlayFile(*Preview_, file, unknown);

@@ -297,10 +297,14 @@ void CheckPrinterList() {
     }
 }
 
-QString WhyNoPrinter() {
+bool PrintSystemUnreachable() {
     Printers();
-    return installed->unreachable ? "the print system cannot be reached"
-                                  : "no printer is installed";
+    return installed->unreachable;
+}
+
+QString WhyNoPrinter() {
+    return PrintSystemUnreachable() ? "the print system cannot be reached"
+                                    : "no printer is installed";
 }
 
 std::shared_ptr<PrintDevice> DefaultPrinter() {

@@ -107,6 +107,8 @@ const PrintDevices& Printers();
 // document would otherwise fail for want of a printer.
 void CheckPrinterList();
 
+// Printers() is empty because the system that would list them did not answer.
+bool PrintSystemUnreachable();
 // Why Printers() is empty, in words for the end of a sentence: "no printer is installed", or that
 // the print system cannot be reached.
 QString WhyNoPrinter();

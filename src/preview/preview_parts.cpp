@@ -15,9 +15,11 @@ PreviewParts::PreviewParts(PrintPreview& owner) : control(owner) {
 
     page.NoPrinters = Printers().empty();
     if (page.NoPrinters) {
-        messages::Show(
-            "Warning, no printers are set up.\r\ntherefore, any type of printing will not work.",
-            messages::Icon::Critical);
+        // Not a queue to add when the scheduler itself does not answer.
+        const QString why = PrintSystemUnreachable() ? "the print system cannot be reached"
+                                                     : "no printers are set up";
+        messages::Show("Warning, " + why + ".\r\ntherefore, any type of printing will not work.",
+                       messages::Icon::Critical);
     }
     canvas.SetScale();
 }

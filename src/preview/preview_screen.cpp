@@ -133,7 +133,9 @@ void PreviewScreen::MakeView() {
     }
     if (page_.NoPrinters) {
         view_->EnableControls(false);
-        view_->ShowMessage("Printing unavailable...\nInstall a printer.");
+        view_->ShowMessage(PrintSystemUnreachable()
+                               ? "Printing unavailable...\nThe print system cannot be reached."
+                               : "Printing unavailable...\nInstall a printer.");
     }
     on_view_made(*view_);
 }

@@ -26,6 +26,11 @@ void Renderer::Replay(const DocumentSource& theFile, int mode) {
 
 void Renderer::PrintMerge(const DocumentSource& mergeFile, int mode) {
     if (rendering_) return;
+    unknown_told_ = false;
+    Merge(mergeFile, mode);
+}
+
+void Renderer::Merge(const DocumentSource& mergeFile, int mode) {
     if (mode != kScreenOutput) mode = kPrinterOutput;
     NamedBy(mergeFile.named_by);
 
@@ -69,7 +74,7 @@ void Renderer::Refresh(int mode) {
     // Neither another window's choice of printer nor an old refusal may decide where this goes.
     ReloadPrinters();
     if (parts_.store.InMergeMode) {
-        PrintMerge(DocumentSource(parts_.merge.MergeFile), mode);
+        Merge(DocumentSource(parts_.merge.MergeFile), mode);
     } else {
         RenderJob(mode);
     }
@@ -114,6 +119,7 @@ void Renderer::NamedBy(std::optional<uid_t> owner) {
 
 void Renderer::SetSource(const DocumentSource& file, int mode) {
     CaptureFile_ = file;
+    unknown_told_ = false;
     // A plain capture file has no template to design.
     if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
     if (mode == kScreenOutput && parts_.design.InDesignMode()) {
@@ -173,7 +179,8 @@ Shortfall Renderer::Draw() {
         return {};
     }
     const Shortfall cut_short =
-        parts_.CaptureInterface.Replay(CaptureFile_->read, CaptureFile_->shown);
+        parts_.CaptureInterface.Replay(CaptureFile_->read, CaptureFile_->shown, !unknown_told_);
+    unknown_told_ |= parts_.CaptureInterface.LinesNotUnderstood() > 0;
     if (printer_lost_) return printer_lost_reason_;
     return cut_short && parts_.page.Aborted ? kClosed : cut_short;
 }

@@ -35,6 +35,7 @@ private:
     };
 
     void SetSource(const DocumentSource& file, int mode);
+    void Merge(const DocumentSource& mergeFile, int mode);
     // Whose document is drawn: the files that it names are judged by that.
     void NamedBy(std::optional<uid_t> owner);
     void RenderJob(int mode);
@@ -48,6 +49,9 @@ private:
     PreviewParts& parts_;
     std::optional<DocumentSource> CaptureFile_;  // with none, the owner is asked to draw
     bool rendering_ = false;
+    // The document's unknown command words have been reported; drawing it again, at another zoom
+    // or for the printer, counts them without telling the user again.
+    bool unknown_told_ = false;
     bool printer_lost_ = false;
     QString printer_lost_reason_;
 };

@@ -57,7 +57,10 @@ QSpinBox* Counter(const char* name, int lowest, int highest, int value) {
 
 bool PrinterChooser::HavePrinters(bool warn) {
     if (!Printers().empty()) return true;
-    if (warn) messages::Show("No printer is installed.", messages::Icon::Exclamation);
+    if (!warn) return false;
+    messages::Show(PrintSystemUnreachable() ? "The print system cannot be reached."
+                                            : "No printer is installed.",
+                   messages::Icon::Exclamation);
     return false;
 }
 

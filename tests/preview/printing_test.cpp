@@ -79,15 +79,33 @@ TEST_F(Printing, SilentJobSaysWhyItIsNotWhole) {
     EXPECT_THAT(office.Jobs(), SizeIs(1)) << "what was drawn before the bad line";
 }
 
+// A print system that does not answer is not a queue to install.
 TEST_F(Printing, WithoutAPrinterTheWindowSaysSo) {
-    SetPrinters({});
-    Control control;
-    control.Show(Pages(1));
-    EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("no printers are set up")));
-    EXPECT_TRUE(control.Get("picMessage").isVisible());
-    EXPECT_THAT(control.Get<QLabel>("lblPleaseWait").text(), HasText("Printing unavailable..."));
-    EXPECT_FALSE(control.Get("cmbSize").isEnabled());
-    EXPECT_EQ(control.GetInterface(), nullptr);
+    const struct {
+        std::function<void()> take_away;
+        const char* box;
+        const char* window;
+    } kCases[] = {
+        {[this] { SetPrinters({}); }, "no printers are set up", "Install a printer."},
+        {[this] {
+             qunsetenv("KARVANE_PRINTERS");
+             qputenv("CUPS_SERVER", HostPath("nothing-here").toUtf8());
+             ReloadPrinters();
+         },
+         "the print system cannot be reached", "The print system cannot be reached."},
+    };
+    for (const auto& [take_away, box, window] : kCases) {
+        message_log.shown.clear();
+        take_away();
+        Control control;
+        control.Show(Pages(1));
+        EXPECT_THAT(message_log.Texts(), ElementsAre(HasText(box)));
+        EXPECT_TRUE(control.Get("picMessage").isVisible());
+        EXPECT_THAT(control.Get<QLabel>("lblPleaseWait").text(),
+                    AllOf(HasText("Printing unavailable..."), HasText(window)));
+        EXPECT_FALSE(control.Get("cmbSize").isEnabled());
+        EXPECT_EQ(control.GetInterface(), nullptr);
+    }
 }
 
 TEST_F(Printing, RefusedPrintIsToldAndStandsUntilAPrintComesOutWhole) {

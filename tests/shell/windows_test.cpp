@@ -146,8 +146,10 @@ TEST_F(Windows, ADamagedFileShowsAFewBoxesThenTheRestCountedAndItsPage) {
     EXPECT_THAT(shown.mid(0, 5), Each(HasText("a.kvq: Unknown print capture command: BOGUS")));
     EXPECT_THAT(shown[5],
                 HasText("a.kvq: 4995 more unknown print capture commands were passed over"));
+    // Drawn again for the printer, the file has nothing new to tell.
     Entry("Print").trigger();
     EXPECT_THAT(Printed(), ElementsAre("Readable"));
+    EXPECT_THAT(message_log.Texts(), SizeIs(6));
 }
 
 TEST_F(Windows, FullTemporaryFolderSaysSoAndKeepsTheFile) {

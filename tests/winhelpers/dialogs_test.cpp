@@ -166,6 +166,14 @@ TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {
     dialog.flags = PD_NOWARNING;
     dialog.ShowPrinter();
     EXPECT_THAT(message_log.Texts(), ElementsAre("No printer is installed."));
+
+    qunsetenv("KARVANE_PRINTERS");
+    qputenv("CUPS_SERVER", HostPath("nothing-here").toUtf8());
+    ReloadPrinters();
+    message_log.shown.clear();
+    dialog.flags = 0;
+    dialog.ShowPrinter();
+    EXPECT_THAT(message_log.Texts(), ElementsAre("The print system cannot be reached."));
 }
 
 TEST_F(Dialogs, PageMarginsAreNeverInsideTheUnprintableEdge) {
