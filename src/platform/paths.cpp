@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -24,6 +25,8 @@
 
 namespace paths {
 namespace {
+
+const QString kSystemTemp = QStringLiteral("/tmp");
 
 // A host name is bytes, mostly UTF-8. One that is not comes from the business system and is
 // written in its code page. In a host path each byte of such a name that is not ASCII stands as
@@ -234,6 +237,27 @@ QString WindowsForm(const QString& host_folder) {
     return "Z:" + QFileInfo(host_folder).absoluteFilePath().replace('/', '\\');
 }
 
+// The user's own folder `karvane-`uid in the base, or, where another user took that name first,
+// one of the user's own that stands in for it, the same one in every start, so that what a start
+// leaves there is found again.
+QString OwnFolderIn(const QString& base) {
+    const QString usual = base + "/karvane-" + QString::number(geteuid());
+    try {
+        if (MakePrivateFolder(usual)) return usual;
+        static std::mutex guard;
+        static QHash<QString, QString> stand_ins;
+        const std::lock_guard lock(guard);
+        QString& stand_in = stand_ins[usual];
+        if (!stand_in.startsWith(usual + '-') || !IsPrivateFolder(stand_in)) {
+            stand_in = OwnStandIn(usual);
+            if (stand_in.isEmpty()) stand_in = MakeStandIn(usual);
+        }
+        return stand_in;
+    } catch (const RunError& error) {
+        throw RunError(error.number(), usual + ": " + error.description());
+    }
+}
+
 }  // namespace
 
 QString ToHost(const QString& path) {
@@ -280,28 +304,9 @@ QString ProgramFolder() {
 }
 
 QString TempFolder() {
-    const QString base = TempBase();
-    const QString usual = base + "/karvane-" + QString::number(geteuid());
-    try {
-        QString folder = usual;
-        if (!MakePrivateFolder(usual)) {
-            // Anyone can make the usual name first in a shared folder. One of the user's own then
-            // stands in for it, the same one in every start, so that what a start leaves there is
-            // found again.
-            static std::mutex guard;
-            static QString stand_in;
-            const std::lock_guard lock(guard);
-            if (!stand_in.startsWith(usual + '-') || !IsPrivateFolder(stand_in)) {
-                stand_in = OwnStandIn(usual);
-                if (stand_in.isEmpty()) stand_in = MakeStandIn(usual);
-            }
-            folder = stand_in;
-        }
-        Remember(folder);
-        return WindowsForm(folder);
-    } catch (const RunError& error) {
-        throw RunError(error.number(), usual + ": " + error.description());
-    }
+    const QString folder = OwnFolderIn(TempBase());
+    Remember(folder);
+    return WindowsForm(folder);
 }
 
 bool InTempFolder(const QByteArray& host_path) {
@@ -356,8 +361,14 @@ QString RuntimeFolder() {
             refuse(folder, "it is not this user's own folder");
         }
     }
-    // Last the temporary folder, which is always the user's alone.
-    return TempFolder();
+    // Last the system's temporary folder, whatever TMPDIR says: a start that is given another one
+    // still meets the others there.
+    if (!NobodyElseCanMove(kSystemTemp)) {
+        refuse(kSystemTemp, "other users can replace what is in it");
+        throw RunError(RunError::kPermissionDenied,
+                       kSystemTemp + ": no folder for the start-up mutex can be had");
+    }
+    return WindowsForm(OwnFolderIn(kSystemTemp));
 }
 
 QString CurrentFolder() { return FromHost(QDir::currentPath()); }

@@ -28,10 +28,10 @@ QString TempFolder();
 // Whether the host path is a file's in a folder that TempFolder gave.
 bool InTempFolder(const QByteArray& host_path);
 // Private to the user, made on demand, and the same for all of the user's processes: in the
-// session's runtime folder where there is one, else in the user's state folder, else the temporary
-// folder. A folder on the way that another user could have made or could replace is refused, and
-// named once a process on standard error. Throws RunError, as TempFolder does, when none can be
-// had.
+// session's runtime folder where there is one, else in the user's state folder, else in /tmp as the
+// temporary folder would be, whatever TMPDIR says. A folder on the way that another user could
+// have made or could replace is refused, and named once a process on standard error. Throws
+// RunError, as TempFolder does, when none can be had.
 QString RuntimeFolder();
 QString CurrentFolder();
 bool SetCurrentFolder(const QString& path);

@@ -273,20 +273,23 @@ TEST_F(Paths, TheRuntimeFolderIsTheSessionsOnlyWhenItIsPrivateToTheUser) {
     EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), in_state);
     EXPECT_TRUE(IsPrivateFolder(in_state));
 
-    // Where it is taken, or other users could replace it, the temporary folder, which is the
-    // user's alone whatever befalls it, stands in.
-    const QString temporary = paths::ToHost(paths::TempFolder());
+    // Where it is taken, or other users could replace it, the user's own folder in the system's
+    // temporary folder stands in, wherever TMPDIR leads.
+    const QString temporary = "/tmp/karvane-" + QString::number(geteuid());
+    ASSERT_NE(paths::ToHost(paths::TempFolder()), temporary);
     for (const auto& [taker, take] : Takers(HostPath("work"))) {
         SCOPED_TRACE(taker);
         QDir(in_state).removeRecursively();
         take(in_state);
-        EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), temporary);
+        EXPECT_THAT(paths::ToHost(paths::RuntimeFolder()).toStdString(),
+                    testing::StartsWith(temporary.toStdString()));
         Untake(in_state);
     }
     QDir().mkpath(HostPath("shared/state"));
     QFile::setPermissions(HostPath("shared"), QFile::Permissions(0x7777));
     qputenv("XDG_STATE_HOME", QFile::encodeName(HostPath("shared/state")));
-    EXPECT_EQ(paths::ToHost(paths::RuntimeFolder()), temporary);
+    EXPECT_THAT(paths::ToHost(paths::RuntimeFolder()).toStdString(),
+                testing::StartsWith(temporary.toStdString()));
     EXPECT_FALSE(QDir(HostPath("shared/state")).exists("karvane"));
 }
 

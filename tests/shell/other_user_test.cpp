@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,25 +127,55 @@ TEST_F(Workshop, AStartWithoutTheRuntimeVariableStillTakesTheSessionsMutex) {
 }
 
 // As a service starts it, told of neither a home nor a runtime folder, for a user without an entry
-// of its own: every start still meets at one mutex, and what a killed resident left is cleared by
-// the next.
+// of its own: every start still meets at one mutex, whatever its TMPDIR, and what a killed resident
+// left is cleared by the next.
 TEST_F(Workshop, AServiceWithoutHomeOrRuntimeFolderStillTakesTheMutexAndClearsWhatAKillLeft) {
     constexpr uid_t kUser = 4243;
-    // Too long a path for a socket's address, so that the socket needs a folder of its own.
-    const QString temporary = HostPath("tmp/" + QString(90, u'x'));
-    QDir().mkpath(temporary);
     Spool("a.kvq", "Served");
     GiveAway(HostPath(""), kUser);
     QProcessEnvironment service = HeadlessEnvironment();
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) service.remove(name);
-    service.insert("TMPDIR", temporary);
 
-    const Outcome run = StartAs(kUser, {}, service);
+    // Each start in a namespace of its own, whose /tmp is a folder of the test's; the installation,
+    // which is in /tmp, is put back in it at its place.
+    const QString system_temp = HostPath("system-tmp");
+    ASSERT_TRUE(QDir().mkpath(system_temp));
+    ASSERT_EQ(chmod(QFile::encodeName(system_temp), 01777), 0);
+    const QString own_temp = R"(at=$PWD && cd "$1" && mount --bind "$2" /tmp && mkdir -p "$1" &&
+        mount -c --bind . "$1" && cd "$at" && shift 2 && exec "$@")";
+    const auto launcher = [&] {
+        return QStringList{"unshare", "--mount", "sh",         "-c",
+                           own_temp,  "sh",      HostPath(""), system_temp} +
+               As(kUser);
+    };
+    const auto in_temp = [&](const QString& name) {
+        service.insert("TMPDIR", HostPath(name));
+        QDir().mkpath(HostPath(name));
+        GiveAway(HostPath(name), kUser);
+        return service;
+    };
+    const Outcome run = Pellrun({}, in_temp("tmp1"), launcher()).Wait();
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_THAT(Printed(), ElementsAre("Served"));
-    EXPECT_TRUE(QFileInfo::exists(temporary + "/karvane-4243/KVX_MUTEX1"));
+    const QString mutex = system_temp + "/karvane-4243/KVX_MUTEX1";
+    ASSERT_TRUE(QFileInfo::exists(mutex));
 
+    Spool("b.kvq", "Waited");
+    std::optional<Descriptor> held(std::in_place,
+                                   open(QFile::encodeName(mutex), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(flock(held->get(), LOCK_EX), 0);
+    Pellrun waiting({}, in_temp("tmp2"), launcher());
+    EXPECT_FALSE(WaitUntil([&] { return !waiting.IsRunning(); }, 2));
+    held.reset();
+    EXPECT_EQ(waiting.Wait().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Served", "Waited"));
+
+    // Too long a path for a socket's address, so that the socket needs a folder of its own.
+    const QString state = HostPath("state/" + QString(90, u'x'));
+    QDir().mkpath(state);
+    GiveAway(HostPath("state"), kUser);
+    service.insert("XDG_STATE_HOME", state);
     const auto socket_folders = [] {
         QStringList folders;
         for (const QFileInfo& entry : QDir("/tmp").entryInfoList({"pellmark-*"}, QDir::Dirs)) {
