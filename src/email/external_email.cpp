@@ -5,7 +5,7 @@
 #include "email/client_mail.h"
 #include "email/encoders.h"
 #include "email/mail_scripts.h"
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/paths.h"

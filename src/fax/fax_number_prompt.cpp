@@ -12,7 +12,7 @@
 #include "platform/dialog_border.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "winhelpers/icons.h"
 #include "winhelpers/window_style.h"
 

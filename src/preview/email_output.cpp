@@ -4,12 +4,12 @@
 
 #include "basics/numbers.h"
 #include "email/external_email.h"
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "preview/job_outcome.h"
-#include "winhelpers/dib_section.h"
+#include "winhelpers/bitmap.h"
 
 namespace {
 

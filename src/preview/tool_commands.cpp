@@ -8,7 +8,7 @@
 #include "preview/preview_parts.h"
 #include "preview/preview_view.h"
 #include "preview/print_preview.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "winhelpers/common_dialog.h"
 #include "winhelpers/dialog_flags.h"
 #include "winhelpers/help.h"

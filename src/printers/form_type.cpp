@@ -13,7 +13,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
-#include "printers/nt_print_forms.h"
+#include "printers/printer_forms.h"
 #include "printers/value_names.h"
 
 using messages::Icon;

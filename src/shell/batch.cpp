@@ -7,10 +7,10 @@
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "shell/command_line.h"
+#include "shell/hand_off.h"
 #include "shell/job_file.h"
-#include "shell/print_silent.h"
 #include "shell/print_window.h"
-#include "shell/socket.h"
+#include "shell/silent_print.h"
 #include "shell/start_up.h"
 
 using namespace mStartUp;

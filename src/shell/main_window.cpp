@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "basics/globals.h"
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 #include "fax/fax_queue.h"
 #include "platform/printer.h"
-#include "shell/common.h"
+#include "shell/hand_off.h"
 #include "shell/main_loop.h"
 #include "shell/print_window.h"
-#include "shell/socket.h"
+#include "shell/services.h"
 #include "shell/status_pane.h"
 #include "shell/tray_icon.h"
 #include "shell/window_menu.h"

@@ -11,12 +11,12 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "shell/common.h"
 #include "shell/exit_status.h"
+#include "shell/hand_off.h"
 #include "shell/job_file.h"
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
-#include "shell/socket.h"
+#include "shell/services.h"
 #include "winhelpers/icons.h"
 
 using namespace mStartUp;

@@ -6,8 +6,8 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
-#include "shell/common.h"
 #include "shell/exit_status.h"
+#include "shell/services.h"
 
 namespace mStartUp {
 

@@ -13,10 +13,10 @@
 #include "shell/acceptable.h"
 #include "shell/command_line.h"
 #include "shell/exit_status.h"
+#include "shell/hand_off.h"
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
 #include "shell/run.h"
-#include "shell/socket.h"
 #include "winhelpers/temp_names.h"
 
 namespace mStartUp {

@@ -1,8 +1,8 @@
 #include "shell/status_receiver.h"
 
 #include "basics/numbers.h"
+#include "shell/hand_off.h"
 #include "shell/main_window.h"
-#include "shell/socket.h"
 #include "shell/status_pane.h"
 
 namespace {

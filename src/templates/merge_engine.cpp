@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "printers/printer_choice.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "printers/raw_printing.h"
 #include "printers/saved_settings.h"
 #include "templates/label_layout.h"

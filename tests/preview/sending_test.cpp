@@ -1,7 +1,7 @@
 #include <QTimer>
 
 #include "control.h"
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 #include "fax/fax_file.h"
 #include "fax/fax_job.h"
 #include "fax/fax_queue.h"

@@ -1,7 +1,7 @@
 #include <QTreeWidget>
 
 #include "platform/settings.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "support/dialog_driver.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 
 #include "basics/globals.h"
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 #include "fax/fax_job.h"
 #include "fax/fax_queue.h"
 #include "platform/application.h"
@@ -18,11 +18,11 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "shell/exit_status.h"
+#include "shell/hand_off.h"
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
 #include "shell/print_window.h"
 #include "shell/run.h"
-#include "shell/socket.h"
 #include "shell/status_pane.h"
 #include "support/dialog_driver.h"
 #include "support/mail_peers.h"

@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 #include "support/installation.h"
-#include "winhelpers/dib_section.h"
+#include "winhelpers/bitmap.h"
 #include "winhelpers/icons.h"
 #include "winhelpers/temp_names.h"
 

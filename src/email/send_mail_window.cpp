@@ -1,4 +1,4 @@
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -22,7 +22,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "printers/controls.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "winhelpers/icons.h"
 #include "winhelpers/window_style.h"
 

@@ -1,4 +1,4 @@
-#include "printers/nt_print_forms.h"
+#include "printers/printer_forms.h"
 
 #include "basics/ansi.h"
 #include "platform/messages.h"

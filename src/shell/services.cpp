@@ -1,4 +1,4 @@
-#include "shell/common.h"
+#include "shell/services.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@
 #include "platform/settings.h"
 #include "printers/form_type.h"
 #include "printers/installed_printers.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "templates/default_templates.h"
 #include "templates/dictionary.h"
 #include "winhelpers/internet_state.h"

@@ -1,4 +1,4 @@
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 #include "support/dialog_driver.h"
 #include "support/mail_peers.h"
 

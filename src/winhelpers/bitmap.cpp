@@ -1,4 +1,4 @@
-#include "winhelpers/dib_section.h"
+#include "winhelpers/bitmap.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "shell/print_silent.h"
+#include "shell/silent_print.h"
 
 #include "basics/globals.h"
 #include "capture/page.h"

@@ -1,4 +1,4 @@
-#include "printers/printer_setup.h"
+#include "printers/printer_setup_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "shell/socket.h"
+#include "shell/hand_off.h"
 
 #include <algorithm>
 
 #include "basics/globals.h"
-#include "email/send_mail.h"
+#include "email/send_mail_window.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 #include "shell/command_line.h"
