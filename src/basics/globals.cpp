@@ -1,7 +1,7 @@
 #include "basics/globals.h"
 
-void mStartUp::DebugTrace(const QString&, bool) {}
+void start_up::DebugTrace(const QString&, bool) {}
 
-void mStartUp::DebugPrint(const QString&) {}
+void start_up::DebugPrint(const QString&) {}
 
 QString ProgramVersion() { return PELLMARK_VERSION; }

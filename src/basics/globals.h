@@ -6,7 +6,7 @@ class QWidget;
 
 // The process-wide values. The shell sets them; the floors below only read them.
 
-namespace mStartUp {
+namespace start_up {
 
 inline QString gStartupDrive;  // "C:"
 inline QString gServerDrive;
@@ -28,15 +28,15 @@ inline QString gTemplateOverrideFile;
 void DebugTrace(const QString& message, bool flag = false);
 void DebugPrint(const QString& message);
 
-}  // namespace mStartUp
+}  // namespace start_up
 
-namespace mGlobals {
+namespace shell_state {
 
 inline QWidget* gMainHwnd = nullptr;
 inline bool gResident = false;
 inline bool gInPrinterSetup = false;
 
-}  // namespace mGlobals
+}  // namespace shell_state
 
 // The major version, ".", then the minor version and the revision run together.
 QString ProgramVersion();

@@ -11,11 +11,11 @@ QString StatusTime() {
     return QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy, HH:mm:ss");
 }
 
-void mGlobals::SendFaxManagerMessage(const QString& text) {
+void status_channel::SendFaxManagerMessage(const QString& text) {
     if (gFaxManagerHwnd) gFaxManagerHwnd->SetText(text);
 }
 
-QString mGlobals::ReadFaxManagerReply() {
+QString status_channel::ReadFaxManagerReply() {
     constexpr int kLongestReply = 79;
     QString reply = gFaxManagerHwnd ? gFaxManagerHwnd->Text().left(kLongestReply) : QString();
     for (QChar& character : reply) {

@@ -22,7 +22,7 @@ QString StatusField(JobStatus status);
 // The local time as in "07 Aug 2002, 14:20:52".
 QString StatusTime();
 
-namespace mGlobals {
+namespace status_channel {
 
 inline StatusBox* gFaxManagerHwnd = nullptr;
 
@@ -30,4 +30,4 @@ inline StatusBox* gFaxManagerHwnd = nullptr;
 void SendFaxManagerMessage(const QString& text);
 QString ReadFaxManagerReply();
 
-}  // namespace mGlobals
+}  // namespace status_channel

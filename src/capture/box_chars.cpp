@@ -8,7 +8,7 @@
 #include "platform/paths.h"
 #include "platform/surface.h"
 
-namespace mBoxChars {
+namespace box_chars {
 namespace {
 
 // The 48 box characters follow each other from this code, in the order of the two tables.
@@ -68,11 +68,11 @@ double PrintedWidth(Surface& obj, QStringView row) {
 }
 
 void InstallFont() {
-    mStartUp::DebugTrace("InstallFont()");
+    start_up::DebugTrace("InstallFont()");
     for (const QString& name : paths::Find(paths::ProgramFolder() + "\\*.ttf")) {
         InstallFontFile(name);
     }
-    mStartUp::DebugTrace("Install Font Ok");
+    start_up::DebugTrace("Install Font Ok");
 }
 
-}  // namespace mBoxChars
+}  // namespace box_chars

@@ -6,7 +6,7 @@ class Surface;
 
 // The business system draws frames with the box characters of code page 437, which arrive here as
 // the characters 176 to 223.
-namespace mBoxChars {
+namespace box_chars {
 
 // Prints them in the box face and all else in the target's font. Any terminator but ";" ends the
 // line.
@@ -19,4 +19,4 @@ double PrintedWidth(Surface& obj, QStringView row);
 // Makes the *.ttf files of the program's folder available. Never fails.
 void InstallFont();
 
-}  // namespace mBoxChars
+}  // namespace box_chars

@@ -100,10 +100,10 @@ void Page::PrintRun(QStringView run, double lift) {
     BeginMark();
     if (OnScreen()) {
         QueueText(OnCanvas(cursor_) - QPointF(0, lift), run);
-        cursor_.rx() += mBoxChars::PrintedWidth(*Canvas, run);
+        cursor_.rx() += box_chars::PrintedWidth(*Canvas, run);
     } else {
         Canvas->MoveTo(cursor_.x(), cursor_.y());
-        mBoxChars::PrintBoxText(*Canvas, run, u";");
+        box_chars::PrintBoxText(*Canvas, run, u";");
         cursor_.setX(Canvas->CurrentX());
     }
 }
@@ -118,7 +118,7 @@ void Page::PaintQueuedTexts() {
         Canvas->SetFont(text.font);
         Canvas->SetForeColor(text.colour);
         Canvas->MoveTo(text.place.x(), text.place.y());
-        mBoxChars::PrintBoxText(*Canvas, text.run, u";");
+        box_chars::PrintBoxText(*Canvas, text.run, u";");
     }
     TextQueue_.clear();
 }
@@ -132,7 +132,7 @@ void Page::RightJustify(float x, float y, const QString& theStr) {
     const Surface::Saved saved(*Canvas);
     const QPointF place = OnCanvas(start);
     Canvas->MoveTo(place.x(), place.y());
-    mBoxChars::PrintBoxText(*Canvas, theStr, u";");
+    box_chars::PrintBoxText(*Canvas, theStr, u";");
 }
 
 void Page::Locate(float Col, float Row) {

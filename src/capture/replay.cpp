@@ -242,7 +242,7 @@ std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& u
 std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile,
                                                       const QString& shownAs, bool tell_unknown) {
     if (IsBusy()) {
-        mStartUp::DebugPrint("Replay 1");
+        start_up::DebugPrint("Replay 1");
         return "Another recording or replay is under way";
     }
     const QScopedValueRollback busy(replaying_, true);

@@ -20,7 +20,7 @@ void TextOutput::Close() {
 }
 
 void TextOutput::Write(QStringView text) {
-    if (IsOpen()) Put(ToAnsi(mBoxChars::PrintBoxText(text)));
+    if (IsOpen()) Put(ToAnsi(box_chars::PrintBoxText(text)));
 }
 
 void TextOutput::EndLine() { Put("\r\n"); }

@@ -25,7 +25,7 @@ void Designer::ToggleDesignMode(bool ask) {
     if (ask) store_.DENeedsSave();
     if (!tool_bar_) MakeToolBar();
     if (!surface_) MakeSurface();
-    if (!mDEGraphics::ReadDictionary(store_.DictPath)) tool_bar_->DisableVarTool();
+    if (!dictionary::ReadDictionary(store_.DictPath)) tool_bar_->DisableVarTool();
     store_.DesignElements.Clear();
     store_.TemplateNeedsSave = false;
 

@@ -122,7 +122,7 @@ bool ElementCommands::PropertyBox(IDesignElement& element) {
 void ElementCommands::FontProperties() {
     Font font;
     Colour colour = 0;
-    if (!mDEGraphics::PickFont(font, colour, host_.hwnd())) return;
+    if (!pick_font::PickFont(font, colour, host_.hwnd())) return;
     const ElementFont chosen{.fontName = font.name,
                              .fontSize = float(font.size),
                              .fontBold = font.bold,

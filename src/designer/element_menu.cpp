@@ -27,7 +27,7 @@ ElementMenu::ElementMenu(ElementCommands& commands, std::function<void(const Com
     AddArranging();
     Add("mnuGroup", "&Group / Ungroup", 0, [this] { commands_.Group(); });
     Add("mnuGroupOn", "&Show/Hide Group Numbers", 0,
-        [] { mDEGraphics::gShowGroupNumbers = !mDEGraphics::gShowGroupNumbers; });
+        [] { element_graphics::gShowGroupNumbers = !element_graphics::gShowGroupNumbers; });
 }
 
 void ElementMenu::PopUp(QPointF position, QPoint on_screen) {

@@ -16,7 +16,7 @@ void cDECircle::Draw(const Drawing& drawing) {
     drawing.pic.Circle(PlaceIn(drawing).topLeft(), Radius());
 }
 
-void cDECircle::DrawGrips(Surface& pic) { mDEGraphics::DrawCircleGrips(*this, pic); }
+void cDECircle::DrawGrips(Surface& pic) { element_graphics::DrawCircleGrips(*this, pic); }
 
 IDesignElement::Edges cDECircle::Body() const {
     const float radius = Radius();

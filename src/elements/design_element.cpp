@@ -6,7 +6,7 @@
 
 IDesignElement::Edges IDesignElement::Edges::Ordered() const {
     Edges edges = *this;
-    mDEGraphics::NormaliseRect(edges.left, edges.top, edges.right, edges.bottom);
+    element_graphics::NormaliseRect(edges.left, edges.top, edges.right, edges.bottom);
     return edges;
 }
 
@@ -67,7 +67,7 @@ void IDesignElement::Render(Surface& pic, PictureLoader& loader, double ratio, b
     Draw({pic, loader, on_paper ? QPointF() : QPointF(lr_gap_, tb_gap_), xorMode});
     if (on_paper) return;
     if (selected_) DrawGrips(pic);
-    if (Group() >= 1) mDEGraphics::DrawGroupLabel(*this, pic, ratio);
+    if (Group() >= 1) element_graphics::DrawGroupLabel(*this, pic, ratio);
 }
 
 void IDesignElement::Measure(Surface& pic, PictureLoader& loader) {
@@ -75,7 +75,7 @@ void IDesignElement::Measure(Surface& pic, PictureLoader& loader) {
     TakeSize(pic, loader);
 }
 
-void IDesignElement::DrawGrips(Surface& pic) { mDEGraphics::DrawBoxGrips(*this, pic); }
+void IDesignElement::DrawGrips(Surface& pic) { element_graphics::DrawBoxGrips(*this, pic); }
 
 IDesignElement::Edges IDesignElement::Rectangle() const {
     return {MouseLeft(), MouseTop(), MouseLeft() + MouseWidth(), MouseTop() + MouseHeight()};

@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 
-namespace mDEGraphics {
+namespace element_graphics {
 namespace {
 
 struct GripPoint {
@@ -123,4 +123,4 @@ void SetPrinterTransparent(int flag) {
     }
 }
 
-}  // namespace mDEGraphics
+}  // namespace element_graphics

@@ -5,7 +5,7 @@
 class IDesignElement;
 class Surface;
 
-namespace mDEGraphics {
+namespace element_graphics {
 
 inline bool gShowGroupNumbers = false;
 
@@ -29,4 +29,4 @@ inline constexpr int kOpaqueText = 0;
 // Any other value changes nothing.
 void SetPrinterTransparent(int flag);
 
-}  // namespace mDEGraphics
+}  // namespace element_graphics

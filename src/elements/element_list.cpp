@@ -66,12 +66,12 @@ ElementPtr NewElement(ElementType type) {
 }
 
 ElementPtr CopyOfElement(const IDesignElement& element) {
-    ElementPtr copy = mDEGraphics::NewDesignElement(element);
+    ElementPtr copy = element_list::NewDesignElement(element);
     copy->CopyIn(element.CopyOut());
     return copy;
 }
 
-ElementPtr mDEGraphics::NewDesignElement(const IDesignElement& element) {
+ElementPtr element_list::NewDesignElement(const IDesignElement& element) {
     return NewElement(element.DEType());
 }
 

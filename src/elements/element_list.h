@@ -15,12 +15,12 @@ ElementPtr NewElement(ElementType type);
 // A new element with the same record. It is neither selected nor changed and has no gaps.
 ElementPtr CopyOfElement(const IDesignElement& element);
 
-namespace mDEGraphics {
+namespace element_list {
 
 // Of the same kind; nothing is copied.
 ElementPtr NewDesignElement(const IDesignElement& element);
 
-}  // namespace mDEGraphics
+}  // namespace element_list
 
 // The elements of a page, in drawing order within each layer.
 class ElementList {

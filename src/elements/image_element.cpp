@@ -19,8 +19,8 @@ QByteArray cDEImage::CopyOut() const {
 void cDEImage::CopyIn(QByteArrayView record) {
     CommonRecord read;
     const QString texts = RecordReader(record, kGroupOffset, read).Header().Position().Rest();
-    m_ImageFile = mDEGraphics::GetNulField(texts, 1);
-    read.DependantVariable = mDEGraphics::GetNulField(texts, 2);
+    m_ImageFile = element_graphics::GetNulField(texts, 1);
+    read.DependantVariable = element_graphics::GetNulField(texts, 2);
     record_ = std::move(read);
 }
 

@@ -8,7 +8,7 @@
 #include "elements/element_graphics.h"
 #include "kvtools/kvtools.h"
 
-namespace mPackUtils {
+namespace pack_utils {
 namespace {
 
 template <class Integer>
@@ -23,7 +23,7 @@ template <class Integer>
 Integer Unpack(QByteArrayView bytes, const char* function) {
     if (bytes.size() != sizeof(Integer)) {
         const QString text = QString(function) + " Illegal Function Call";
-        mDEGraphics::ShowMessage(text);
+        element_graphics::ShowMessage(text);
         throw RunError(RunError::kInvalidCall, text);
     }
     Integer stored;
@@ -41,4 +41,4 @@ std::int16_t CVI(QByteArrayView bytes) { return Unpack<std::int16_t>(bytes, "CVI
 std::int32_t CVL(QByteArrayView bytes) { return Unpack<std::int32_t>(bytes, "CVL"); }
 float CVS(QByteArrayView bytes) { return std::bit_cast<float>(Unpack<std::int32_t>(bytes, "CVS")); }
 
-}  // namespace mPackUtils
+}  // namespace pack_utils

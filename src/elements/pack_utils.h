@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 
 // Numbers as element records hold them: low byte first, floats in IEEE single precision.
-namespace mPackUtils {
+namespace pack_utils {
 
 std::array<char, 2> MKI(std::int16_t value);
 std::array<char, 4> MKL(std::int32_t value);
@@ -17,4 +17,4 @@ std::int16_t CVI(QByteArrayView bytes);
 std::int32_t CVL(QByteArrayView bytes);
 float CVS(QByteArrayView bytes);
 
-}  // namespace mPackUtils
+}  // namespace pack_utils

@@ -32,7 +32,7 @@ void PrintRows(Surface& pic, QPointF corner, QStringView text, const RowOptions&
         if (options.skip_blank && row.count(u' ') == row.size()) continue;
         pic.MoveTo(corner.x(), top);
         const QString printed = options.frame + row.toString() + options.frame;
-        mBoxChars::PrintBoxText(pic, printed, u";");
+        box_chars::PrintBoxText(pic, printed, u";");
         top += pic.TextHeight(row);
     }
 }

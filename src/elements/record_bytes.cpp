@@ -23,17 +23,17 @@ RecordWriter& RecordWriter::Character(QChar character) {
 
 RecordWriter& RecordWriter::Integer(int value) {
     if (!std::in_range<std::int16_t>(value)) throw RunError(RunError::kOverflow);
-    bytes_.append(mPackUtils::MKI(static_cast<std::int16_t>(value)));
+    bytes_.append(pack_utils::MKI(static_cast<std::int16_t>(value)));
     return *this;
 }
 
 RecordWriter& RecordWriter::Long(std::int32_t value) {
-    bytes_.append(mPackUtils::MKL(value));
+    bytes_.append(pack_utils::MKL(value));
     return *this;
 }
 
 RecordWriter& RecordWriter::Single(float value) {
-    bytes_.append(mPackUtils::MKS(value));
+    bytes_.append(pack_utils::MKS(value));
     return *this;
 }
 
@@ -104,9 +104,9 @@ QByteArrayView RecordReader::Take(qsizetype count) {
 }
 
 QString RecordReader::Character() { return FromAnsi(Take(1)); }
-int RecordReader::Integer() { return mPackUtils::CVI(Take(2)); }
-std::int32_t RecordReader::Long() { return mPackUtils::CVL(Take(4)); }
-float RecordReader::Single() { return mPackUtils::CVS(Take(4)); }
+int RecordReader::Integer() { return pack_utils::CVI(Take(2)); }
+std::int32_t RecordReader::Long() { return pack_utils::CVL(Take(4)); }
+float RecordReader::Single() { return pack_utils::CVS(Take(4)); }
 
 RecordReader& RecordReader::Header() {
     record_.PageMethod = static_cast<PageRule>(Integer());

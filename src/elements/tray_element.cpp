@@ -65,7 +65,7 @@ void cDETray::ReturnToPage(const Surface& pic) {
 
 QString cDETray::Label() const {
     const QString bin =
-        record_.TrayName.isEmpty() ? mDEGraphics::PaperBinName(record_.Tray) : record_.TrayName;
+        record_.TrayName.isEmpty() ? value_names::PaperBinName(record_.Tray) : record_.TrayName;
     QStringList rows{" Tray:" + bin + ' '};
     if (!record_.formName.isEmpty()) rows << " Page Size: " + record_.formName + ' ';
     if (record_.Thermal) rows << " Thermal: " + FlagText(true) + ' ';

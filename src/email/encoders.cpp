@@ -43,7 +43,7 @@ QString OneLine(QString text) {
     return text;
 }
 
-QByteArray MUUEncode::UUEncodeFile(const QString& path) {
+QByteArray uu_encode::UUEncodeFile(const QString& path) {
     constexpr int kBytesPerLine = 45;
     const QByteArray bytes = ReadAttachment(path);
     QByteArray block = "begin 664 " + ToAnsi(OneLine(paths::FileName(path))) + "\r\n";

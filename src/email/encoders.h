@@ -12,12 +12,12 @@ QByteArray ReadAttachment(const QString& path);
 // Every control character becomes a blank, so that a value cannot start a header or a command.
 QString OneLine(QString text);
 
-namespace MUUEncode {
+namespace uu_encode {
 
 // From the "begin" line to the "end" line. Throws RunError when the file cannot be read.
 QByteArray UUEncodeFile(const QString& path);
 
-}  // namespace MUUEncode
+}  // namespace uu_encode
 
 class cBase64 {
 public:

@@ -26,7 +26,7 @@ Failure UnlessStarted(bool started) {
 }
 
 // What learns of the program's end; nothing when nobody is to learn.
-process::Ended Watching(const QString& program, const mDEGraphics::HandedOver& ended) {
+process::Ended Watching(const QString& program, const external_email::HandedOver& ended) {
     if (!ended) return {};
     return [program, ended](int status) {
         if (status == 0) return ended(std::nullopt, false);
@@ -53,7 +53,7 @@ Failure NotOneAddress(const mail::Draft& draft) {
     return "the recipient " + OneLine(draft.recipient) + " is not one e-mail address";
 }
 
-Failure OpenMessageFile(const mail::Draft& draft, const mDEGraphics::HandedOver& ended) {
+Failure OpenMessageFile(const mail::Draft& draft, const external_email::HandedOver& ended) {
     if (const Failure refused = NotOneAddress(draft)) return refused;
     try {
         return UnlessStarted(cClientMail::LaunchAssociatedApp(
@@ -82,7 +82,7 @@ bool IsKnown(MailProgram program) {
 }
 
 Failure RunScript(MailProgram program, const mail::Draft& draft,
-                  const mDEGraphics::HandedOver& ended) {
+                  const external_email::HandedOver& ended) {
     const Failure unwritten = WriteScript(program, draft);
     if (process::FindProgram(kScriptHost).isEmpty()) {
         // An unknown method has an empty script, which would send nothing: that is no success.
@@ -100,9 +100,9 @@ Failure RunScript(MailProgram program, const mail::Draft& draft,
 
 }  // namespace
 
-Failure mDEGraphics::SendExternalEmail(const QString& subject, const QString& body,
-                                       const QString& sendTo, const QStringList& attachments,
-                                       HandedOver ended) {
+Failure external_email::SendExternalEmail(const QString& subject, const QString& body,
+                                          const QString& sendTo, const QStringList& attachments,
+                                          HandedOver ended) {
     const auto program = static_cast<MailProgram>(
         ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
     mail::Draft draft{sendTo.trimmed(), subject, body.isEmpty() ? kStandardBody : body,

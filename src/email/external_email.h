@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace mDEGraphics {
+namespace external_email {
 
 // Hands a message to the user's mail program in the way the settings choose, without waiting for
 // that program, which needs the attached files to stay. An empty body stands for the standard text.
@@ -22,4 +22,4 @@ std::optional<QString> SendExternalEmail(const QString& subject, const QString& 
                                          const QString& sendTo, const QStringList& attachments,
                                          HandedOver ended = {});
 
-}  // namespace mDEGraphics
+}  // namespace external_email

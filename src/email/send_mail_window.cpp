@@ -43,7 +43,7 @@ void DeleteRemainingWindows() {
 
 QFrame* MakePanel(const QString& name) {
     auto* panel = Named<QFrame>(name);
-    mDbBrowserSubClass::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
+    window_style::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
     return panel;
 }
 
@@ -339,7 +339,7 @@ void frmSendMail::Transmit() {
                           JobStatus::InProgress);
         Frame1_->Select(row);
         try {
-            message.attachments += MUUEncode::UUEncodeFile(paths[row]) + "\r\n";
+            message.attachments += uu_encode::UUEncodeFile(paths[row]) + "\r\n";
         } catch (const std::exception& error) {
             const QString reason = "Could not attach " + paths[row] + ": " + error.what();
             SendFailed(reason);
@@ -358,14 +358,14 @@ void frmSendMail::SendFailed(const QString& reason) {
 }
 
 std::int16_t frmSendMail::AddStatusEntry(const QString& recipient, const QString& subject) {
-    mGlobals::SendFaxManagerMessage(
+    status_channel::SendFaxManagerMessage(
         StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New), recipient,
                        QString::number(Frame1_->Paths().size()), subject}));
-    return ParseInteger(mGlobals::ReadFaxManagerReply()).value_or(0);
+    return ParseInteger(status_channel::ReadFaxManagerReply()).value_or(0);
 }
 
 void frmSendMail::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
-    mGlobals::SendFaxManagerMessage(
+    status_channel::SendFaxManagerMessage(
         StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), txtRecipient->text(),
                        QString::number(Frame1_->Paths().size()), text, QString::number(id)}));
 }

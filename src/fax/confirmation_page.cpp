@@ -20,7 +20,7 @@ void SelectSavedPrinter(Printer& printer) {
     const auto device = current.Device();
     const PrintSettings settings = current.Settings();
     current.Select(device, device ? device->Defaults() : settings);
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     printer.Select(current.Device(), current.Settings());
     current.Select(device, settings);
 }

@@ -43,7 +43,7 @@ fGetFaxNumber::fGetFaxNumber(QWidget* parent)
     connect(address_book, &QToolButton::clicked, this, &fGetFaxNumber::PickFromAddressBook);
 
     auto* panel = Named("Picture1", new QFrame);
-    mDbBrowserSubClass::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
+    window_style::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
     auto* entry = new QHBoxLayout(panel);
     entry->setContentsMargins(4, 3, 4, 3);
     entry->addWidget(Named("Label1", new QLabel("Type in the Fax Number:")));

@@ -27,12 +27,14 @@ constexpr auto kPatienceAtExit = 20s;
 
 std::unique_ptr<fFaxManager> the_queue;
 
-void Tell(const QStringList& fields) { mGlobals::SendFaxManagerMessage(StatusMessage(fields)); }
+void Tell(const QStringList& fields) {
+    status_channel::SendFaxManagerMessage(StatusMessage(fields));
+}
 
 // The modem cannot fax while it holds an internet connection.
 QString ConnectionNote() {
     QString report;
-    if (!mInternetConnected::InternetConnectionReport(report)) return {};
+    if (!internet_state::InternetConnectionReport(report)) return {};
     return " --- \"" + report.section('\r', 0, 0) + '"';
 }
 

@@ -15,7 +15,7 @@ void FaxThread::StopThread(bool) { m_Fax.CancelFax(); }
 void FaxThread::Execute(bool Async, const QVariant& Custom) {
     if (Async) {
         m_Custom = Custom;
-        mTimer::StartAsync(shared_from_this());
+        job_timer::StartAsync(shared_from_this());
         return;
     }
     try {

@@ -7,7 +7,7 @@
 
 #include "skein/managed_thread.h"
 
-namespace mTimer {
+namespace job_timer {
 namespace {
 
 std::deque<std::shared_ptr<IManagedThread>> m_PendingJobs;
@@ -31,4 +31,4 @@ void TimerProc() {
     timer_pending = false;
 }
 
-}  // namespace mTimer
+}  // namespace job_timer

@@ -5,11 +5,11 @@
 class IManagedThread;
 
 // Runs jobs from the event loop, so that the call which starts one can return first.
-namespace mTimer {
+namespace job_timer {
 
 // The job is kept alive until it has run.
 void StartAsync(std::shared_ptr<IManagedThread> job);
 // Runs the waiting jobs, oldest first.
 void TimerProc();
 
-}  // namespace mTimer
+}  // namespace job_timer

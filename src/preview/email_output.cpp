@@ -35,7 +35,7 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     if (page_missing_) return;
     const QString jpeg = bitmap.chopped(3) + "jpg";
     cDIBSection picture;
-    if (picture.Load(bitmap) && mILJHelpers::SaveJPG(picture, jpeg)) {
+    if (picture.Load(bitmap) && bitmap_files::SaveJPG(picture, jpeg)) {
         EmailAttachments_.append(jpeg);
     } else {
         page_missing_ = true;
@@ -55,7 +55,7 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome) {
     if (ExternalEmail()) {
         // Made first, for the user may give the message up before the call returns.
         auto ending = std::make_shared<OutputEnding>(outcome.LaterOutput(kNotSent));
-        const Shortfall failure = mDEGraphics::SendExternalEmail(
+        const Shortfall failure = external_email::SendExternalEmail(
             EmailSubject_, {}, EmailAddress_, pages,
             [ending, pages](const Shortfall& failure, bool given_up) {
                 if (given_up) return ending->GiveUp();

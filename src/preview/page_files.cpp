@@ -39,7 +39,7 @@ QString PageFiles::Store(int index, const QImage& picture, bool read_at_once) {
     // Listed before it is written, so that half a picture is deleted like a whole one.
     if (index >= Count()) pages_.resize(index + 1);
     Entry& page = pages_[index];
-    if (page.path.isEmpty()) page.path = mDEGraphics::GetTempPageName();
+    if (page.path.isEmpty()) page.path = temp_names::GetTempPageName();
     page.size = picture.deviceIndependentSize().toSize();
 
     std::shared_ptr<FileWriter> file;

@@ -67,7 +67,7 @@ void DeleteSpoolerForm(const QString& name, bool prompt) {
 
 cFormType::cFormType() : IsWin9x_(OSClass() == kOSClass9x) {
     if (!IsWin9x_) return;
-    IniPath_ = mStartUp::gServerDrive + R"(\brindle\main\PrintForms.ini)";
+    IniPath_ = start_up::gServerDrive + R"(\brindle\main\PrintForms.ini)";
     LoadIniForms();
 }
 
@@ -75,7 +75,7 @@ void cFormType::LoadFormTypes(QListWidget& List1) const {
     List1.clear();
     if (IsWin9x_) {
         for (int code = 0; code <= kHighestSizeCode; ++code) {
-            const QString name = mDEGraphics::PaperSizeName(code);
+            const QString name = value_names::PaperSizeName(code);
             if (!name.endsWith(": ")) List1.addItem(name + " - ");
         }
         for (const FormEntry& form : Forms_) {
@@ -92,9 +92,9 @@ void cFormType::LoadFormTypes(QListWidget& List1) const {
 QString cFormType::AddForm(const QString& formName, std::int32_t width, std::int32_t height) {
     if (!IsWin9x_) {
         // Also while no printer can be reached: the label forms are offered only once.
-        mNTPrintForms::AddCustomForm({width, height}, formName);
+        printer_forms::AddCustomForm({width, height}, formName);
         QString found;
-        if (mNTPrintForms::FindFormBySize({width, height}, found)) mNTPrintForms::SelectForm(found);
+        if (printer_forms::FindFormBySize({width, height}, found)) printer_forms::SelectForm(found);
         return found;
     }
 
@@ -121,7 +121,7 @@ QString cFormType::SelectPrintForm(const QString& formName) const {
         return formName;
     }
     const QString name = formName.isEmpty() ? FindA4Form() : formName;
-    mNTPrintForms::SelectForm(name);
+    printer_forms::SelectForm(name);
     return name;
 }
 
@@ -213,7 +213,7 @@ void cFormType::DeleteIniForm(const QString& item, bool prompt) {
 
 void cFormType::SelectIniForm(const QString& formName) const {
     for (int code = 0; code <= kHighestSizeCode; ++code) {
-        if (formName == mDEGraphics::PaperSizeName(code)) {
+        if (formName == value_names::PaperSizeName(code)) {
             CurrentPrinter().SetPaperSize(code);
             return;
         }

@@ -49,7 +49,7 @@ void PrinterChoice::SetUserPrinter(const QString& prnName, std::int16_t prnPaper
 
 void PrinterChoice::SetInvoicePrinter(const QString& prnName) {
     if (prnName == saved_printer::DeviceName(CurrentPrinter().DeviceName())) {
-        mDEGraphics::LoadPrinterSettings();
+        saved_printer::LoadPrinterSettings();
         // Or the next canvas step would replace the saved bin with tray 1.
         m_printerPaperTray = kLeaveAlone;
     } else {
@@ -60,7 +60,7 @@ void PrinterChoice::SetInvoicePrinter(const QString& prnName) {
 
 void PrinterChoice::ApplyKeptPrinter() {
     if (m_printerName.isEmpty()) {
-        mDEGraphics::LoadPrinterSettings();
+        saved_printer::LoadPrinterSettings();
     } else {
         SetUserPrinter(m_printerName, m_printerPaperSize, m_printerPaperTray, 0);
     }

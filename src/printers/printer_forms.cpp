@@ -5,7 +5,7 @@
 #include "platform/paper_forms.h"
 #include "platform/printer.h"
 
-namespace mNTPrintForms {
+namespace printer_forms {
 
 int FindFormBySize(QSize size, QString& name) {
     int position = 0;
@@ -43,4 +43,4 @@ bool SelectForm(const QString& name) {
     return true;
 }
 
-}  // namespace mNTPrintForms
+}  // namespace printer_forms

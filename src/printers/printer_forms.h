@@ -4,7 +4,7 @@
 #include <QString>
 
 // The spooler's forms. Sizes are thousandths of a millimetre.
-namespace mNTPrintForms {
+namespace printer_forms {
 
 // The position, from 1, and the name of the first form of exactly that size; else 0 and "".
 int FindFormBySize(QSize size, QString& name);
@@ -15,4 +15,4 @@ QString PtrToString(const char* address);
 // False when there is no printer. An unknown name leaves the paper as it is.
 bool SelectForm(const QString& name);
 
-}  // namespace mNTPrintForms
+}  // namespace printer_forms

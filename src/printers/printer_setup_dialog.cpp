@@ -110,7 +110,7 @@ void fPrinterSetup::DelName() { address_page_->DelName(); }
 
 void fPrinterSetup::LoadSettings() {
     Load();
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     fax_page_->Load();
     email_page_->Load();
     LoadContacts();
@@ -195,7 +195,7 @@ void fPrinterSetup::PrinterDriverSetup() {
 }
 
 void fPrinterSetup::ShowPrinterDetails() {
-    using namespace mDEGraphics;
+    using namespace value_names;
     shown_ = {CurrentPrinter().DeviceName(), CurrentPrinter().Settings()};
     const PrintSettings& values = shown_.settings;
     // Without a printer only the notes remain.

@@ -45,7 +45,7 @@ bool IsSettingKey(const QString& name) {
 
 }  // namespace
 
-void mDEGraphics::LoadPrinterSettings() {
+void saved_printer::LoadPrinterSettings() {
     const QString name = saved_printer::DeviceName(CurrentPrinter().DeviceName());
     if (!SelectPrinter(name, Qt::CaseInsensitive)) return;
 

@@ -6,12 +6,12 @@
 
 // The invoice printer: the one saved by the setup window, used by every document that names none.
 
-namespace mDEGraphics {
+namespace saved_printer {
 
 // Makes it current with its saved settings; changes nothing when it is not installed.
 void LoadPrinterSettings();
 
-}  // namespace mDEGraphics
+}  // namespace saved_printer
 
 namespace saved_printer {
 

@@ -95,7 +95,7 @@ QString Describe(int code, std::span<const ValueName> names, const char* unknown
 
 }  // namespace
 
-namespace mDEGraphics {
+namespace value_names {
 
 QString PaperSizeName(int code) { return Describe(code, kPaperSizes, ""); }
 
@@ -111,4 +111,4 @@ QString OrientationName(int code) { return Describe(code, kOrientations, ""); }
 
 QString PrintQualityName(int code) { return Describe(code, kQualities, " DPI"); }
 
-}  // namespace mDEGraphics
+}  // namespace value_names

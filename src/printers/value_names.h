@@ -3,7 +3,7 @@
 #include <QString>
 
 // Printer setting codes as the user reads them: the code, ": " and a description.
-namespace mDEGraphics {
+namespace value_names {
 
 // Templates store these texts as the names of the standard forms of Windows 95/98.
 QString PaperSizeName(int code);
@@ -12,4 +12,4 @@ QString DuplexName(int code);
 QString OrientationName(int code);
 QString PrintQualityName(int code);
 
-}  // namespace mDEGraphics
+}  // namespace value_names

@@ -6,7 +6,7 @@
 
 #include "platform/messages.h"
 
-bool mAcceptable::SystemTooOld() {
+bool acceptable::SystemTooOld() {
     utsname system{};
     if (uname(&system) != 0) {
         messages::Show("Error Getting Version Information");

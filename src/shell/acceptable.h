@@ -1,8 +1,8 @@
 #pragma once
 
-namespace mAcceptable {
+namespace acceptable {
 
 // True, after telling the user, when the program must not run on this machine.
 bool SystemTooOld();
 
-}  // namespace mAcceptable
+}  // namespace acceptable

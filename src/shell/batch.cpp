@@ -13,7 +13,7 @@
 #include "shell/silent_print.h"
 #include "shell/start_up.h"
 
-using namespace mStartUp;
+using namespace start_up;
 
 namespace {
 
@@ -116,5 +116,5 @@ void RunBatch(const JobOptions& options) {
         return;
     }
     StartCapture(SpoolFilePath(options.spool_file, gSpoolDir), JobFile::Origin::Named, options);
-    if (mGlobals::gResident && !options.NeedsWindow()) EmptySpoolFolder(options);
+    if (shell_state::gResident && !options.NeedsWindow()) EmptySpoolFolder(options);
 }

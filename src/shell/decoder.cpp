@@ -28,7 +28,7 @@ QByteArray DecodedText(const QString& path) {
 
 }  // namespace
 
-void mStartUp::DecodePrintFile(const QString& path) {
+void start_up::DecodePrintFile(const QString& path) {
     const QString output = DecodedPath(path);
     try {
         files::Replace(output, DecodedText(path));

@@ -12,7 +12,7 @@ int status = 0;
 
 void ReportFailure(const QString& text) {
     messages::ReportError(text);
-    if (!mGlobals::gResident) Fail();
+    if (!shell_state::gResident) Fail();
 }
 
 void Fail() { status = 1; }

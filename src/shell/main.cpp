@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     const Application application(argc, argv, "pellrun");
-    return mStartUp::Main(application.Arguments());
+    return start_up::Main(application.Arguments());
 }

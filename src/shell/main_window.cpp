@@ -52,7 +52,7 @@ StatusPane* NewEmailPane() {
 }
 
 fFaxManager& FaxQueue() {
-    return mStartUp::GetCommon().FaxManager(&fSocket::Instance().txtFaxManager());
+    return start_up::GetCommon().FaxManager(&fSocket::Instance().txtFaxManager());
 }
 
 QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,
@@ -78,7 +78,7 @@ MDIForm1& MDIForm1::Instance() {
 }
 
 void MDIForm1::Destroy() {
-    mGlobals::gMainHwnd = nullptr;
+    shell_state::gMainHwnd = nullptr;
     delete std::exchange(instance, nullptr);
 }
 
@@ -220,7 +220,7 @@ void MDIForm1::MDIForm_Resize() {
 
 bool MDIForm1::eventFilter(QObject* object, QEvent* event) {
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse || mGlobals::gInPrinterSetup) return false;
+    if (!mouse || shell_state::gInPrinterSetup) return false;
     DragGrip(object == FaxPane().Grip() ? kFax : kEmail, *mouse);
     return true;
 }
@@ -245,7 +245,7 @@ void MDIForm1::DragGrip(Pane pane, const QMouseEvent& event) {
 void MDIForm1::closeEvent(QCloseEvent* event) {
     // When the desktop session ends the window must not object.
     event->setAccepted(qApp->isSavingSession());
-    if (mGlobals::gResident && !event->isAccepted()) return hide();
+    if (shell_state::gResident && !event->isAccepted()) return hide();
 
     // With no fax to ask about the end is certain, and a long render need not delay it.
     if (FaxPane().List()->topLevelItemCount() == 0) {
@@ -264,17 +264,17 @@ void MDIForm1::Unload() {
 
 bool MDIForm1::ExitProg(bool ask) {
     if (!fFaxManager::Unload(ask)) return false;
-    mStartUp::RemoveTrayIcon();
+    start_up::RemoveTrayIcon();
     if (instance) {
         for (fPrint* window : instance->JobWindows()) window->Unload();
     }
     // A message on its way, or one whose form is still open, fails now, as the queue's faxes did,
     // so that its document learns of it before the program ends. A resident instance ends too,
     // and its caller hears of it.
-    mGlobals::gResident = false;
+    shell_state::gResident = false;
     frmSendMail::CloseAll();
     CloseOtherWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mStartUp::ReleaseCommon();
+    start_up::ReleaseCommon();
     return true;
 }

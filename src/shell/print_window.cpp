@@ -19,7 +19,7 @@
 #include "shell/services.h"
 #include "winhelpers/icons.h"
 
-using namespace mStartUp;
+using namespace start_up;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "shell/exit_status.h"
 #include "shell/services.h"
 
-namespace mStartUp {
+namespace start_up {
 
 void QueryPrintSystem(const QString& target) {
     ReloadPrinters();
@@ -53,4 +53,4 @@ QString GetPrintDetails(const std::shared_ptr<PrintDevice>& p) {
         .join(u'\t');
 }
 
-}  // namespace mStartUp
+}  // namespace start_up

@@ -6,7 +6,7 @@
 
 class PrintDevice;
 
-namespace mStartUp {
+namespace start_up {
 
 // Writes the file from which the business system learns the printers, a line for each. With no
 // printer installed there is no file.
@@ -16,4 +16,4 @@ void QueryPrintSystem(const QString& target);
 // a printer that cannot be asked. Makes the printer current.
 QString GetPrintDetails(const std::shared_ptr<PrintDevice>& p);
 
-}  // namespace mStartUp
+}  // namespace start_up

@@ -18,7 +18,7 @@
 #include "shell/tray_icon.h"
 #include "shell/usage_window.h"
 
-namespace mStartUp {
+namespace start_up {
 namespace {
 
 bool CanShow(const QString& what) {
@@ -31,7 +31,7 @@ void BecomeResident() {
     if (!settings::Save(settings::kKvx, "NotificationWindow", fSocket::Instance().txtNotify())) {
         throw RunError(RunError::kFileAccess, "the settings could not be saved");
     }
-    mGlobals::gResident = true;
+    shell_state::gResident = true;
     if (HasDisplay()) AddTrayIcon();
 }
 
@@ -39,16 +39,16 @@ void OpenPrinterSetup() {
     if (!CanShow("the printer setup")) return;
     // A resident instance still has the printers, and the choice, of its last document.
     ReloadPrinters();
-    mGlobals::gInPrinterSetup = true;
+    shell_state::gInPrinterSetup = true;
     GetCommon().PrinterSetup();
-    mGlobals::gInPrinterSetup = false;
+    shell_state::gInPrinterSetup = false;
 }
 
 void CheckServerDrive(const QString& drive) {
     if (IsDrive(drive)) return;
     messages::Show("The server drive " + drive +
                    " is incorrectly formatted.\r\n Spooler not loaded.");
-    if (!mGlobals::gResident) exit_status::Fail();
+    if (!shell_state::gResident) exit_status::Fail();
 }
 
 // Carries out a switch that acts as it is read. False when the run ends with it.
@@ -62,7 +62,7 @@ bool Act(const Switch& given) {
         case 'L': gNoNetwork = true; break;
         case 'N': gNoInstall = true; break;
         case 'O': gTemplateOverride = true; gTemplateOverrideFile = argument; break;
-        case 'Q': QueryPrintSystem(given.written); return mGlobals::gResident;
+        case 'Q': QueryPrintSystem(given.written); return shell_state::gResident;
         case 'R': BecomeResident(); break;
         case 'S': OpenPrinterSetup(); break;
         case 'V': MDIForm1::Unload(); return false;
@@ -143,4 +143,4 @@ void ProcessCommandLine(const QString& text) {
     }
 }
 
-}  // namespace mStartUp
+}  // namespace start_up

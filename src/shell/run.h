@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace mStartUp {
+namespace start_up {
 
 // Runs one command line: the program's own, or one handed to a resident instance. Never throws.
 void ProcessCommandLine(const QString& text);
 
-}  // namespace mStartUp
+}  // namespace start_up

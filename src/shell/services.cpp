@@ -44,36 +44,36 @@ void AddLabelFormsOnce() {
 
 }  // namespace
 
-cCommon& mStartUp::GetCommon() { return common ? *common : common.emplace(); }
+cCommon& start_up::GetCommon() { return common ? *common : common.emplace(); }
 
-void mStartUp::ReleaseCommon() { common.reset(); }
+void start_up::ReleaseCommon() { common.reset(); }
 
 void cCommon::PrinterSetup() { fPrinterSetup::Shared().Bind(); }
 
 bool cCommon::InternetIsConnected(QString& STATE) {
-    return mInternetConnected::InternetConnectionReport(STATE);
+    return internet_state::InternetConnectionReport(STATE);
 }
 
-void cCommon::InstallFont() { mBoxChars::InstallFont(); }
+void cCommon::InstallFont() { box_chars::InstallFont(); }
 
-bool cCommon::ReadDictVars(const QString& thePath) { return mDEGraphics::ReadDictionary(thePath); }
+bool cCommon::ReadDictVars(const QString& thePath) { return dictionary::ReadDictionary(thePath); }
 
-QString cCommon::GetTempFile() { return mDEGraphics::GetTempBitmapName(); }
+QString cCommon::GetTempFile() { return temp_names::GetTempBitmapName(); }
 
 void cCommon::CheckInstallTemplates(const QString& theDrive) {
-    mStartUp::DebugTrace("CheckInstallTemplates(theDrive");
+    start_up::DebugTrace("CheckInstallTemplates(theDrive");
     if (!paths::Exists(theDrive + "default.rpt")) {
-        mDEGraphics::WriteDefaultTemplate(theDrive + "default.rpt");
-        mDEGraphics::WriteDefaultTemplate(theDrive + "default\\default.rpt");
+        default_templates::WriteDefaultTemplate(theDrive + "default.rpt");
+        default_templates::WriteDefaultTemplate(theDrive + "default\\default.rpt");
     }
     if (const QString path = theDrive + "default\\land.rpt"; !paths::Exists(path)) {
-        mDEGraphics::WriteLandscapeTemplate(path);
+        default_templates::WriteLandscapeTemplate(path);
     }
     if (const QString path = theDrive + "default\\jobcard1.rpt"; !paths::Exists(path)) {
-        mDEGraphics::WriteJobCardTemplate(path);
+        default_templates::WriteJobCardTemplate(path);
     }
-    mDEGraphics::InstallLabelTemplates(theDrive);
-    mStartUp::DebugTrace("CheckInstallTemplates(theDrive - Ok");
+    default_templates::InstallLabelTemplates(theDrive);
+    start_up::DebugTrace("CheckInstallTemplates(theDrive - Ok");
     AddLabelFormsOnce();
 }
 
@@ -93,10 +93,10 @@ QString cCommon::EnumTrays(const QString& deviceName) {
 }
 
 void cCommon::CheckMemory() {
-    if (mMemory::FreePhysicalMemoryMB() <= 20) mMemory::ReleaseMemory(100, true);
+    if (memory_info::FreePhysicalMemoryMB() <= 20) memory_info::ReleaseMemory(100, true);
 }
 
-void cCommon::SetFaxHwnd(StatusBox* hwnd) { mGlobals::gFaxManagerHwnd = hwnd; }
+void cCommon::SetFaxHwnd(StatusBox* hwnd) { status_channel::gFaxManagerHwnd = hwnd; }
 
 fFaxManager& cCommon::FaxManager(StatusBox* hwnd) {
     SetFaxHwnd(hwnd);
@@ -104,12 +104,12 @@ fFaxManager& cCommon::FaxManager(StatusBox* hwnd) {
 }
 
 void cCommon::SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd) {
-    mStartUp::gServerDrive = theDrive;
-    mStartUp::gStartupDrive = StartupDrive;
-    mGlobals::gMainHwnd = hwnd;
+    start_up::gServerDrive = theDrive;
+    start_up::gStartupDrive = StartupDrive;
+    shell_state::gMainHwnd = hwnd;
 }
 
 void cCommon::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
-    mStartUp::gTemplateOverride = TemplateOverride;
-    mStartUp::gTemplateOverrideFile = TemplateOverrideFile;
+    start_up::gTemplateOverride = TemplateOverride;
+    start_up::gTemplateOverrideFile = TemplateOverrideFile;
 }

@@ -28,9 +28,9 @@ public:
     void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
 };
 
-namespace mStartUp {
+namespace start_up {
 
 cCommon& GetCommon();
 void ReleaseCommon();
 
-}  // namespace mStartUp
+}  // namespace start_up

@@ -19,7 +19,7 @@
 #include "shell/run.h"
 #include "winhelpers/temp_names.h"
 
-namespace mStartUp {
+namespace start_up {
 namespace {
 
 QString own_command_line;
@@ -48,7 +48,7 @@ QString LocalFileLine(const QString& name) {
 // True when the process is to live on.
 bool RunOwnCommandLine() {
     files::Remove(paths::ProgramFolder() + "\\logfile.txt");
-    mDEGraphics::ClearLeftBitmaps();
+    temp_names::ClearLeftBitmaps();
     if (own_command_line.contains("/K")) gDebugMode = true;
     gRootDir = "\\brindle";
     const QString line = own_command_line + ReadLocalOverride();
@@ -58,7 +58,7 @@ bool RunOwnCommandLine() {
     DebugTrace("Main ProcessCommandLine");
     DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(gNoNetwork));
     ProcessCommandLine(line);
-    return KeepsAlive(line) || mGlobals::gResident;
+    return KeepsAlive(line) || shell_state::gResident;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ int Main(const QStringList& arguments) {
     own_command_line = arguments.join(u' ');
     MDIForm1::gStartMinimised = TakeMinimisedRequest();
     gStartupDrive = paths::ProgramFolder().left(2);
-    if (mAcceptable::SystemTooOld()) return 1;
+    if (acceptable::SystemTooOld()) return 1;
 
     LockStartupMutex();
     // Asked while it waited for its turn: nothing has been started yet.
@@ -91,7 +91,7 @@ int Main(const QStringList& arguments) {
     // Asked while the command line ran: the end that it posted closes what was opened.
     if (lives_on || (started && process::EndSignal() != 0)) {
         main_loop::Run([] {
-            if (!mGlobals::gResident) MDIForm1::Unload();
+            if (!shell_state::gResident) MDIForm1::Unload();
         });
     }
     fSocket::Destroy();
@@ -130,4 +130,4 @@ void LockStartupMutex() { startup_mutex.emplace("KVX_MUTEX1"); }
 
 void ReleaseStartupMutex() { startup_mutex.reset(); }
 
-}  // namespace mStartUp
+}  // namespace start_up

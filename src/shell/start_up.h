@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace mStartUp {
+namespace start_up {
 
 // The whole life of the program; the result is its exit status.
 int Main(const QStringList& arguments);
@@ -16,4 +16,4 @@ QString ReadServerDrive();
 void LockStartupMutex();
 void ReleaseStartupMutex();
 
-}  // namespace mStartUp
+}  // namespace start_up

@@ -13,14 +13,14 @@ QPointer<QSystemTrayIcon> icon;
 
 void OnActivated(QSystemTrayIcon::ActivationReason reason) {
     QMenu* menu = icon->contextMenu();
-    if (reason == QSystemTrayIcon::Trigger && !mGlobals::gInPrinterSetup && !menu->isVisible()) {
+    if (reason == QSystemTrayIcon::Trigger && !shell_state::gInPrinterSetup && !menu->isVisible()) {
         menu->popup(QCursor::pos());
     }
 }
 
 }  // namespace
 
-void mStartUp::AddTrayIcon() {
+void start_up::AddTrayIcon() {
     if (icon) return;
     MDIForm1& window = MDIForm1::Instance();
     window.setWindowTitle("Karvane Print Manager Version:" + ProgramVersion());
@@ -32,4 +32,4 @@ void mStartUp::AddTrayIcon() {
     icon->show();
 }
 
-void mStartUp::RemoveTrayIcon() { delete icon; }
+void start_up::RemoveTrayIcon() { delete icon; }

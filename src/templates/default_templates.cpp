@@ -47,7 +47,7 @@ void Write(const QString& path, const default_rows::Rows& rows, bool landscape =
 
 }  // namespace
 
-namespace mDEGraphics {
+namespace default_templates {
 
 void WriteDefaultTemplate(const QString& path) { Write(path, default_rows::Invoice()); }
 
@@ -68,4 +68,4 @@ void InstallLabelTemplates(const QString& dir) {
     }
 }
 
-}  // namespace mDEGraphics
+}  // namespace default_templates

@@ -18,7 +18,7 @@ bool IsComment(QStringView line) {
 
 }  // namespace
 
-bool mDEGraphics::ReadDictionary(const QString& path) {
+bool dictionary::ReadDictionary(const QString& path) {
     gDictEntries.clear();
     if (path.isEmpty()) return false;
     try {

@@ -17,7 +17,7 @@ struct DictEntry {
 // The file of a fresh installation.
 QByteArray DefaultDictionary();
 
-namespace mDEGraphics {
+namespace dictionary {
 
 // In file order, as the last read left it.
 inline std::vector<DictEntry> gDictEntries;
@@ -25,4 +25,4 @@ inline std::vector<DictEntry> gDictEntries;
 // Writes the default dictionary first when the file is missing. False when no entry was read.
 bool ReadDictionary(const QString& path);
 
-}  // namespace mDEGraphics
+}  // namespace dictionary

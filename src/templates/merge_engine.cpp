@@ -104,8 +104,8 @@ private:
 };
 
 MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
-    if (MergeFile.read.isEmpty() && !TemplateOverride && mStartUp::gTemplateOverride) {
-        TemplateOverride = mStartUp::gTemplateOverrideFile;
+    if (MergeFile.read.isEmpty() && !TemplateOverride && start_up::gTemplateOverride) {
+        TemplateOverride = start_up::gTemplateOverrideFile;
     }
     MergeFile = {CompleteMergePath(mergeFile.read), CompleteMergePath(mergeFile.shown),
                  mergeFile.named_by};
@@ -129,7 +129,7 @@ MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
 
 std::optional<QString> MergeEngine::Run::Execute() {
     host_.MergeStarted();
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     store_.DesignElements.Clear();
     store_.InMergeMode = true;
     store_.MergeHasStream = false;
@@ -146,7 +146,7 @@ std::optional<QString> MergeEngine::Run::Execute() {
     LayOut(form, out);
 
     if (OnPaper()) return PrintCopies(form, out);
-    mDEGraphics::gShowGroupNumbers = false;
+    element_graphics::gShowGroupNumbers = false;
     return host_.ReplayMerged(out.Path(), mode_);
 }
 

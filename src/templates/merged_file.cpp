@@ -8,7 +8,7 @@
 #include "templates/template_file.h"
 #include "winhelpers/temp_names.h"
 
-MergedFile::MergedFile() : path_(mDEGraphics::GetTempBitmapName()), writer_(path_) {}
+MergedFile::MergedFile() : path_(temp_names::GetTempBitmapName()), writer_(path_) {}
 
 MergedFile::~MergedFile() { files::Remove(path_); }
 

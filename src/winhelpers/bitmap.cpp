@@ -66,7 +66,7 @@ void cDIBSection::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int 
     lhDC.restore();
 }
 
-bool mILJHelpers::SaveJPG(const cDIBSection& dib, const QString& filename) {
+bool bitmap_files::SaveJPG(const cDIBSection& dib, const QString& filename) {
     QBuffer encoded;
     QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(kJpegQuality);
@@ -84,7 +84,7 @@ bool mILJHelpers::SaveJPG(const cDIBSection& dib, const QString& filename) {
     }
 }
 
-void mILJHelpers::ShowIJLError(const QString& text, int code) {
+void bitmap_files::ShowIJLError(const QString& text, int code) {
     messages::Show(QString("IJL ERROR: [%1] - %2").arg(QString::number(code), text),
                    messages::Icon::Exclamation, "Intel(R) JPEG Library");
 }

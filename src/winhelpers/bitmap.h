@@ -40,17 +40,17 @@ private:
     std::optional<QPainter> painter_;
 };
 
-namespace IJL {
+namespace bitmap_files {
 
 // The bytes between the last pixel of a row and the next row.
 constexpr int DibPadBytes(int width, int channels) { return -(width * channels) & 3; }
 
-}  // namespace IJL
+}  // namespace bitmap_files
 
-namespace mILJHelpers {
+namespace bitmap_files {
 
 // Quality 75. Says so in a message box when it cannot, and then leaves no partial file.
 bool SaveJPG(const cDIBSection& dib, const QString& filename);
 void ShowIJLError(const QString& text, int code);
 
-}  // namespace mILJHelpers
+}  // namespace bitmap_files

@@ -88,7 +88,7 @@ bool GCommonDialog::Run(QDialog& dialog, const DialogRequest& request) {
 }
 
 bool GCommonDialog::RunHooked(QDialog& dialog, DialogEventSink* sink) {
-    using namespace mDialogHook;
+    using namespace dialog_hook;
     const QScopedValueRollback stored(stored_event_sink_, sink);
     SetHookTarget(this);
     const QScopeGuard unhook(ClearHookTarget);

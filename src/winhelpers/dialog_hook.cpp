@@ -8,13 +8,13 @@ GCommonDialog* HookTarget = nullptr;
 
 }  // namespace
 
-void mDialogHook::SetHookTarget(GCommonDialog* obj) { HookTarget = obj; }
+void dialog_hook::SetHookTarget(GCommonDialog* obj) { HookTarget = obj; }
 
-GCommonDialog* mDialogHook::GetHookTarget() { return HookTarget; }
+GCommonDialog* dialog_hook::GetHookTarget() { return HookTarget; }
 
-void mDialogHook::ClearHookTarget() { HookTarget = nullptr; }
+void dialog_hook::ClearHookTarget() { HookTarget = nullptr; }
 
-int mDialogHook::HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button) {
+int dialog_hook::HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button) {
     GCommonDialog* target = GetHookTarget();
     return target ? target->DialogHook(hDlg, msg, button) : 0;
 }

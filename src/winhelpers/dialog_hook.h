@@ -15,7 +15,7 @@ enum class DialogMessage {
 };
 
 // Hands the messages of the one hooked dialog that is open to the GCommonDialog that opened it.
-namespace mDialogHook {
+namespace dialog_hook {
 
 void SetHookTarget(GCommonDialog* obj);
 GCommonDialog* GetHookTarget();
@@ -31,4 +31,4 @@ inline constexpr auto& PageSetupHookProc = HookProc;
 inline constexpr auto& ColorHookProc = HookProc;
 inline constexpr auto& FontHookProc = HookProc;
 
-}  // namespace mDialogHook
+}  // namespace dialog_hook

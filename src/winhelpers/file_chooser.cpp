@@ -95,7 +95,7 @@ void FileChooser::GoToStart() {
 void FileChooser::ReportToHook() {
     const auto report = [this](auto signal, DialogMessage message) {
         connect(this, signal, this,
-                [this, message] { mDialogHook::FileDialogHookProc(this, message, nullptr); });
+                [this, message] { dialog_hook::FileDialogHookProc(this, message, nullptr); });
     };
     report(&QFileDialog::currentChanged, DialogMessage::kSelectionChange);
     report(&QFileDialog::directoryEntered, DialogMessage::kFolderChange);
@@ -160,7 +160,7 @@ void FileChooser::accept() {
         if (!Approve(path)) return;
     }
     if (request_.Hook &&
-        mDialogHook::FileDialogHookProc(this, DialogMessage::kFileOk, nullptr) != 0)
+        dialog_hook::FileDialogHookProc(this, DialogMessage::kFileOk, nullptr) != 0)
         return;
     chosen_ = typed;
     QDialog::accept();

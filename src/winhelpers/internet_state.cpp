@@ -6,7 +6,7 @@
 
 #include "winhelpers/operating_system.h"
 
-namespace mInternetConnected {
+namespace internet_state {
 namespace {
 
 bool IsLive(const QNetworkInterface& link) {
@@ -76,4 +76,4 @@ bool DescribeConnection(bool connected, int flags, const QString& name, QString&
     return connected;
 }
 
-}  // namespace mInternetConnected
+}  // namespace internet_state

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace mInternetConnected {
+namespace internet_state {
 
 enum ConnectionFlag {
     kModem = 0x1,
@@ -21,4 +21,4 @@ bool InternetConnectionReport(QString& report);
 // The same for a given answer of GetConnectedState.
 bool DescribeConnection(bool connected, int flags, const QString& name, QString& report);
 
-}  // namespace mInternetConnected
+}  // namespace internet_state

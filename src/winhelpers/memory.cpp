@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-double mMemory::FreePhysicalMemoryMB() {
+double memory_info::FreePhysicalMemoryMB() {
     // Unlike the free memory, the available memory takes in the caches that would be given up.
     std::ifstream report("/proc/meminfo");
     for (std::string word; report >> word;) {
@@ -14,7 +14,7 @@ double mMemory::FreePhysicalMemoryMB() {
     return 0;
 }
 
-double mMemory::BytesToMB(double bytes) { return std::round(bytes / 1024 / 1024 * 100) / 100; }
+double memory_info::BytesToMB(double bytes) { return std::round(bytes / 1024 / 1024 * 100) / 100; }
 
 void cMemory::SetHandle(std::unique_ptr<Block> block) {
     UnlockMemory();

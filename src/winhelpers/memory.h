@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-namespace mMemory {
+namespace memory_info {
 
 // Both to two decimals.
 double FreePhysicalMemoryMB();
@@ -13,7 +13,7 @@ double BytesToMB(double bytes);
 // The system takes memory back by itself.
 inline void ReleaseMemory(double, double) {}
 
-}  // namespace mMemory
+}  // namespace memory_info
 
 // Owns one zero-filled block, whose address is known while it is locked.
 class cMemory {

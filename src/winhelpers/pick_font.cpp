@@ -3,7 +3,7 @@
 #include "basics/run_error.h"
 #include "winhelpers/common_dialog.h"
 
-bool mDEGraphics::PickFont(Font& font, Colour& colour, QWidget* owner) {
+bool pick_font::PickFont(Font& font, Colour& colour, QWidget* owner) {
     cCommonDialog dialog;
     dialog.CancelError = true;
     dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;

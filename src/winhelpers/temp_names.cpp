@@ -10,12 +10,12 @@ const QString kPageExtension = QStringLiteral(".png");
 
 }  // namespace
 
-QString mDEGraphics::GetTempBitmapName() { return temp_files::NewName("rad", kExtension); }
+QString temp_names::GetTempBitmapName() { return temp_files::NewName("rad", kExtension); }
 
-QString mDEGraphics::GetTempPageName() { return temp_files::NewName("rad", kPageExtension); }
+QString temp_names::GetTempPageName() { return temp_files::NewName("rad", kPageExtension); }
 
 // The pages made from them for a mail program, ".jpg", are left to that program.
-void mDEGraphics::ClearLeftBitmaps() {
+void temp_names::ClearLeftBitmaps() {
     try {
         temp_files::ClearLeftovers({kExtension, kPageExtension});
     } catch (const RunError&) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace mDEGraphics {
+namespace temp_names {
 
 // A fresh path in the temporary folder, ending in ".bmp". The file is not made. Throws RunError
 // when there is no temporary folder.
@@ -13,4 +13,4 @@ QString GetTempPageName();
 // Deletes such files of both kinds that ended processes left. Never throws.
 void ClearLeftBitmaps();
 
-}  // namespace mDEGraphics
+}  // namespace temp_names

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QVariant>
 
-namespace mDbBrowserSubClass {
+namespace window_style {
 namespace {
 
 constexpr char kStyleProperty[] = "extendedStyle";
@@ -21,4 +21,4 @@ void AddWindowExStyle(QWidget* hWnd, int style) {
 
 int WindowExStyle(const QWidget* hWnd) { return hWnd->property(kStyleProperty).toInt(); }
 
-}  // namespace mDbBrowserSubClass
+}  // namespace window_style

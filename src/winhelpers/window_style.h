@@ -13,10 +13,10 @@ constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
 
 inline constexpr int WS_EX_DLGMODALFRAME = 1;
 
-namespace mDbBrowserSubClass {
+namespace window_style {
 
 // Adds the bits to the window's extended style. WS_EX_DLGMODALFRAME gives a QFrame a sunken edge.
 void AddWindowExStyle(QWidget* hWnd, int style);
 int WindowExStyle(const QWidget* hWnd);
 
-}  // namespace mDbBrowserSubClass
+}  // namespace window_style

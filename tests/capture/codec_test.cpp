@@ -46,5 +46,5 @@ TEST(Codec, DecodesALineForReading) {
 }
 
 TEST(BoxCharacters, HaveAPlainForm) {
-    EXPECT_EQ(mBoxChars::PrintBoxText(u"¯°ÉÍ»ºa³ßà"), u"¯-+-+|a|-à"_s);
+    EXPECT_EQ(box_chars::PrintBoxText(u"¯°ÉÍ»ºa³ßà"), u"¯-+-+|a|-à"_s);
 }

@@ -21,7 +21,7 @@ using Act = std::function<void(QDialog&)>;
 class PropertyDialog : public Installation {
 protected:
     PropertyDialog() {
-        mDEGraphics::gDictEntries = {
+        dictionary::gDictEntries = {
             {"Town", "The town"}, {"name", "The name"}, {"Amount", "The sum"}};
     }
 
@@ -174,7 +174,7 @@ QRect Place(const QDialog& dialog, const QString& name) {
 }
 
 TEST_F(PropertyDialog, NothingMovesWhenADescriptionAppears) {
-    mDEGraphics::gDictEntries.push_back({"Remarks", QString("Words that wrap. ").repeated(12)});
+    dictionary::gDictEntries.push_back({"Remarks", QString("Words that wrap. ").repeated(12)});
     Edit(Variable, [](QDialog& dialog) {
         const auto places = [&] {
             return std::vector{Place(dialog, "DbGrid"), Place(dialog, "framePage"),

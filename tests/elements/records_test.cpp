@@ -113,7 +113,7 @@ TEST_F(Records, WhatAFieldCannotHoldNeverCorruptsItsNeighbours) {
 
 TEST_F(Records, FieldsOfATextCountFromOne) {
     QStringList fields;
-    for (int n = 0; n <= 4; ++n) fields << mDEGraphics::GetField(u"a~~c", u"~", n);
+    for (int n = 0; n <= 4; ++n) fields << element_graphics::GetField(u"a~~c", u"~", n);
     EXPECT_THAT(fields, ElementsAre("", "a", "", "c", ""));
 }
 

@@ -15,7 +15,7 @@ using Encoders = Installation;
 TEST_F(Encoders, UUBlocksDecodeToTheFileWhateverItsLength) {
     for (const int size : {1, 2, 3, 14, 44, 45, 46, 90, 100'001}) {
         WriteFile("C:\\mail\\page.jpg", SampleBytes(size));
-        EXPECT_THAT(UUDecoded(MUUEncode::UUEncodeFile("C:\\mail\\page.jpg")),
+        EXPECT_THAT(UUDecoded(uu_encode::UUEncodeFile("C:\\mail\\page.jpg")),
                     ElementsAre(SampleBytes(size)))
             << size;
     }
@@ -23,10 +23,10 @@ TEST_F(Encoders, UUBlocksDecodeToTheFileWhateverItsLength) {
 
 TEST_F(Encoders, UUBlocksHoldNoBlanksAndOnlyOneLineOfName) {
     WriteFile("C:\\mail\\Empty.txt", "");
-    EXPECT_EQ(MUUEncode::UUEncodeFile("C:\\mail\\Empty.txt"),
+    EXPECT_EQ(uu_encode::UUEncodeFile("C:\\mail\\Empty.txt"),
               "begin 664 Empty.txt\r\n`\r\n`\r\nend\r\n");
     WriteFile("a\n.\nb", QByteArray(46, '\0'));
-    EXPECT_EQ(MUUEncode::UUEncodeFile("a\n.\nb"),
+    EXPECT_EQ(uu_encode::UUEncodeFile("a\n.\nb"),
               "begin 664 a . b\r\nM" + QByteArray(60, '`') + "\r\n!`\"`@\r\n`\r\nend\r\n");
 }
 
@@ -48,7 +48,7 @@ TEST_F(Encoders, AttachmentsThatAreNoPlainFileOrHugeAreRefused) {
     ASSERT_TRUE(QFile::link("/dev/zero", paths::ToHost("zero.jpg")));
     for (const QString& path : {QString("huge.jpg"), QString("zero.jpg")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_THROW(MUUEncode::UUEncodeFile(path), RunError);
+        EXPECT_THROW(uu_encode::UUEncodeFile(path), RunError);
         EXPECT_THROW(cBase64::Base64Encode(path), RunError);
     }
 }

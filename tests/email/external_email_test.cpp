@@ -15,7 +15,7 @@
 
 namespace {
 
-using mDEGraphics::SendExternalEmail;
+using external_email::SendExternalEmail;
 using testing::_;
 using testing::Contains;
 using testing::ElementsAre;

@@ -28,8 +28,8 @@ const QString kAborted = "3 Aborted by user.";
 // The main window's fax list: the icon and the details of each line.
 class Pane : public StatusBox {
 public:
-    Pane() { mGlobals::gFaxManagerHwnd = this; }
-    ~Pane() override { mGlobals::gFaxManagerHwnd = nullptr; }
+    Pane() { status_channel::gFaxManagerHwnd = this; }
+    ~Pane() override { status_channel::gFaxManagerHwnd = nullptr; }
 
     void SetText(const QString& text) override {
         const QStringList field = text.split('|');

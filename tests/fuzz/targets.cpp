@@ -54,9 +54,9 @@ QByteArray Sample(const QString& name) { return files::Read(SourcePath("samples/
 // The element lines of a default template, readable.
 QByteArrayList DefaultElements(const QString& name) {
     const QString folder = "S:\\";
-    mDEGraphics::WriteDefaultTemplate(folder + "default.rpt");
-    mDEGraphics::WriteJobCardTemplate(folder + "jobcard.rpt");
-    mDEGraphics::InstallLabelTemplates(folder);
+    default_templates::WriteDefaultTemplate(folder + "default.rpt");
+    default_templates::WriteJobCardTemplate(folder + "jobcard.rpt");
+    default_templates::InstallLabelTemplates(folder);
 
     QByteArrayList readable;
     for (const QByteArray& text : Lines(files::Read(folder + name))) {
@@ -205,11 +205,11 @@ void FuzzSite::CommandLine(const QByteArray& input) {
     StartAfresh();
     WriteFile(kSpool + "a.kvq", "S:,41,\r\n");
     WriteFile(kSpool + "b.mrg", "[STATIC]\r\nINV_NO~1\r\n");
-    mStartUp::gRootDir = "\\brindle";
-    mStartUp::gTemplateOverride = mStartUp::gNoInstall = mGlobals::gResident = false;
-    mStartUp::gTemplateOverrideFile.clear();
+    start_up::gRootDir = "\\brindle";
+    start_up::gTemplateOverride = start_up::gNoInstall = shell_state::gResident = false;
+    start_up::gTemplateOverrideFile.clear();
 
-    mStartUp::ProcessCommandLine(QString::fromUtf8(input));
+    start_up::ProcessCommandLine(QString::fromUtf8(input));
     main_loop::Post(main_loop::Quit);
     main_loop::Run([] {});
     fSocket::Destroy();

@@ -202,7 +202,7 @@ TEST_F(Display, PageCountIsNeverClipped) {
 }
 
 TEST_F(Display, LabelsAreShownOnTheirOwnPaper) {
-    mDEGraphics::InstallLabelTemplates(kTemplates);
+    default_templates::InstallLabelTemplates(kTemplates);
     const QString roll = "Labels Advantage Blaster 4 Inch.lbl";
     ASSERT_EQ(paper_forms::Add("Blaster4Inch", 100'000, 40'000), paper_forms::Result::Done);
     WriteFile(kJob, MergeFile().Template(roll).Record({"INVPART_PARTNUM~OF-2210"}).Bytes());
@@ -302,7 +302,7 @@ TEST_F(Display, ButtonsFollowTheDocumentAndTheSettings) {
     EXPECT_EQ(capture.Get<QAction>("Print").toolTip(), "Printing to: \"label\"");
 
     settings::Save(settings::kPrinting, "NoFax", "0");
-    mDEGraphics::WriteDefaultTemplate(kTemplates + "default.rpt");
+    default_templates::WriteDefaultTemplate(kTemplates + "default.rpt");
     WriteFile(kJob, MergeFile().Template("default.rpt").Bytes());
     Control merge;
     merge.PrintMerge(kJob, 0);

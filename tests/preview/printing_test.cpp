@@ -188,15 +188,15 @@ TEST_F(Printing, AnotherJobsPrinterDoesNotReachThisWindow) {
 }
 
 TEST_F(Printing, EachWindowMergesAgainWithItsOwnTemplate) {
-    mDEGraphics::WriteDefaultTemplate(kTemplates + "default.rpt");
-    mDEGraphics::WriteLandscapeTemplate(kTemplates + "wide.rpt");
+    default_templates::WriteDefaultTemplate(kTemplates + "default.rpt");
+    default_templates::WriteLandscapeTemplate(kTemplates + "wide.rpt");
     WriteFile(kJob, MergeFile().Template("default.rpt").Copies(2).Static({"INV_NO~4217"}).Bytes());
     Control plain, wide;
     wide.SetTemplateOverride("wide.rpt");
     for (Control* control : {&plain, &wide}) control->PrintMerge(kJob, 0);
 
-    mStartUp::gTemplateOverride = true;
-    mStartUp::gTemplateOverrideFile = "later.rpt";
+    start_up::gTemplateOverride = true;
+    start_up::gTemplateOverrideFile = "later.rpt";
     for (Control* control : {&plain, &wide}) {
         control->Click("Print");
         EXPECT_THAT(control->Views(), SizeIs(1));
@@ -234,7 +234,7 @@ TEST_F(Printing, MergeThatIsNotUnderstoodIsNeitherShownNorPrintedAndSaysWhyOnce)
 }
 
 TEST_F(Printing, LabelLackingAValueIsShownAndPrintedWhole) {
-    mDEGraphics::InstallLabelTemplates(kTemplates);
+    default_templates::InstallLabelTemplates(kTemplates);
     WriteFile(kJob, MergeFile()
                         .Template("Labels Monarch 9640.lbl")
                         .Printer("Label Printer")

@@ -33,7 +33,7 @@ public:
 
     IniForms() {
         qputenv("KARVANE_WINDOWS", "98");
-        mStartUp::gServerDrive = "S:";
+        start_up::gServerDrive = "S:";
         WriteFile(kFile, "[Site]\r\nName=Workshop\r\n");
     }
 };

@@ -41,36 +41,36 @@ TEST_F(PrinterChoiceTest, SavedPrinterComesBackWithEverySettingThatMakesSense) {
           {"Duplex", "garbage"},
           {"Orientation", "2"},
           {"Quality", "70000"}});
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     EXPECT_EQ(Device(), "Label Printer");
     EXPECT_EQ(Values(), (PrintSettings{*paper_forms::Standard(11), 1, 3, 1, kLandscape, -3}));
 
     Save({{"Copies", "0"}});
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     EXPECT_EQ(Values().copies, 3);
 }
 
 TEST_F(PrinterChoiceTest, SavedPrinterThatIsGoneChangesNothing) {
     Save({{"DeviceName", "Retired"}, {"PaperSize", "11"}});
     CurrentPrinter().SetPaperSize(8);
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     EXPECT_EQ(Values().form.code, 8);
 }
 
 TEST_F(PrinterChoiceTest, AddedFormIsRememberedAsTheSavedPaper) {
     paper_forms::Add("Docket", 80000, 200000);
     saved_printer::Save("Office Laser", {.form = *paper_forms::Find("Docket")});
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     EXPECT_EQ(CurrentPrinter().PaperSize(), QSizeF(80, 200));
 }
 
 TEST_F(PrinterChoiceTest, SheetInInchesCountsOnlyOnWindows98) {
     Save({{"width", "8.5"}, {"height", "11 in"}, {"PaperSize", "11"}, {"Orientation", "2"}});
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     EXPECT_EQ(Values().form.code, 11);
 
     qputenv("KARVANE_WINDOWS", "98");
-    mDEGraphics::LoadPrinterSettings();
+    saved_printer::LoadPrinterSettings();
     EXPECT_EQ(QSize(CurrentPrinter().Width(), CurrentPrinter().Height()), QSize(15840, 12240));
 }
 

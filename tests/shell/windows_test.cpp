@@ -38,7 +38,7 @@ using testing::SizeIs;
 // The program's windows, in this process.
 class Windows : public Workshop {
 public:
-    Windows() { mStartUp::gRootDir = "\\brindle"; }
+    Windows() { start_up::gRootDir = "\\brindle"; }
     ~Windows() override {
         message_log.answers = {true};
         MDIForm1::Unload();
@@ -47,7 +47,7 @@ public:
         MDIForm1::Destroy();
     }
 
-    static void RunLine(const QString& line) { mStartUp::ProcessCommandLine(line); }
+    static void RunLine(const QString& line) { start_up::ProcessCommandLine(line); }
     // False when one of them ended the program.
     static bool RunPostedTasks() {
         bool lives = false;

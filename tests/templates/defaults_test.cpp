@@ -4,7 +4,8 @@
 #include "templates/default_templates.h"
 #include "templates/dictionary.h"
 
-using namespace mDEGraphics;
+using namespace default_templates;
+using namespace dictionary;
 using testing::ElementsAre;
 
 namespace {

@@ -108,7 +108,7 @@ TEST_F(MergeFiles, LongHeaderIsNamedByItsStart) {
 }
 
 TEST_F(MergeFiles, MissingPathIsCompletedFromTheStartUpDrive) {
-    mStartUp::gStartupDrive = "E:";
+    start_up::gStartupDrive = "E:";
     WriteFile("\\there", "");
 
     EXPECT_EQ(CompleteMergePath("\\there"), "\\there");

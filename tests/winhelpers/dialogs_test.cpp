@@ -100,7 +100,7 @@ TEST_F(Dialogs, ThePickerOffersTheBarcodeFaceAndLeavesTheFontAloneOnCancel) {
     Font font{.name = "Courier New"};
     Colour colour = 7;
     InNextDialog();
-    EXPECT_FALSE(mDEGraphics::PickFont(font, colour, nullptr));
+    EXPECT_FALSE(pick_font::PickFont(font, colour, nullptr));
     EXPECT_EQ(font.name, "Courier New");
     EXPECT_EQ(colour, 7);
 
@@ -113,7 +113,7 @@ TEST_F(Dialogs, ThePickerOffersTheBarcodeFaceAndLeavesTheFontAloneOnCancel) {
         Pick(form, "colour", "Navy");
         form.PressOk();
     });
-    EXPECT_TRUE(mDEGraphics::PickFont(font, colour, nullptr));
+    EXPECT_TRUE(pick_font::PickFont(font, colour, nullptr));
     EXPECT_EQ(
         font,
         (Font{.name = fonts::kWideBarcodeFace, .size = 12, .italic = true, .underline = true}));

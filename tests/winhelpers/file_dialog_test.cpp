@@ -165,7 +165,7 @@ TEST_F(FileDialog, AHookCanRefuseTheChoice) {
     dialog.ShowSave(nullptr);
     EXPECT_EQ(dialog.FileTitle, "second.rpt");
     EXPECT_THAT(heard, ElementsAre("ok", "ok", "close"));
-    EXPECT_EQ(mDialogHook::GetHookTarget(), nullptr);
+    EXPECT_EQ(dialog_hook::GetHookTarget(), nullptr);
 }
 
 TEST_F(FileDialog, APanelFromALoadedModuleIsShownAndAMissingOneIsAnError) {

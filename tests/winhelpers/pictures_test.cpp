@@ -17,7 +17,7 @@ protected:
         QImage page(1653, 64, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter(&page).fillRect(0, 0, 1653, 32, Qt::red);
-        const QString name = mDEGraphics::GetTempBitmapName();
+        const QString name = temp_names::GetTempBitmapName();
         EXPECT_FALSE(paths::Exists(name));
         EXPECT_TRUE(page.convertToFormat(format).save(paths::ToHost(name)));
         return name;
@@ -30,8 +30,8 @@ TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
     for (const auto format : {QImage::Format_Indexed8, QImage::Format_RGB32}) {
         ASSERT_TRUE(dib.Load(SavePage(format)));
         EXPECT_EQ(dib.dib_channels(), 3);
-        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + IJL::DibPadBytes(1653, 3));
-        ASSERT_TRUE(mILJHelpers::SaveJPG(dib, "page.jpg"));
+        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + bitmap_files::DibPadBytes(1653, 3));
+        ASSERT_TRUE(bitmap_files::SaveJPG(dib, "page.jpg"));
 
         const QImage sent = QImageReader(paths::ToHost("page.jpg"), "jpeg").read();
         ASSERT_EQ(sent.size(), QSize(1653, 64));
@@ -56,11 +56,11 @@ TEST_F(Bitmaps, WhatIsDrawnAtTheTopLiesInTheLastRowAndIsPaintedUpright) {
 
 TEST_F(Bitmaps, FailuresAreReportedAndLeaveNothingBehind) {
     ASSERT_TRUE(dib.Load(SavePage(QImage::Format_Mono)));
-    EXPECT_FALSE(mILJHelpers::SaveJPG(dib, "C:\\no\\such\\folder.jpg"));
+    EXPECT_FALSE(bitmap_files::SaveJPG(dib, "C:\\no\\such\\folder.jpg"));
     WriteFile("C:\\broken.bmp", "BM?");
     EXPECT_FALSE(dib.Load("C:\\broken.bmp"));
     EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
-    EXPECT_FALSE(mILJHelpers::SaveJPG(dib, "empty.jpg"));
+    EXPECT_FALSE(bitmap_files::SaveJPG(dib, "empty.jpg"));
     EXPECT_FALSE(paths::Exists("empty.jpg"));
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre(HasText("] - Failed to save to JPG"), "Can't load BMP image",

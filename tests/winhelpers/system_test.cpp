@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace mInternetConnected;
+using namespace internet_state;
 using System = Installation;
 
 TEST_F(System, OnlyAConnectionThatIsNoLanCountsAsTheInternet) {
@@ -48,10 +48,10 @@ TEST_F(System, TheTaskListHoldsThisProcessAndOnRequestItsLibraries) {
 }
 
 TEST(Memory, IsReportedInMegabytes) {
-    EXPECT_EQ(mMemory::BytesToMB(33'554'432 + 130'000), 32.12);
+    EXPECT_EQ(memory_info::BytesToMB(33'554'432 + 130'000), 32.12);
     const double installed = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
-    EXPECT_GT(mMemory::FreePhysicalMemoryMB(), 1);
-    EXPECT_LE(mMemory::FreePhysicalMemoryMB(), mMemory::BytesToMB(installed));
+    EXPECT_GT(memory_info::FreePhysicalMemoryMB(), 1);
+    EXPECT_LE(memory_info::FreePhysicalMemoryMB(), memory_info::BytesToMB(installed));
 }
 
 TEST(Memory, ABlockCanChangeOwnersWithItsContents) {
