@@ -8,21 +8,21 @@ class QWidget;
 
 namespace start_up {
 
-inline QString gStartupDrive;  // "C:"
-inline QString gServerDrive;
+inline QString start_drive;  // "C:"
+inline QString server_drive;
 // These four carry no drive.
-inline QString gRootDir;
-inline QString gSpoolDir;
-inline QString gTemplateDir;
-inline QString gDictPath;
+inline QString root_folder;
+inline QString spool_folder;
+inline QString template_folder;
+inline QString dictionary_path;
 
-inline bool gDebugMode = false;
-inline bool gNoNetwork = false;
-inline bool gNoInstall = false;
-inline bool gLightMemory = false;
+inline bool debug_mode = false;
+inline bool no_network = false;
+inline bool no_install = false;
+inline bool light_memory = false;
 
-inline bool gTemplateOverride = false;
-inline QString gTemplateOverrideFile;
+inline bool template_override = false;
+inline QString template_override_file;
 
 // The trace sinks write nothing; they are the place for a breakpoint.
 void DebugTrace(const QString& message, bool flag = false);
@@ -32,9 +32,9 @@ void DebugPrint(const QString& message);
 
 namespace shell_state {
 
-inline QWidget* gMainHwnd = nullptr;
-inline bool gResident = false;
-inline bool gInPrinterSetup = false;
+inline QWidget* main_widget = nullptr;
+inline bool resident = false;
+inline bool in_printer_setup = false;
 
 }  // namespace shell_state
 

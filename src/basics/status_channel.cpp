@@ -12,12 +12,12 @@ QString StatusTime() {
 }
 
 void status_channel::SendFaxManagerMessage(const QString& text) {
-    if (gFaxManagerHwnd) gFaxManagerHwnd->SetText(text);
+    if (fax_queue_box) fax_queue_box->SetText(text);
 }
 
 QString status_channel::ReadFaxManagerReply() {
     constexpr int kLongestReply = 79;
-    QString reply = gFaxManagerHwnd ? gFaxManagerHwnd->Text().left(kLongestReply) : QString();
+    QString reply = fax_queue_box ? fax_queue_box->Text().left(kLongestReply) : QString();
     for (QChar& character : reply) {
         if (character < u' ') character = u' ';
     }

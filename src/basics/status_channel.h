@@ -24,7 +24,7 @@ QString StatusTime();
 
 namespace status_channel {
 
-inline StatusBox* gFaxManagerHwnd = nullptr;
+inline StatusBox* fax_queue_box = nullptr;
 
 // With no box registered, the message goes nowhere and the reply is empty.
 void SendFaxManagerMessage(const QString& text);

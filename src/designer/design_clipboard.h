@@ -20,4 +20,4 @@ private:
 };
 
 // Shared by all design windows.
-inline DesignClipboard gDesignClipboard;
+inline DesignClipboard design_clipboard;

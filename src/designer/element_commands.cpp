@@ -82,11 +82,11 @@ void ElementCommands::Group() {
     }
 }
 
-void ElementCommands::Copy() { gDesignClipboard.Copy(selection_.Selected()); }
+void ElementCommands::Copy() { design_clipboard.Copy(selection_.Selected()); }
 
 void ElementCommands::Paste(QPointF position) {
     selection_.DeselectAll();
-    const std::vector<ElementPtr> copies = gDesignClipboard.CopiesAt(position);
+    const std::vector<ElementPtr> copies = design_clipboard.CopiesAt(position);
     for (const ElementPtr& copy : copies) {
         copy->SetFocus(true);
         store_.AddDE(copy);

@@ -27,7 +27,7 @@ ElementMenu::ElementMenu(ElementCommands& commands, std::function<void(const Com
     AddArranging();
     Add("mnuGroup", "&Group / Ungroup", 0, [this] { commands_.Group(); });
     Add("mnuGroupOn", "&Show/Hide Group Numbers", 0,
-        [] { element_graphics::gShowGroupNumbers = !element_graphics::gShowGroupNumbers; });
+        [] { element_graphics::show_group_numbers = !element_graphics::show_group_numbers; });
 }
 
 void ElementMenu::PopUp(QPointF position, QPoint on_screen) {
@@ -35,7 +35,7 @@ void ElementMenu::PopUp(QPointF position, QPoint on_screen) {
     const int selected = commands_.selection().SelectedCount();
     for (const Entry& entry : entries_)
         entry.action->setEnabled(selected >= entry.selected_at_least);
-    paste_->setEnabled(!gDesignClipboard.IsEmpty());
+    paste_->setEnabled(!design_clipboard.IsEmpty());
     if (selected > 0) properties_->setText(selected == 1 ? "Properties" : "Font Properties");
     popup(on_screen);
 }

@@ -48,7 +48,7 @@ QHBoxLayout* RowOf(std::initializer_list<QWidget*> controls) {
 }  // namespace
 
 QComboBox* MakeVariableList(const char* name, const QString& extra_entry) {
-    std::vector<DictEntry> entries = dictionary::gDictEntries;
+    std::vector<DictEntry> entries = dictionary::entries;
     entries.insert(entries.begin(), {extra_entry, {}});
     std::ranges::stable_sort(entries, [](const DictEntry& a, const DictEntry& b) {
         return a.VariableName.compare(b.VariableName, Qt::CaseInsensitive) < 0;

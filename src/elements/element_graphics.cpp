@@ -75,7 +75,7 @@ void DrawCircleGrips(IDesignElement& element, Surface& pic) {
 void DrawGroupLabel(const IDesignElement& element, Surface& pic, double ratio) {
     constexpr double kScreenPoints = 8;
     constexpr double kDistance = 1;
-    if (!gShowGroupNumbers) return;
+    if (!show_group_numbers) return;
 
     const Surface::Saved saved(pic);
     pic.SetFont({.size = ratio > 0 ? kScreenPoints / ratio : kScreenPoints});

@@ -7,7 +7,7 @@ class Surface;
 
 namespace element_graphics {
 
-inline bool gShowGroupNumbers = false;
+inline bool show_group_numbers = false;
 
 // These draw the grips and register them with the element, in place of those it had.
 void DrawBoxGrips(IDesignElement& element, Surface& pic);

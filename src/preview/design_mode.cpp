@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 DesignMode::DesignMode(PreviewParts& parts)
     : parts_(parts), designer_(parts.page, parts.store, *this) {
-    element_graphics::gShowGroupNumbers = true;
+    element_graphics::show_group_numbers = true;
     Timer3_.setSingleShot(true);
     Timer3_.callOnTimeout([this] {
         AttemptOrTell([this] {
@@ -41,7 +41,7 @@ void DesignMode::DesignButtonClick() {
     parts_.screen.ScrollHome();
     ToggleDesignMode(true);
     if (!InDesignMode()) return;
-    element_graphics::gShowGroupNumbers = true;
+    element_graphics::show_group_numbers = true;
     RedrawDesign();
 }
 

@@ -67,7 +67,7 @@ void DeleteSpoolerForm(const QString& name, bool prompt) {
 
 cFormType::cFormType() : IsWin9x_(OSClass() == kOSClass9x) {
     if (!IsWin9x_) return;
-    IniPath_ = start_up::gServerDrive + R"(\brindle\main\PrintForms.ini)";
+    IniPath_ = start_up::server_drive + R"(\brindle\main\PrintForms.ini)";
     LoadIniForms();
 }
 

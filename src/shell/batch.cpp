@@ -67,7 +67,7 @@ bool StartCapture(const QString& path, JobFile::Origin origin, const JobOptions&
 // A file that a waiting command line names is left to that line, which may want it faxed.
 bool StartFound(const QString& name, const JobOptions& options) {
     return !fSocket::IsAwaited(name) &&
-           StartCapture(gSpoolDir + name, JobFile::Origin::Found, options);
+           StartCapture(spool_folder + name, JobFile::Origin::Found, options);
 }
 
 void EmptySpoolFolder(const JobOptions& options) {
@@ -85,10 +85,10 @@ void EmptySpoolFolder(const JobOptions& options) {
 }  // namespace
 
 void RunMerge(const JobOptions& options) {
-    QStringList templates = gTemplateOverrideFile.split(u';', Qt::SkipEmptyParts);
+    QStringList templates = template_override_file.split(u';', Qt::SkipEmptyParts);
     if (templates.isEmpty()) templates.append(QString());
 
-    const QString path = gSpoolDir + options.merge_file;
+    const QString path = spool_folder + options.merge_file;
     DebugTrace("Merge print:" + path);
     const auto file = JobFile::Claim(path, JobFile::Origin::Named, templates.size());
     if (!file) {
@@ -102,7 +102,7 @@ void RunMerge(const JobOptions& options) {
         return;
     }
     for (const QString& item : templates) {
-        gTemplateOverrideFile = item;
+        template_override_file = item;
         if (!StartDocument(file, true, options)) break;
     }
 }
@@ -115,6 +115,6 @@ void RunBatch(const JobOptions& options) {
         }
         return;
     }
-    StartCapture(SpoolFilePath(options.spool_file, gSpoolDir), JobFile::Origin::Named, options);
-    if (shell_state::gResident && !options.NeedsWindow()) EmptySpoolFolder(options);
+    StartCapture(SpoolFilePath(options.spool_file, spool_folder), JobFile::Origin::Named, options);
+    if (shell_state::resident && !options.NeedsWindow()) EmptySpoolFolder(options);
 }

@@ -12,7 +12,7 @@ int status = 0;
 
 void ReportFailure(const QString& text) {
     messages::ReportError(text);
-    if (!shell_state::gResident) Fail();
+    if (!shell_state::resident) Fail();
 }
 
 void Fail() { status = 1; }

@@ -34,7 +34,7 @@ void fSocket::Destroy() {
     for (const QString& line : instance->PendingCommands_) {
         messages::ReportError("ended before it could run \"" + line + u'"');
     }
-    status_channel::gFaxManagerHwnd = nullptr;
+    status_channel::fax_queue_box = nullptr;
     instance.reset();
 }
 
@@ -62,7 +62,7 @@ void fSocket::Enqueue(const QString& line) {
     const std::vector<Switch> switches = ParseCommandLine(line);
     if (std::ranges::any_of(switches, [](const Switch& given) { return given.letter == 'V'; }) &&
         frmSendMail::LeaveEditing()) {
-        shell_state::gResident = false;
+        shell_state::resident = false;
     }
     if (PendingCommands_.size() == 1) main_loop::Post([this] { RunNextLine(); });
 }
@@ -74,9 +74,9 @@ void fSocket::RunNextLine() {
     if (process::EndSignal() != 0) return;
     const QString line = PendingCommands_.front();
     CountNamedFiles(line, -1);
-    start_up::gNoInstall = false;
-    start_up::gTemplateOverride = false;
-    start_up::gTemplateOverrideFile.clear();
+    start_up::no_install = false;
+    start_up::template_override = false;
+    start_up::template_override_file.clear();
     start_up::ProcessCommandLine(line + start_up::ReadLocalOverride());
 
     PendingCommands_.pop_front();

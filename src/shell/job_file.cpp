@@ -20,7 +20,7 @@ namespace {
 QString RealSpelling(const QString& path) { return paths::FromHost(paths::ToHost(path)); }
 
 bool InSpoolFolder(const QString& path) {
-    return paths::SameFile(paths::Folder(path), start_up::gSpoolDir);
+    return paths::SameFile(paths::Folder(path), start_up::spool_folder);
 }
 
 void Report(const QString& path, const QString& reason, const QString& kept_as) {
@@ -104,7 +104,7 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
             // Set aside by its name only where that name is the spool folder's own entry, as no
             // link on the way can then lead the rename elsewhere.
             const bool entry =
-                paths::Folder(file).compare(RealSpelling(start_up::gSpoolDir) + u'\\',
+                paths::Folder(file).compare(RealSpelling(start_up::spool_folder) + u'\\',
                                             Qt::CaseInsensitive) == 0;
             Reject(file, error.description(), entry && InSpoolFolder(file));
             return nullptr;
@@ -120,9 +120,9 @@ QStringList JobFile::Waiting() {
     if (process::EndSignal() != 0) return {};
     QStringList unusable;
     QStringList names =
-        paths::Find(start_up::gSpoolDir + "*.kvq", &unusable, paths::Listed::AllButFolders);
+        paths::Find(start_up::spool_folder + "*.kvq", &unusable, paths::Listed::AllButFolders);
     // Named as a job's own file is named.
-    const QString folder = RealSpelling(start_up::gSpoolDir) + u'\\';
+    const QString folder = RealSpelling(start_up::spool_folder) + u'\\';
     for (const QString& name : unusable) {
         Leave(folder + name,
               "not printed, since its name holds a \"\\\" or a control character, or another "

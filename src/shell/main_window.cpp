@@ -78,7 +78,7 @@ MDIForm1& MDIForm1::Instance() {
 }
 
 void MDIForm1::Destroy() {
-    shell_state::gMainHwnd = nullptr;
+    shell_state::main_widget = nullptr;
     delete std::exchange(instance, nullptr);
 }
 
@@ -157,12 +157,12 @@ void MDIForm1::SetUpPane(Pane pane) {
 
 void MDIForm1::Present() {
     if (isVisible()) return;
-    if (std::exchange(gStartMinimised, false)) setWindowState(windowState() | Qt::WindowMinimized);
+    if (std::exchange(start_minimised, false)) setWindowState(windowState() | Qt::WindowMinimized);
     show();
 }
 
 void MDIForm1::mnuShow_Click() {
-    gStartMinimised = false;
+    start_minimised = false;
     showMaximized();
     raise();
     activateWindow();
@@ -220,7 +220,7 @@ void MDIForm1::MDIForm_Resize() {
 
 bool MDIForm1::eventFilter(QObject* object, QEvent* event) {
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse || shell_state::gInPrinterSetup) return false;
+    if (!mouse || shell_state::in_printer_setup) return false;
     DragGrip(object == FaxPane().Grip() ? kFax : kEmail, *mouse);
     return true;
 }
@@ -245,7 +245,7 @@ void MDIForm1::DragGrip(Pane pane, const QMouseEvent& event) {
 void MDIForm1::closeEvent(QCloseEvent* event) {
     // When the desktop session ends the window must not object.
     event->setAccepted(qApp->isSavingSession());
-    if (shell_state::gResident && !event->isAccepted()) return hide();
+    if (shell_state::resident && !event->isAccepted()) return hide();
 
     // With no fax to ask about the end is certain, and a long render need not delay it.
     if (FaxPane().List()->topLevelItemCount() == 0) {
@@ -271,7 +271,7 @@ bool MDIForm1::ExitProg(bool ask) {
     // A message on its way, or one whose form is still open, fails now, as the queue's faxes did,
     // so that its document learns of it before the program ends. A resident instance ends too,
     // and its caller hears of it.
-    shell_state::gResident = false;
+    shell_state::resident = false;
     frmSendMail::CloseAll();
     CloseOtherWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -15,7 +15,7 @@ class fPrint;
 class MDIForm1 : public QMainWindow {
 public:
     // Set while the command line of a start through the launcher runs.
-    static inline bool gStartMinimised = false;
+    static inline bool start_minimised = false;
 
     // Made, hidden, on first use. Silent printing never asks for it.
     static MDIForm1& Instance();

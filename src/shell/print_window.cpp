@@ -28,7 +28,7 @@ constexpr QSize kStartingSize{539, 494};
 }  // namespace
 
 fPrint& fPrint::Open() {
-    GetCommon().SetGlobals(gServerDrive, gStartupDrive, &MDIForm1::Instance());
+    GetCommon().SetGlobals(server_drive, start_drive, &MDIForm1::Instance());
     auto* window = new fPrint;
     window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
     return *window;
@@ -40,7 +40,7 @@ fPrint::fPrint() {
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
     setWidget(PrintPreview1.hwnd());
     // Later windows and later command lines change the process-wide override.
-    if (gTemplateOverride) PrintPreview1.SetTemplateOverride(gTemplateOverrideFile);
+    if (template_override) PrintPreview1.SetTemplateOverride(template_override_file);
 
     connect(&PrintPreview1, &PrintPreview::PrintFinished, this, &fPrint::OnPrintFinished);
     connect(&PrintPreview1, &PrintPreview::FatalError, this, &fPrint::OnFatalError);
@@ -112,13 +112,14 @@ QString fPrint::GetFaxFileName() { return TakeFaxFileName(); }
 
 void fPrint::SetGlobalPaths() {
     ToScreen_ = true;
-    PrintPreview1.SetDictRTemplatePath(gServerDrive + gDictPath, gServerDrive + gTemplateDir);
+    PrintPreview1.SetDictRTemplatePath(server_drive + dictionary_path,
+                                       server_drive + template_folder);
 }
 
 void fPrint::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
     GetCommon().SetFaxHwnd(&fSocket::Instance().txtFaxManager());
-    PrintPreview1.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + gTemplateDir);
+    PrintPreview1.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
     if (DesignDisabled_) PrintPreview1.DisableDesignButton();
 }
 

@@ -31,7 +31,7 @@ void BecomeResident() {
     if (!settings::Save(settings::kKvx, "NotificationWindow", fSocket::Instance().txtNotify())) {
         throw RunError(RunError::kFileAccess, "the settings could not be saved");
     }
-    shell_state::gResident = true;
+    shell_state::resident = true;
     if (HasDisplay()) AddTrayIcon();
 }
 
@@ -39,16 +39,16 @@ void OpenPrinterSetup() {
     if (!CanShow("the printer setup")) return;
     // A resident instance still has the printers, and the choice, of its last document.
     ReloadPrinters();
-    shell_state::gInPrinterSetup = true;
+    shell_state::in_printer_setup = true;
     GetCommon().PrinterSetup();
-    shell_state::gInPrinterSetup = false;
+    shell_state::in_printer_setup = false;
 }
 
 void CheckServerDrive(const QString& drive) {
     if (IsDrive(drive)) return;
     messages::Show("The server drive " + drive +
                    " is incorrectly formatted.\r\n Spooler not loaded.");
-    if (!shell_state::gResident) exit_status::Fail();
+    if (!shell_state::resident) exit_status::Fail();
 }
 
 // Carries out a switch that acts as it is read. False when the run ends with it.
@@ -57,17 +57,17 @@ bool Act(const Switch& given) {
     // clang-format off
     switch (given.letter) {
         case 'D': CheckServerDrive(argument); break;
-        case 'J': gRootDir = RootFolder(argument); break;
-        case 'K': gDebugMode = true; break;
-        case 'L': gNoNetwork = true; break;
-        case 'N': gNoInstall = true; break;
-        case 'O': gTemplateOverride = true; gTemplateOverrideFile = argument; break;
-        case 'Q': QueryPrintSystem(given.written); return shell_state::gResident;
+        case 'J': root_folder = RootFolder(argument); break;
+        case 'K': debug_mode = true; break;
+        case 'L': no_network = true; break;
+        case 'N': no_install = true; break;
+        case 'O': template_override = true; template_override_file = argument; break;
+        case 'Q': QueryPrintSystem(given.written); return shell_state::resident;
         case 'R': BecomeResident(); break;
         case 'S': OpenPrinterSetup(); break;
         case 'V': MDIForm1::Unload(); return false;
         case 'X': DecodePrintFile(given.written); break;
-        case '!': gLightMemory = true; break;
+        case '!': light_memory = true; break;
         case '?': ShowUsage(); break;
     }
     // clang-format on
@@ -84,9 +84,9 @@ void WarnOfBusyModem() {
 }
 
 void Install(const JobOptions& options) {
-    const QString templates = gServerDrive + gTemplateDir;
+    const QString templates = server_drive + template_folder;
     GetCommon().CheckInstallTemplates(templates);
-    if (gNoInstall) {
+    if (no_install) {
         DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
         return;
     }
@@ -112,7 +112,7 @@ void Run(const QString& text) {
     // Or the documents would go to the wrong printer, in the wrong way.
     settings::CheckReadable();
     JobOptions options;
-    options.dictionary_path = gRootDir + "\\main\\rdict.bin";
+    options.dictionary_path = root_folder + "\\main\\rdict.bin";
     for (const Switch& given : ParseCommandLine(text)) {
         options.Apply(given);
         if (!Act(given)) return;
@@ -120,12 +120,12 @@ void Run(const QString& text) {
     // Or every document would fail for want of a printer.
     CheckPrinterList();
 
-    gSpoolDir = gRootDir + "\\main\\spool\\";
-    gTemplateDir = gRootDir + "\\main\\template\\";
+    spool_folder = root_folder + "\\main\\spool\\";
+    template_folder = root_folder + "\\main\\template\\";
     if (options.fax) WarnOfBusyModem();
     if (options.server_drive.isEmpty()) options.server_drive = ReadServerDrive();
-    gServerDrive = options.server_drive;
-    gDictPath = options.dictionary_path;
+    server_drive = options.server_drive;
+    dictionary_path = options.dictionary_path;
 
     Install(options);
     StartJobs(options);

@@ -96,7 +96,7 @@ void cCommon::CheckMemory() {
     if (memory_info::FreePhysicalMemoryMB() <= 20) memory_info::ReleaseMemory(100, true);
 }
 
-void cCommon::SetFaxHwnd(StatusBox* hwnd) { status_channel::gFaxManagerHwnd = hwnd; }
+void cCommon::SetFaxHwnd(StatusBox* hwnd) { status_channel::fax_queue_box = hwnd; }
 
 fFaxManager& cCommon::FaxManager(StatusBox* hwnd) {
     SetFaxHwnd(hwnd);
@@ -104,12 +104,12 @@ fFaxManager& cCommon::FaxManager(StatusBox* hwnd) {
 }
 
 void cCommon::SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd) {
-    start_up::gServerDrive = theDrive;
-    start_up::gStartupDrive = StartupDrive;
-    shell_state::gMainHwnd = hwnd;
+    start_up::server_drive = theDrive;
+    start_up::start_drive = StartupDrive;
+    shell_state::main_widget = hwnd;
 }
 
 void cCommon::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
-    start_up::gTemplateOverride = TemplateOverride;
-    start_up::gTemplateOverrideFile = TemplateOverrideFile;
+    start_up::template_override = TemplateOverride;
+    start_up::template_override_file = TemplateOverrideFile;
 }

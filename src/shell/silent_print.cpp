@@ -6,7 +6,7 @@
 
 void fPrintSilent::DoPrint(JobFile& theFile, bool merge) {
     PrintPreview1.notVisible();
-    PrintPreview1.SetDictRTemplatePath({}, start_up::gTemplateDir);
+    PrintPreview1.SetDictRTemplatePath({}, start_up::template_folder);
     if (merge) {
         PrintPreview1.PrintMerge(theFile.Source(), kPrinterOutput);
     } else {

@@ -49,16 +49,16 @@ QString LocalFileLine(const QString& name) {
 bool RunOwnCommandLine() {
     files::Remove(paths::ProgramFolder() + "\\logfile.txt");
     temp_names::ClearLeftBitmaps();
-    if (own_command_line.contains("/K")) gDebugMode = true;
-    gRootDir = "\\brindle";
+    if (own_command_line.contains("/K")) debug_mode = true;
+    root_folder = "\\brindle";
     const QString line = own_command_line + ReadLocalOverride();
-    DebugTrace("gDebugMode:" + FlagText(gDebugMode));
-    DebugTrace("gNoNetwork:" + FlagText(gNoNetwork));
+    DebugTrace("gDebugMode:" + FlagText(debug_mode));
+    DebugTrace("gNoNetwork:" + FlagText(no_network));
 
     DebugTrace("Main ProcessCommandLine");
-    DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(gNoNetwork));
+    DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(no_network));
     ProcessCommandLine(line);
-    return KeepsAlive(line) || shell_state::gResident;
+    return KeepsAlive(line) || shell_state::resident;
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ int Main(const QStringList& arguments) {
         });
     });
     own_command_line = arguments.join(u' ');
-    MDIForm1::gStartMinimised = TakeMinimisedRequest();
-    gStartupDrive = paths::ProgramFolder().left(2);
+    MDIForm1::start_minimised = TakeMinimisedRequest();
+    start_drive = paths::ProgramFolder().left(2);
     if (acceptable::SystemTooOld()) return 1;
 
     LockStartupMutex();
@@ -85,13 +85,13 @@ int Main(const QStringList& arguments) {
     const bool started = process::EndSignal() == 0;
     const bool lives_on = started && RunOwnCommandLine();
     ReleaseStartupMutex();
-    MDIForm1::gStartMinimised = false;
+    MDIForm1::start_minimised = false;
     DebugTrace("Main Ends");
 
     // Asked while the command line ran: the end that it posted closes what was opened.
     if (lives_on || (started && process::EndSignal() != 0)) {
         main_loop::Run([] {
-            if (!shell_state::gResident) MDIForm1::Unload();
+            if (!shell_state::resident) MDIForm1::Unload();
         });
     }
     fSocket::Destroy();
@@ -114,9 +114,9 @@ QString ReadLocalOverride() {
     }
 
     const QString line = LocalFileLine(path);
-    if (line.contains("/K")) gDebugMode = true;
-    if (line.contains("/L")) gNoNetwork = true;
-    if (line.contains("/!")) gLightMemory = true;
+    if (line.contains("/K")) debug_mode = true;
+    if (line.contains("/L")) no_network = true;
+    if (line.contains("/!")) light_memory = true;
     DebugTrace("local Prefs:" + line);
     return u' ' + line;
 }

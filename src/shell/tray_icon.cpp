@@ -13,7 +13,8 @@ QPointer<QSystemTrayIcon> icon;
 
 void OnActivated(QSystemTrayIcon::ActivationReason reason) {
     QMenu* menu = icon->contextMenu();
-    if (reason == QSystemTrayIcon::Trigger && !shell_state::gInPrinterSetup && !menu->isVisible()) {
+    if (reason == QSystemTrayIcon::Trigger && !shell_state::in_printer_setup &&
+        !menu->isVisible()) {
         menu->popup(QCursor::pos());
     }
 }

@@ -19,7 +19,7 @@ bool IsComment(QStringView line) {
 }  // namespace
 
 bool dictionary::ReadDictionary(const QString& path) {
-    gDictEntries.clear();
+    entries.clear();
     if (path.isEmpty()) return false;
     try {
         if (!paths::Exists(path)) files::Replace(path, DefaultDictionary());
@@ -28,10 +28,10 @@ bool dictionary::ReadDictionary(const QString& path) {
             const QString line = FromAnsi(*bytes);
             const QStringList fields = line.split('~');
             if (IsComment(line) || fields.size() <= kDescriptionField) continue;
-            gDictEntries.push_back({fields[kNameField], fields[kDescriptionField]});
+            entries.push_back({fields[kNameField], fields[kDescriptionField]});
         }
     } catch (const RunError&) {
         // The designer does without the variables that could not be read.
     }
-    return !gDictEntries.empty();
+    return !entries.empty();
 }

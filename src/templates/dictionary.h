@@ -20,7 +20,7 @@ QByteArray DefaultDictionary();
 namespace dictionary {
 
 // In file order, as the last read left it.
-inline std::vector<DictEntry> gDictEntries;
+inline std::vector<DictEntry> entries;
 
 // Writes the default dictionary first when the file is missing. False when no entry was read.
 bool ReadDictionary(const QString& path);

@@ -104,8 +104,8 @@ private:
 };
 
 MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
-    if (MergeFile.read.isEmpty() && !TemplateOverride && start_up::gTemplateOverride) {
-        TemplateOverride = start_up::gTemplateOverrideFile;
+    if (MergeFile.read.isEmpty() && !TemplateOverride && start_up::template_override) {
+        TemplateOverride = start_up::template_override_file;
     }
     MergeFile = {CompleteMergePath(mergeFile.read), CompleteMergePath(mergeFile.shown),
                  mergeFile.named_by};
@@ -146,7 +146,7 @@ std::optional<QString> MergeEngine::Run::Execute() {
     LayOut(form, out);
 
     if (OnPaper()) return PrintCopies(form, out);
-    element_graphics::gShowGroupNumbers = false;
+    element_graphics::show_group_numbers = false;
     return host_.ReplayMerged(out.Path(), mode_);
 }
 

@@ -160,5 +160,5 @@ bool HasBlankValue(QStringView pair) {
 QString CompleteMergePath(const QString& path) {
     const bool anchored = path.mid(1, 1) == ":" || path.startsWith("\\\\") || path.startsWith('/');
     if (anchored || paths::IsFile(path)) return path;
-    return start_up::gStartupDrive + (path.startsWith('\\') ? "" : "\\") + path;
+    return start_up::start_drive + (path.startsWith('\\') ? "" : "\\") + path;
 }

@@ -21,8 +21,7 @@ using Act = std::function<void(QDialog&)>;
 class PropertyDialog : public Installation {
 protected:
     PropertyDialog() {
-        dictionary::gDictEntries = {
-            {"Town", "The town"}, {"name", "The name"}, {"Amount", "The sum"}};
+        dictionary::entries = {{"Town", "The town"}, {"name", "The name"}, {"Amount", "The sum"}};
     }
 
     // Takes the dialog's variables when it was confirmed.
@@ -174,7 +173,7 @@ QRect Place(const QDialog& dialog, const QString& name) {
 }
 
 TEST_F(PropertyDialog, NothingMovesWhenADescriptionAppears) {
-    dictionary::gDictEntries.push_back({"Remarks", QString("Words that wrap. ").repeated(12)});
+    dictionary::entries.push_back({"Remarks", QString("Words that wrap. ").repeated(12)});
     Edit(Variable, [](QDialog& dialog) {
         const auto places = [&] {
             return std::vector{Place(dialog, "DbGrid"), Place(dialog, "framePage"),

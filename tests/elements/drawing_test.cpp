@@ -118,7 +118,7 @@ TEST_F(Drawing, FilledBarcodeScans) {
 }
 
 TEST_F(Drawing, DesignAidsNeverReachPaper) {
-    element_graphics::gShowGroupNumbers = true;
+    element_graphics::show_group_numbers = true;
     for (const ElementType type : {ElementType::Tray, ElementType::NoAdjustment,
                                    ElementType::NoPageNumber, ElementType::Image}) {
         const ElementPtr element = SampleOf(type).Element();
@@ -140,7 +140,7 @@ TEST_F(Drawing, EveryGroupedKindShowsItsNumberBesideItOnRequest) {
         element->SetTBGap(kRoom);
         QImage drawn[2];
         for (const bool shown : {false, true}) {
-            element_graphics::gShowGroupNumbers = shown;
+            element_graphics::show_group_numbers = shown;
             page.Clear();
             element->Render(page, loader, kRatio, false);
             drawn[shown] = page.Image().copy();

@@ -23,8 +23,8 @@ using testing::IsEmpty;
 // Stands in for the main window's e-mail pane.
 class Pane : public StatusBox {
 public:
-    Pane() { status_channel::gFaxManagerHwnd = this; }
-    ~Pane() override { status_channel::gFaxManagerHwnd = nullptr; }
+    Pane() { status_channel::fax_queue_box = this; }
+    ~Pane() override { status_channel::fax_queue_box = nullptr; }
 
     void SetText(const QString& text) override {
         const QString line = text.section('|', 2, 5);

@@ -28,8 +28,8 @@ const QString kAborted = "3 Aborted by user.";
 // The main window's fax list: the icon and the details of each line.
 class Pane : public StatusBox {
 public:
-    Pane() { status_channel::gFaxManagerHwnd = this; }
-    ~Pane() override { status_channel::gFaxManagerHwnd = nullptr; }
+    Pane() { status_channel::fax_queue_box = this; }
+    ~Pane() override { status_channel::fax_queue_box = nullptr; }
 
     void SetText(const QString& text) override {
         const QStringList field = text.split('|');

@@ -195,8 +195,8 @@ TEST_F(Printing, EachWindowMergesAgainWithItsOwnTemplate) {
     wide.SetTemplateOverride("wide.rpt");
     for (Control* control : {&plain, &wide}) control->PrintMerge(kJob, 0);
 
-    start_up::gTemplateOverride = true;
-    start_up::gTemplateOverrideFile = "later.rpt";
+    start_up::template_override = true;
+    start_up::template_override_file = "later.rpt";
     for (Control* control : {&plain, &wide}) {
         control->Click("Print");
         EXPECT_THAT(control->Views(), SizeIs(1));

@@ -33,7 +33,7 @@ public:
 
     IniForms() {
         qputenv("KARVANE_WINDOWS", "98");
-        start_up::gServerDrive = "S:";
+        start_up::server_drive = "S:";
         WriteFile(kFile, "[Site]\r\nName=Workshop\r\n");
     }
 };

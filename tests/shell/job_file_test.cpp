@@ -423,7 +423,7 @@ TEST_F(JobFiles, KilledJobLeavesItsFileForTheNextStart) {
 }
 
 TEST_F(JobFiles, NewDocumentUnderTheSameNameIsLeftAlone) {
-    start_up::gSpoolDir = kSpool;
+    start_up::spool_folder = kSpool;
     for (const std::optional<QString>& failure : {std::optional<QString>(), {"refused"}}) {
         for (const bool in_place : {false, true}) {
             WriteFile(kSpool + "a.kvq", "old");

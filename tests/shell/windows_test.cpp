@@ -38,7 +38,7 @@ using testing::SizeIs;
 // The program's windows, in this process.
 class Windows : public Workshop {
 public:
-    Windows() { start_up::gRootDir = "\\brindle"; }
+    Windows() { start_up::root_folder = "\\brindle"; }
     ~Windows() override {
         message_log.answers = {true};
         MDIForm1::Unload();

@@ -108,7 +108,7 @@ TEST_F(MergeFiles, LongHeaderIsNamedByItsStart) {
 }
 
 TEST_F(MergeFiles, MissingPathIsCompletedFromTheStartUpDrive) {
-    start_up::gStartupDrive = "E:";
+    start_up::start_drive = "E:";
     WriteFile("\\there", "");
 
     EXPECT_EQ(CompleteMergePath("\\there"), "\\there");

@@ -42,8 +42,8 @@ private:
 
 TEST_F(MergeRun, OverrideReplacesOnlyADefaultTemplateAndTheDesignersPickAnyTemplate) {
     for (const char* name : {"mine.rpt", "other.rpt", "picked.rpt"}) WriteNamed(name);
-    start_up::gTemplateOverride = true;
-    start_up::gTemplateOverrideFile = "mine.rpt";
+    start_up::template_override = true;
+    start_up::template_override_file = "mine.rpt";
 
     Merge(MergeFile().Template("OldDEFAULT.RPT"));
     EXPECT_THAT(Texts(), ElementsAre("mine.rpt"));
