@@ -41,7 +41,7 @@ QByteArray DecodeField(QByteArrayView field) {
 
 }  // namespace
 
-QByteArray cPrintPreviewInterface::OutHexParam(QByteArrayView x) {
+QByteArray PrintPreviewInterface::OutHexParam(QByteArrayView x) {
     constexpr char kDigits[] = "0123456789ABCDEF";
     QByteArray encoded(1 + 2 * x.size(), Qt::Uninitialized);
     char* out = encoded.data();
@@ -53,15 +53,15 @@ QByteArray cPrintPreviewInterface::OutHexParam(QByteArrayView x) {
     return encoded;
 }
 
-QByteArray cPrintPreviewInterface::OutHexParam(QStringView x) { return OutHexParam(ToAnsi(x)); }
+QByteArray PrintPreviewInterface::OutHexParam(QStringView x) { return OutHexParam(ToAnsi(x)); }
 
-QByteArray cPrintPreviewInterface::InHexParam(QByteArrayView x, int num) {
+QByteArray PrintPreviewInterface::InHexParam(QByteArrayView x, int num) {
     QByteArrayView field;
     for (int n = 0; n < num; ++n) field = TakeField(x, ',');
     return DecodeField(field);
 }
 
-QByteArray cPrintPreviewInterface::DecodeLine(QByteArrayView l) {
+QByteArray PrintPreviewInterface::DecodeLine(QByteArrayView l) {
     if (!l.contains(':')) throw RunError(RunError::kSubscriptOutOfRange);
     QByteArray readable = TakeField(l, ':').toByteArray();
     QByteArrayView parameters = WithoutFirst(TakeField(l, ':'));
@@ -88,7 +88,7 @@ std::optional<CaptureLine> CaptureLine::Parse(QByteArrayView line) {
 
 QByteArray CaptureLine::Compose(QByteArrayView word, std::initializer_list<QString> parameters) {
     QByteArray line = word.toByteArray() + ':';
-    for (const QString& text : parameters) line += cPrintPreviewInterface::OutHexParam(text);
+    for (const QString& text : parameters) line += PrintPreviewInterface::OutHexParam(text);
     return line;
 }
 

@@ -13,7 +13,7 @@ class Page;
 
 // The capture language: its parameter codec, the replay of a file onto a page, and a recorder that
 // draws on the page and writes each call down as a line.
-class cPrintPreviewInterface {
+class PrintPreviewInterface {
 public:
     // "," and two hexadecimal digits for each byte, or for each character's Windows-1252 code.
     static QByteArray OutHexParam(QByteArrayView x);
@@ -23,11 +23,11 @@ public:
     // "WORD:first,second", decoded. Throws RunError for a line without ":".
     static QByteArray DecodeLine(QByteArrayView l);
 
-    cPrintPreviewInterface() = default;
-    cPrintPreviewInterface(const cPrintPreviewInterface&) = delete;
-    cPrintPreviewInterface& operator=(const cPrintPreviewInterface&) = delete;
+    PrintPreviewInterface() = default;
+    PrintPreviewInterface(const PrintPreviewInterface&) = delete;
+    PrintPreviewInterface& operator=(const PrintPreviewInterface&) = delete;
     // Deletes the last recording.
-    ~cPrintPreviewInterface();
+    ~PrintPreviewInterface();
 
     // Every member below acts on this page and its host.
     void SetPreviewControl(Page& pp) { Preview_ = &pp; }

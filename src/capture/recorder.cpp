@@ -24,11 +24,11 @@ QString NewRecordingFile() {
 
 }  // namespace
 
-cPrintPreviewInterface::~cPrintPreviewInterface() {
+PrintPreviewInterface::~PrintPreviewInterface() {
     if (!FilePath_.isEmpty()) files::Remove(FilePath_);
 }
 
-void cPrintPreviewInterface::StartDoc() {
+void PrintPreviewInterface::StartDoc() {
     if (IsBusy()) return;
     const QString earlier = std::exchange(FilePath_, NewRecordingFile());
     if (!earlier.isEmpty()) files::Remove(earlier);
@@ -37,143 +37,143 @@ void cPrintPreviewInterface::StartDoc() {
     Preview_->StartDoc();
 }
 
-void cPrintPreviewInterface::EndDoc() {
+void PrintPreviewInterface::EndDoc() {
     if (auto recording = std::exchange(recording_, std::nullopt)) recording->Close();
     Preview_->host().PrintCoda();
     Preview_->host().EndDoc();
 }
 
-void cPrintPreviewInterface::WriteLine(QByteArrayView word,
-                                       std::initializer_list<QString> parameters) {
+void PrintPreviewInterface::WriteLine(QByteArrayView word,
+                                      std::initializer_list<QString> parameters) {
     if (recording_) recording_->WriteLine(CaptureLine::Compose(word, parameters));
 }
 
-Surface& cPrintPreviewInterface::Canvas() const { return *Preview_->Canvas; }
+Surface& PrintPreviewInterface::Canvas() const { return *Preview_->Canvas; }
 
-bool cPrintPreviewInterface::CheckPageDepth() { return Preview_->CheckPageDepth(); }
-int cPrintPreviewInterface::CurrentPage() const { return Preview_->CurrentPage(); }
-QString cPrintPreviewInterface::PPTab(int n) { return Page::PPTab(n); }
+bool PrintPreviewInterface::CheckPageDepth() { return Preview_->CheckPageDepth(); }
+int PrintPreviewInterface::CurrentPage() const { return Preview_->CurrentPage(); }
+QString PrintPreviewInterface::PPTab(int n) { return Page::PPTab(n); }
 
-QString cPrintPreviewInterface::fontName() const { return Canvas().font().name; }
-double cPrintPreviewInterface::fontSize() const { return Preview_->fontSize(); }
-bool cPrintPreviewInterface::fontBold() const { return Canvas().font().bold; }
-bool cPrintPreviewInterface::FontItalic() const { return Canvas().font().italic; }
-bool cPrintPreviewInterface::fontUnderline() const { return Canvas().font().underline; }
-bool cPrintPreviewInterface::fontStrikeThru() const { return Canvas().font().strikeThru; }
-Colour cPrintPreviewInterface::ForeColor() const { return Canvas().state().foreColor; }
-Colour cPrintPreviewInterface::FillColor() const { return Canvas().state().fillColor; }
+QString PrintPreviewInterface::fontName() const { return Canvas().font().name; }
+double PrintPreviewInterface::fontSize() const { return Preview_->fontSize(); }
+bool PrintPreviewInterface::fontBold() const { return Canvas().font().bold; }
+bool PrintPreviewInterface::FontItalic() const { return Canvas().font().italic; }
+bool PrintPreviewInterface::fontUnderline() const { return Canvas().font().underline; }
+bool PrintPreviewInterface::fontStrikeThru() const { return Canvas().font().strikeThru; }
+Colour PrintPreviewInterface::ForeColor() const { return Canvas().state().foreColor; }
+Colour PrintPreviewInterface::FillColor() const { return Canvas().state().fillColor; }
 
-int cPrintPreviewInterface::FillStyle() const {
+int PrintPreviewInterface::FillStyle() const {
     return static_cast<int>(Canvas().state().fillStyle);
 }
 
-void cPrintPreviewInterface::PrintText(const QString& text, const QString& terminator) {
+void PrintPreviewInterface::PrintText(const QString& text, const QString& terminator) {
     if (!recording_) return;
     Preview_->PrintText(text, terminator);
     WriteLine("PRINTTEXT", {text, terminator});
 }
 
-void cPrintPreviewInterface::Locate(double x, double y) {
+void PrintPreviewInterface::Locate(double x, double y) {
     if (!recording_) return;
     Preview_->Locate(ToSingle(x), ToSingle(y));
     WriteLine("LOCATE", {NumberText(x), NumberText(y)});
 }
 
-void cPrintPreviewInterface::fontName(const QString& name) {
+void PrintPreviewInterface::fontName(const QString& name) {
     if (!recording_) return;
     Canvas().SetFontName(name);
     WriteLine("FONTNAME", {name});
 }
 
-void cPrintPreviewInterface::fontSize(double points) {
+void PrintPreviewInterface::fontSize(double points) {
     if (!recording_) return;
     Preview_->fontSize(points);
     WriteLine("FONTSIZE", {NumberText(points)});
 }
 
-void cPrintPreviewInterface::fontBold(bool on) {
+void PrintPreviewInterface::fontBold(bool on) {
     if (!recording_) return;
     Canvas().SetFontBold(on);
     WriteLine("FONTBOLD", {FlagText(on)});
 }
 
-void cPrintPreviewInterface::FontItalic(bool on) {
+void PrintPreviewInterface::FontItalic(bool on) {
     if (!recording_) return;
     Canvas().SetFontItalic(on);
     WriteLine("FONTITALIC", {FlagText(on)});
 }
 
-void cPrintPreviewInterface::fontUnderline(bool on) {
+void PrintPreviewInterface::fontUnderline(bool on) {
     if (!recording_) return;
     Canvas().SetFontUnderline(on);
     WriteLine("FONTUNDERLINE", {FlagText(on)});
 }
 
-void cPrintPreviewInterface::fontStrikeThru(bool on) {
+void PrintPreviewInterface::fontStrikeThru(bool on) {
     if (!recording_) return;
     Canvas().SetFontStrikeThru(on);
     WriteLine("FONTSTRIKETHRU", {FlagText(on)});
 }
 
-void cPrintPreviewInterface::NewPage() {
+void PrintPreviewInterface::NewPage() {
     Preview_->NewPage();
     WriteLine("NEWPAGE");
 }
 
-void cPrintPreviewInterface::ForeColor(Colour colour) {
+void PrintPreviewInterface::ForeColor(Colour colour) {
     Canvas().SetForeColor(colour);
     WriteLine("FORECOLOR", {QString::number(colour)});
 }
 
-void cPrintPreviewInterface::FillStyle(int style) {
+void PrintPreviewInterface::FillStyle(int style) {
     Preview_->FillStyle(style);
     WriteLine("FILLSTYLE", {QString::number(style)});
 }
 
-void cPrintPreviewInterface::FillColor(Colour colour) {
+void PrintPreviewInterface::FillColor(Colour colour) {
     Preview_->FillColor(colour);
     WriteLine("FILLCOLOR", {QString::number(colour)});
 }
 
-void cPrintPreviewInterface::Box(float l, float t, float w, float h, Colour shade,
-                                 Colour bordershade) {
+void PrintPreviewInterface::Box(float l, float t, float w, float h, Colour shade,
+                                Colour bordershade) {
     Preview_->Box(l, t, w, h, shade, bordershade);
     WriteLine("BOX", {NumberText(l), NumberText(t), NumberText(w), NumberText(h),
                       QString::number(shade), QString::number(bordershade)});
 }
 
-void cPrintPreviewInterface::line(float x, float y, float w, float h, Colour color, int thickness,
-                                  const QString& bf) {
+void PrintPreviewInterface::line(float x, float y, float w, float h, Colour color, int thickness,
+                                 const QString& bf) {
     Preview_->Draw(x, y, w, h, color, thickness, bf);
     WriteLine("LINE", {NumberText(x), NumberText(y), NumberText(w), NumberText(h),
                        QString::number(color), QString::number(thickness), bf});
 }
 
-void cPrintPreviewInterface::DrawCircle(float cx, float cy, float radius, Colour color) {
+void PrintPreviewInterface::DrawCircle(float cx, float cy, float radius, Colour color) {
     Preview_->DrawCircle(cx, cy, radius, color);
     WriteLine("CIRCLE",
               {NumberText(cx), NumberText(cy), NumberText(radius), QString::number(color)});
 }
 
-void cPrintPreviewInterface::LocateLC(float row, float col) {
+void PrintPreviewInterface::LocateLC(float row, float col) {
     Preview_->Locate_LineCol(col, row);
     WriteLine("LOCATELC", {NumberText(col), NumberText(row)});
 }
 
-void cPrintPreviewInterface::LocateIncrement(float dx, float dy) {
+void PrintPreviewInterface::LocateIncrement(float dx, float dy) {
     Preview_->Locate_Increment(dx, dy);
     WriteLine("LOCATEINC", {NumberText(dx), NumberText(dy)});
 }
 
-void cPrintPreviewInterface::Background(float w, float h) {
+void PrintPreviewInterface::Background(float w, float h) {
     Box(-1, -1, w / kDotsPerMm, h / kDotsPerMm, RGB(100, 100, 100), RGB(255, 255, 255));
 }
 
-void cPrintPreviewInterface::HP_Background2(float w) {
+void PrintPreviewInterface::HP_Background2(float w) {
     LocateIncrement(3, 0);
     line(-1, -1, w / kDotsPerMm, 0, 0, kRuleThickness, {});
 }
 
-void cPrintPreviewInterface::Rectangle(float top, float bottom, float left, float right) {
+void PrintPreviewInterface::Rectangle(float top, float bottom, float left, float right) {
     line(left, top, right - left, bottom - top, 0, kRuleThickness, "B");
 }

@@ -239,8 +239,8 @@ std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& u
 
 }  // namespace
 
-std::optional<QString> cPrintPreviewInterface::Replay(const QString& theFile,
-                                                      const QString& shownAs, bool tell_unknown) {
+std::optional<QString> PrintPreviewInterface::Replay(const QString& theFile, const QString& shownAs,
+                                                     bool tell_unknown) {
     if (IsBusy()) {
         start_up::DebugPrint("Replay 1");
         return "Another recording or replay is under way";

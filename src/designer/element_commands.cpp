@@ -17,7 +17,7 @@ public:
     explicit DialogEditor(QWidget* owner) : owner_(owner) {}
 
     bool Edit(EditorMode mode, const QString& caption, ElementProperties& properties) override {
-        fDEDialog dialog(properties, owner_);
+        ElementDialog dialog(properties, owner_);
         dialog.Bind(mode, caption);
         if (dialog.Selected()) properties = dialog;
         return dialog.Selected();

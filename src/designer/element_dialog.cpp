@@ -44,10 +44,10 @@ constexpr int kStreamHeight = 795;
 
 }  // namespace
 
-fDEDialog::fDEDialog(const ElementProperties& properties, QWidget* owner)
+ElementDialog::ElementDialog(const ElementProperties& properties, QWidget* owner)
     : QDialog(owner), ElementProperties(properties) {}
 
-void fDEDialog::Bind(EditorMode mode, const QString& caption) {
+void ElementDialog::Bind(EditorMode mode, const QString& caption) {
     const ModeLook& look = *std::ranges::find(kLooks, mode, &ModeLook::mode);
     const bool with_rules = caption.isEmpty();
     MakeToolWindow(*this, "fDEDialog", with_rules ? look.title : caption);
@@ -79,15 +79,15 @@ void fDEDialog::Bind(EditorMode mode, const QString& caption) {
     messages::RunDialog(*this);
 }
 
-void fDEDialog::SavReplacements() {
+void ElementDialog::SavReplacements() {
     if (framePage) framePage->SavReplacements();
 }
 
-void fDEDialog::LoadReplacements() {
+void ElementDialog::LoadReplacements() {
     if (framePage) framePage->LoadReplacements();
 }
 
-AttributeFrame* fDEDialog::MakeAttributeFrame(EditorMode mode) {
+AttributeFrame* ElementDialog::MakeAttributeFrame(EditorMode mode) {
     switch (mode) {
         case EditorMode::Text:
             return new TextFrame(*this);
@@ -101,10 +101,10 @@ AttributeFrame* fDEDialog::MakeAttributeFrame(EditorMode mode) {
     }
 }
 
-QLayout* fDEDialog::MakeButtons(int help_topic) {
+QLayout* ElementDialog::MakeButtons(int help_topic) {
     QPushButton* ok = MakeButton("cmdOK(0)", "&Ok");
     QPushButton* help = MakeButton("cmdOK(2)", "&Help");
-    connect(ok, &QPushButton::clicked, this, &fDEDialog::Confirm);
+    connect(ok, &QPushButton::clicked, this, &ElementDialog::Confirm);
     connect(help, &QPushButton::clicked, this, [this, help_topic] { ShowHelp(help_topic); });
 
     auto* row = new QHBoxLayout;
@@ -114,7 +114,7 @@ QLayout* fDEDialog::MakeButtons(int help_topic) {
     return row;
 }
 
-void fDEDialog::Confirm() {
+void ElementDialog::Confirm() {
     selected_ = true;
     Frame1->Confirm();
     SavReplacements();
@@ -123,8 +123,8 @@ void fDEDialog::Confirm() {
     accept();
 }
 
-void fDEDialog::ShowHelp(int topic) {
-    cCommonDialog dialog;
+void ElementDialog::ShowHelp(int topic) {
+    CommonDialog dialog;
     dialog.hwnd = this;
     dialog.HelpFile = help::ProgramHelpFile();
     dialog.HelpContext = QString::number(topic);

@@ -10,9 +10,9 @@ class StreamFrame;
 
 // The property dialog. One object serves one edit: it is given the element's variables, bound, and
 // read when it was confirmed. It never touches an element.
-class fDEDialog : public QDialog, public ElementProperties {
+class ElementDialog : public QDialog, public ElementProperties {
 public:
-    explicit fDEDialog(const ElementProperties& properties = {}, QWidget* owner = nullptr);
+    explicit ElementDialog(const ElementProperties& properties = {}, QWidget* owner = nullptr);
 
     // Shows the dialog modally. A caption marks the stream area, which has no rules of its own.
     void Bind(EditorMode mode, const QString& caption = {});

@@ -38,7 +38,7 @@ FontSample::FontSample(ElementProperties& properties, int index)
 }
 
 void FontSample::SelectFont() {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.CancelError = true;
     dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
     dialog.SetFontName(properties_.m_fontName);

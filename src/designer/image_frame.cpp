@@ -23,7 +23,7 @@ ImageFrame::ImageFrame(ElementProperties& properties)
 }
 
 void ImageFrame::FindImage() {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.CancelError = true;
     dialog.DialogTitle = "Choose an Image file to Load.";
     dialog.flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;

@@ -68,7 +68,7 @@ QWidget* StyleFrame::MakeColourButton(int index, const char* caption, Colour& co
 }
 
 void StyleFrame::ChooseColour(Colour& colour) {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.CancelError = true;
     dialog.Color = colour;
     try {

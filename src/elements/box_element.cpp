@@ -6,27 +6,27 @@
 #include "elements/property_groups.h"
 #include "elements/record_bytes.h"
 
-QByteArray cDEBox::CopyOut() const {
+QByteArray BoxElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.Group);
     out.Header(record_).Style(record_.style).Position(record_);
     return out.RuleFields(record_, record_.rows);
 }
 
-void cDEBox::CopyIn(QByteArrayView record) {
+void BoxElement::CopyIn(QByteArrayView record) {
     BoxRecord read = record_;
     RecordReader in(record, kGroupOffset, read);
     in.Header().Style(read.style).Position().RuleFields(read.rows);
     record_ = std::move(read);
 }
 
-void cDEBox::TakeSize(Surface& pic, PictureLoader&) {
+void BoxElement::TakeSize(Surface& pic, PictureLoader&) {
     if (!heightMultiple()) return;
     pic.SetFont(record_.rows.ToFont());
     const int rows = std::max(ClampToLong(heightMultipleText()), 0);
     record_.MouseHeight = static_cast<float>(rows * pic.TextHeight({}));
 }
 
-void cDEBox::Draw(const Drawing& drawing) {
+void BoxElement::Draw(const Drawing& drawing) {
     Surface& pic = drawing.pic;
     if (drawing.xorMode) {
         pic.SetFillStyle(FillStyle::Transparent);
@@ -45,7 +45,7 @@ void cDEBox::Draw(const Drawing& drawing) {
     pic.Line(place.bottomLeft(), place.topLeft());
 }
 
-bool cDEBox::Edit() {
+bool BoxElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
     OfferStyle(record_.style, properties);
     OfferRows(record_.rows, properties);

@@ -3,7 +3,7 @@
 #include "elements/ruled_element.h"
 
 // A rectangle. It can also read a stream area's record.
-class cDEBox final : public RuledElement<BoxRecord> {
+class BoxElement final : public RuledElement<BoxRecord> {
 public:
     using RuledElement::RuledElement;
 

@@ -7,33 +7,33 @@
 #include "elements/property_groups.h"
 #include "elements/record_bytes.h"
 
-QByteArray cDECircle::CopyOut() const { return WriteShapeRecord(record_); }
+QByteArray CircleElement::CopyOut() const { return WriteShapeRecord(record_); }
 
-void cDECircle::CopyIn(QByteArrayView record) { record_ = ReadShapeRecord(record); }
+void CircleElement::CopyIn(QByteArrayView record) { record_ = ReadShapeRecord(record); }
 
-void cDECircle::Draw(const Drawing& drawing) {
+void CircleElement::Draw(const Drawing& drawing) {
     if (!drawing.xorMode) UseStyle(drawing.pic, record_.style, kThickOutline);
     drawing.pic.Circle(PlaceIn(drawing).topLeft(), Radius());
 }
 
-void cDECircle::DrawGrips(Surface& pic) { element_graphics::DrawCircleGrips(*this, pic); }
+void CircleElement::DrawGrips(Surface& pic) { element_graphics::DrawCircleGrips(*this, pic); }
 
-IDesignElement::Edges cDECircle::Body() const {
+IDesignElement::Edges CircleElement::Body() const {
     const float radius = Radius();
     return {MouseLeft() - radius, MouseTop() - radius, MouseLeft() + radius, MouseTop() + radius};
 }
 
 // A circle that was drawn by dragging to the left has a negative width.
-float cDECircle::Radius() const { return std::abs(MouseWidth()); }
+float CircleElement::Radius() const { return std::abs(MouseWidth()); }
 
-bool cDECircle::Drag(int grip, float x, float y) {
+bool CircleElement::Drag(int grip, float x, float y) {
     if (grip == kHitBody) Move(x, y);
     if (grip == kGripTop || grip == kGripBottom) record_.MouseWidth = std::abs(y - MouseTop());
     if (grip == kGripLeft || grip == kGripRight) record_.MouseWidth = std::abs(x - MouseLeft());
     return true;
 }
 
-bool cDECircle::Edit() {
+bool CircleElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
     OfferStyle(record_.style, properties);
     if (!ElementEditor::Run(EditorMode::Circle, properties)) return false;

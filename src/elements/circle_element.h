@@ -3,7 +3,7 @@
 #include "elements/design_element.h"
 
 // The square around a circle counts as its body. MouseHeight is only carried.
-class cDECircle final : public RecordElement<ShapeRecord> {
+class CircleElement final : public RecordElement<ShapeRecord> {
 public:
     using RecordElement::RecordElement;
 

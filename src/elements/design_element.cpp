@@ -155,7 +155,7 @@ bool IDesignElement::PropertyBox() {
 }
 
 QByteArray IDesignElement::WriteOutput() {
-    const QByteArray parameter = cPrintPreviewInterface::OutHexParam(CopyOut());
+    const QByteArray parameter = PrintPreviewInterface::OutHexParam(CopyOut());
     needs_save_ = false;
     return TagWord(DEType()).toByteArray() + ':' + parameter;
 }

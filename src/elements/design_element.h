@@ -194,7 +194,7 @@ private:
 
 using ElementPtr = std::shared_ptr<IDesignElement>;
 
-// An element with its property record. Every kind can be made from one: cDEBox box(record).
+// An element with its property record. Every kind can be made from one: BoxElement box(record).
 template <class Record>
 class RecordElement : public IDesignElement {
 public:

@@ -26,17 +26,17 @@ ElementPtr Make() {
 }
 
 constexpr Kind kKinds[] = {
-    {ElementType::Text, "TEXTEXTENDED", Make<cDEText>},
-    {ElementType::Var, "VAREXTENDED", Make<cDEVar>},
-    {ElementType::Box, "BOXEXTENDED", Make<cDEBox>},
-    {ElementType::Line, "LINEEXTENDED", Make<cDELine>},
-    {ElementType::Circle, "CIRCLEEXTENDED", Make<cDECircle>},
-    {ElementType::Image, "IMAGEEXTENDED", Make<cDEImage>},
-    {ElementType::Stream, "STREAMEXTENDED", Make<cDEStream>},
-    {ElementType::NoAdjustment, "NOADJUSTMENTEXTENDED", Make<cDENoAdjustment>},
-    {ElementType::NoPageNumber, "NOPAGENUMBEREXTENDED", Make<cDENoPageNumber>},
-    {ElementType::Tray, "TRAYEXTENDED", Make<cDETray>},
-    {ElementType::Barcode, "BAREXTENDED", Make<cDEBarcode>},
+    {ElementType::Text, "TEXTEXTENDED", Make<TextElement>},
+    {ElementType::Var, "VAREXTENDED", Make<VarElement>},
+    {ElementType::Box, "BOXEXTENDED", Make<BoxElement>},
+    {ElementType::Line, "LINEEXTENDED", Make<LineElement>},
+    {ElementType::Circle, "CIRCLEEXTENDED", Make<CircleElement>},
+    {ElementType::Image, "IMAGEEXTENDED", Make<ImageElement>},
+    {ElementType::Stream, "STREAMEXTENDED", Make<StreamElement>},
+    {ElementType::NoAdjustment, "NOADJUSTMENTEXTENDED", Make<NoAdjustmentMarker>},
+    {ElementType::NoPageNumber, "NOPAGENUMBEREXTENDED", Make<NoPageNumberMarker>},
+    {ElementType::Tray, "TRAYEXTENDED", Make<TrayElement>},
+    {ElementType::Barcode, "BAREXTENDED", Make<BarcodeElement>},
 };
 
 const Kind* FindKind(ElementType type) {

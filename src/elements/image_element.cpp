@@ -11,12 +11,12 @@ QSizeF NaturalSize(const QImage& picture) { return QSizeF(picture.size()) * kMmP
 
 }  // namespace
 
-QByteArray cDEImage::CopyOut() const {
+QByteArray ImageElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.Group);
     return out.Header(record_).Position(record_).Fields({m_ImageFile, record_.DependantVariable});
 }
 
-void cDEImage::CopyIn(QByteArrayView record) {
+void ImageElement::CopyIn(QByteArrayView record) {
     CommonRecord read;
     const QString texts = RecordReader(record, kGroupOffset, read).Header().Position().Rest();
     m_ImageFile = element_graphics::GetNulField(texts, 1);
@@ -24,7 +24,7 @@ void cDEImage::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void cDEImage::TakeSize(Surface& pic, PictureLoader& loader) {
+void ImageElement::TakeSize(Surface& pic, PictureLoader& loader) {
     if (pic.IsPrinter()) return;
     const QSizeF size = NaturalSize(loader.Load(m_ImageFile));
     if (size.isEmpty()) return;
@@ -32,7 +32,7 @@ void cDEImage::TakeSize(Surface& pic, PictureLoader& loader) {
     record_.MouseHeight = static_cast<float>(size.height());
 }
 
-void cDEImage::Draw(const Drawing& drawing) {
+void ImageElement::Draw(const Drawing& drawing) {
     if (drawing.xorMode) {
         DrawRectangle(drawing);
         return;
@@ -43,7 +43,7 @@ void cDEImage::Draw(const Drawing& drawing) {
     drawing.pic.PaintPicture(picture, {PlaceIn(drawing).topLeft(), NaturalSize(picture)});
 }
 
-bool cDEImage::Edit() {
+bool ImageElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
     properties.m_ImageFile = m_ImageFile;
     if (!ElementEditor::Run(EditorMode::Image, properties)) return false;

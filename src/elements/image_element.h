@@ -3,7 +3,7 @@
 #include "elements/design_element.h"
 
 // A picture from a file, at its natural size of 96 pixels an inch.
-class cDEImage final : public SelfSizedElement<CommonRecord> {
+class ImageElement final : public SelfSizedElement<CommonRecord> {
 public:
     using SelfSizedElement::SelfSizedElement;
 

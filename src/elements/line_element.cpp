@@ -6,13 +6,13 @@
 #include "elements/property_groups.h"
 #include "elements/record_bytes.h"
 
-QByteArray cDELine::CopyOut() const {
+QByteArray LineElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.Group);
     out.Header(record_).Long(record_.lineColor).Integer(static_cast<int>(record_.drawStyle));
     return out.Position(record_).RuleFields(record_, record_.rows);
 }
 
-void cDELine::CopyIn(QByteArrayView record) {
+void LineElement::CopyIn(QByteArrayView record) {
     LineRecord read = record_;
     RecordReader in(record, kGroupOffset, read);
     in.Header();
@@ -22,7 +22,7 @@ void cDELine::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void cDELine::Draw(const Drawing& drawing) {
+void LineElement::Draw(const Drawing& drawing) {
     Surface& pic = drawing.pic;
     if (!drawing.xorMode) {
         UseOutlineWidth(pic, kThickOutline);
@@ -34,7 +34,7 @@ void cDELine::Draw(const Drawing& drawing) {
 }
 
 // The grips belong to the bounding rectangle, and the line's start stays on its corner of it.
-bool cDELine::Drag(int grip, float x, float y) {
+bool LineElement::Drag(int grip, float x, float y) {
     if (grip == kHitBody) {
         Move(x, y);
         return true;
@@ -58,7 +58,7 @@ bool cDELine::Drag(int grip, float x, float y) {
     return true;
 }
 
-bool cDELine::Edit() {
+bool LineElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
     properties.m_borderColor = record_.lineColor;
     properties.m_drawStyle = static_cast<int>(record_.drawStyle);

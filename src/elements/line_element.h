@@ -3,7 +3,7 @@
 #include "elements/ruled_element.h"
 
 // A straight line in any direction. Its whole bounding rectangle counts as its body.
-class cDELine final : public RuledElement<LineRecord> {
+class LineElement final : public RuledElement<LineRecord> {
 public:
     using RuledElement::RuledElement;
 

@@ -21,7 +21,7 @@ private:
 };
 
 // The template is not fitted to the height of the printed page.
-class cDENoAdjustment final : public MarkerElement {
+class NoAdjustmentMarker final : public MarkerElement {
 public:
     using MarkerElement::MarkerElement;
 
@@ -32,7 +32,7 @@ private:
 };
 
 // The pages get no automatic numbers.
-class cDENoPageNumber final : public MarkerElement {
+class NoPageNumberMarker final : public MarkerElement {
 public:
     using MarkerElement::MarkerElement;
 

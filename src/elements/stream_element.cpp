@@ -11,18 +11,18 @@ constexpr int kStreamGroupOffset = 17;
 
 }  // namespace
 
-QByteArray cDEStream::CopyOut() const {
+QByteArray StreamElement::CopyOut() const {
     RecordWriter out(kStreamGroupOffset, record_.Group);
     return out.LayerAndLock(record_).Style(record_.style).Position(record_).Rest();
 }
 
-void cDEStream::CopyIn(QByteArrayView record) {
+void StreamElement::CopyIn(QByteArrayView record) {
     StreamRecord read = record_;
     RecordReader(record, kStreamGroupOffset, read).LayerAndLock().Style(read.style).Position();
     record_ = std::move(read);
 }
 
-void cDEStream::Draw(const Drawing& drawing) {
+void StreamElement::Draw(const Drawing& drawing) {
     if (drawing.xorMode) {
         drawing.pic.SetFillStyle(FillStyle::Transparent);
     } else {
@@ -31,7 +31,7 @@ void cDEStream::Draw(const Drawing& drawing) {
     DrawRectangle(drawing);
 }
 
-bool cDEStream::Edit() {
+bool StreamElement::Edit() {
     ElementProperties properties = OfferPlace(record_);
     OfferStyle(record_.style, properties);
     if (!ElementEditor::Run(EditorMode::Box, properties, "Stream area graphics.")) return false;

@@ -3,7 +3,7 @@
 #include "elements/design_element.h"
 
 // The part of the page in which a merge lays out its rows.
-class cDEStream final : public RecordElement<StreamRecord> {
+class StreamElement final : public RecordElement<StreamRecord> {
 public:
     using RecordElement::RecordElement;
 

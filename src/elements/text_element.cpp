@@ -5,13 +5,13 @@
 #include "elements/record_bytes.h"
 #include "platform/messages.h"
 
-QByteArray cDEText::CopyOut() const {
+QByteArray TextElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.Group);
     out.Header(record_).Position(record_).FontBlock(record_.font);
     return out.Fields({record_.text, record_.font.fontName, record_.DependantVariable});
 }
 
-void cDEText::CopyIn(QByteArrayView record) {
+void TextElement::CopyIn(QByteArrayView record) {
     TextRecord read;
     RecordReader in(record, kGroupOffset, read);
     const QStringList fields = in.Header().Position().FontBlock(read.font).Fields();
@@ -21,17 +21,17 @@ void cDEText::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void cDEText::FontGlobal(const ElementFont& font) {
+void TextElement::FontGlobal(const ElementFont& font) {
     record_.font = font;
     MarkChanged();
 }
 
-void cDEText::TakeSize(Surface& pic, PictureLoader&) {
+void TextElement::TakeSize(Surface& pic, PictureLoader&) {
     UseFont(pic, record_.font);
     FitToText(record_, pic, record_.text);
 }
 
-void cDEText::Draw(const Drawing& drawing) {
+void TextElement::Draw(const Drawing& drawing) {
     if (drawing.xorMode) {
         DrawRectangle(drawing);
         return;
@@ -41,7 +41,7 @@ void cDEText::Draw(const Drawing& drawing) {
     PrintRows(drawing.pic, PlaceIn(drawing).topLeft(), record_.text);
 }
 
-bool cDEText::Edit() {
+bool TextElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
     OfferFont(record_.font, properties);
     properties.m_text = record_.text;

@@ -3,7 +3,7 @@
 #include "elements/design_element.h"
 
 // Rows of fixed text.
-class cDEText final : public SelfSizedElement<TextRecord> {
+class TextElement final : public SelfSizedElement<TextRecord> {
 public:
     using SelfSizedElement::SelfSizedElement;
 

@@ -10,14 +10,14 @@
 #include "printers/tray_dialog.h"
 #include "printers/value_names.h"
 
-QByteArray cDETray::CopyOut() const {
+QByteArray TrayElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.Group);
     out.Header(record_).Style(record_.style).Position(record_).Integer(record_.Tray);
     return out.Fields(
         {record_.TrayName, record_.formName, FlagText(record_.Thermal), record_.DeviceName});
 }
 
-void cDETray::CopyIn(QByteArrayView record) {
+void TrayElement::CopyIn(QByteArrayView record) {
     TrayRecord read = record_;
     RecordReader in(record, kGroupOffset, read);
     read.Tray = in.Header().Style(read.style).Position().Integer();
@@ -31,9 +31,9 @@ void cDETray::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void cDETray::divineTray(QStringView trayNumber) { record_.Tray = ToInteger(Val(trayNumber)); }
+void TrayElement::divineTray(QStringView trayNumber) { record_.Tray = ToInteger(Val(trayNumber)); }
 
-void cDETray::Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode) {
+void TrayElement::Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode) {
     ApplyToPrinter();
     if (ratio == kApplyOnly || pic.IsPrinter()) return;
     ReturnToPage(pic);
@@ -41,18 +41,18 @@ void cDETray::Render(Surface& pic, PictureLoader& loader, double ratio, bool xor
 }
 
 // What the printer refuses stays as it was.
-void cDETray::ApplyToPrinter() const {
+void TrayElement::ApplyToPrinter() const {
     if (!record_.DeviceName.isEmpty()) SelectPrinter(record_.DeviceName, Qt::CaseSensitive);
     if (record_.formName.isEmpty()) {
         saved_printer::ApplyPaperSize();
     } else {
-        cFormType().SelectPrintForm(record_.formName);
+        FormType().SelectPrintForm(record_.formName);
     }
     if (record_.Tray != 0) CurrentPrinter().SetPaperBin(record_.Tray);
 }
 
 // A smaller paper that the element itself has chosen must not leave it out of the user's reach.
-void cDETray::ReturnToPage(const Surface& pic) {
+void TrayElement::ReturnToPage(const Surface& pic) {
     if (record_.MouseLeft > pic.ScaleWidth()) {
         record_.MouseLeft = 0;
         MarkChanged();
@@ -63,7 +63,7 @@ void cDETray::ReturnToPage(const Surface& pic) {
     }
 }
 
-QString cDETray::Label() const {
+QString TrayElement::Label() const {
     const QString bin =
         record_.TrayName.isEmpty() ? value_names::PaperBinName(record_.Tray) : record_.TrayName;
     QStringList rows{" Tray:" + bin + ' '};
@@ -73,19 +73,19 @@ QString cDETray::Label() const {
     return rows.join(kRowEnd);
 }
 
-void cDETray::TakeSize(Surface& pic, PictureLoader&) {
+void TrayElement::TakeSize(Surface& pic, PictureLoader&) {
     if (!pic.IsPrinter()) FitToText(record_, pic, Label());
 }
 
-void cDETray::Draw(const Drawing& drawing) {
+void TrayElement::Draw(const Drawing& drawing) {
     TakeSize(drawing.pic, drawing.loader);
     const QRectF place = PlaceIn(drawing);
     DrawLabelGround(drawing.pic, place, drawing.xorMode);
     if (!drawing.xorMode) PrintRows(drawing.pic, place.topLeft(), Label());
 }
 
-bool cDETray::Edit() {
-    fTray dialog;
+bool TrayElement::Edit() {
+    TrayDialog dialog;
     dialog.Preselect(record_.formName, record_.Thermal, record_.DeviceName);
     dialog.SetTray(static_cast<std::int16_t>(record_.Tray));
     dialog.Show();

@@ -3,7 +3,7 @@
 #include "elements/design_element.h"
 
 // Chooses the document's printer, paper and bin. It shows as a label, and never on paper.
-class cDETray final : public RecordElement<TrayRecord> {
+class TrayElement final : public RecordElement<TrayRecord> {
 public:
     using RecordElement::RecordElement;
 

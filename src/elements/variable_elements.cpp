@@ -112,37 +112,37 @@ void VariableElement<Record>::Draw(const IDesignElement::Drawing& drawing) {
 template class VariableElement<VarRecord>;
 template class VariableElement<BarcodeRecord>;
 
-QByteArray cDEVar::CopyOut() const {
+QByteArray VarElement::CopyOut() const {
     RecordWriter out(kVarGroupOffset, record_.Group);
     return WriteVariable(out, record_);
 }
 
-void cDEVar::CopyIn(QByteArrayView record) {
+void VarElement::CopyIn(QByteArrayView record) {
     VarRecord read;
     RecordReader in(record, kVarGroupOffset, read);
     ReadVariable(in, read);
     record_ = std::move(read);
 }
 
-void cDEVar::FontGlobal(const ElementFont& font) {
+void VarElement::FontGlobal(const ElementFont& font) {
     record_.font = font;
     MarkChanged();
 }
 
-bool cDEVar::Edit() {
+bool VarElement::Edit() {
     ElementProperties properties = OfferVariable(record_);
     if (!ElementEditor::Run(EditorMode::Variable, properties)) return false;
     TakeVariable(properties, record_);
     return true;
 }
 
-QByteArray cDEBarcode::CopyOut() const {
+QByteArray BarcodeElement::CopyOut() const {
     RecordWriter out(kBarcodeGroupOffset, record_.Group);
     out.Character(record_.startStop.isEmpty() ? QChar(u' ') : record_.startStop.front());
     return WriteVariable(out, record_);
 }
 
-void cDEBarcode::CopyIn(QByteArrayView record) {
+void BarcodeElement::CopyIn(QByteArrayView record) {
     BarcodeRecord read;
     RecordReader in(record, kBarcodeGroupOffset, read);
     read.startStop = in.Character();
@@ -150,11 +150,11 @@ void cDEBarcode::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-QString cDEBarcode::RowFrame() const {
+QString BarcodeElement::RowFrame() const {
     return record_.startStop == u' ' ? QString() : record_.startStop;
 }
 
-bool cDEBarcode::Edit() {
+bool BarcodeElement::Edit() {
     ElementProperties properties = OfferVariable(record_);
     properties.m_startStop = record_.startStop;
     if (!ElementEditor::Run(EditorMode::Barcode, properties)) return false;

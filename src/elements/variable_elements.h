@@ -23,7 +23,7 @@ protected:
 extern template class VariableElement<VarRecord>;
 extern template class VariableElement<BarcodeRecord>;
 
-class cDEVar final : public VariableElement<VarRecord> {
+class VarElement final : public VariableElement<VarRecord> {
 public:
     using VariableElement::VariableElement;
 
@@ -37,7 +37,7 @@ private:
 };
 
 // The font draws the bars. The measured width leaves out the start and stop characters.
-class cDEBarcode final : public VariableElement<BarcodeRecord> {
+class BarcodeElement final : public VariableElement<BarcodeRecord> {
 public:
     using VariableElement::VariableElement;
 

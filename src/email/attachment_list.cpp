@@ -67,7 +67,7 @@ QStringList AttachmentList::Release() {
 }
 
 void AttachmentList::AddChosenFile() {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.flags = OFN_FILEMUSTEXIST;
     dialog.Filter = "All Files (*.*)|*.*|";
     dialog.FilterIndex = 1;

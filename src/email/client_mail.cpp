@@ -96,7 +96,7 @@ void WriteAttachment(FileWriter& draft, const QString& path) {
                           "  filename=" + name,
                           "",
                       });
-    cClientMail::Base64Encode2File(path, draft);
+    ClientMail::Base64Encode2File(path, draft);
     draft.Write("\r\n\r\n");
 }
 
@@ -114,7 +114,7 @@ void CheckAddresses(const Message& message) {
 
 QString Compose(const Message& message) {
     CheckAddresses(message);
-    const QString path = paths::TempFolder() + '\\' + cGUID::CreateGUID("{}-") + ".eml";
+    const QString path = paths::TempFolder() + '\\' + Guid::CreateGUID("{}-") + ".eml";
     FileWriter draft(path);
     // A half of a draft is no draft: it would only fill the temporary folder.
     auto discard = qScopeGuard([&] { files::Remove(path); });
@@ -131,17 +131,19 @@ QString Compose(const Message& message) {
 
 }  // namespace
 
-QString cGUID::CreateGUID(const QString& strRemoveChars) {
+QString Guid::CreateGUID(const QString& strRemoveChars) {
     QString guid = QUuid::createUuid().toString().toUpper();
     for (const QChar character : strRemoveChars) guid.remove(character);
     return guid;
 }
 
-QString cClientMail::AssembleMimeMailExFile(
-    const QString& sendToNames, const QString& sendTo, const QString& sendFromNames,
-    const QString& sendFrom, const QString& ccNames, const QString& cc, const QString& bccNames,
-    const QString& bcc, const QString& subject, const QString& plaintextbodyFile,
-    const QString& htmlbodyFile, const QString& attachments, bool priorityHigh) {
+QString ClientMail::AssembleMimeMailExFile(const QString& sendToNames, const QString& sendTo,
+                                           const QString& sendFromNames, const QString& sendFrom,
+                                           const QString& ccNames, const QString& cc,
+                                           const QString& bccNames, const QString& bcc,
+                                           const QString& subject, const QString& plaintextbodyFile,
+                                           const QString& htmlbodyFile, const QString& attachments,
+                                           bool priorityHigh) {
     const auto body = [](const QString& path) {
         return path.isEmpty() ? std::nullopt : std::optional(QPEncodeFile(path));
     };
@@ -156,13 +158,13 @@ QString cClientMail::AssembleMimeMailExFile(
                     .priority_high = priorityHigh});
 }
 
-QString cClientMail::AssembleMimeMailEx(const QString& sendToNames, const QString& sendTo,
-                                        const QString& sendFromNames, const QString& sendFrom,
-                                        const QString& ccNames, const QString& cc,
-                                        const QString& bccNames, const QString& bcc,
-                                        const QString& subject, const QString& plaintextbody,
-                                        const QString& htmlbody, const QString& attachments,
-                                        bool priorityHigh) {
+QString ClientMail::AssembleMimeMailEx(const QString& sendToNames, const QString& sendTo,
+                                       const QString& sendFromNames, const QString& sendFrom,
+                                       const QString& ccNames, const QString& cc,
+                                       const QString& bccNames, const QString& bcc,
+                                       const QString& subject, const QString& plaintextbody,
+                                       const QString& htmlbody, const QString& attachments,
+                                       bool priorityHigh) {
     const auto body = [](const QString& text) {
         return text.isEmpty() ? std::nullopt : std::optional(QPEncodeString(text).append("\r\n"));
     };
@@ -177,18 +179,16 @@ QString cClientMail::AssembleMimeMailEx(const QString& sendToNames, const QStrin
                     .priority_high = priorityHigh});
 }
 
-void cClientMail::Base64Encode2File(const QString& FilePath, FileWriter& output) {
-    output.Write(cBase64::Base64Encode(FilePath));
+void ClientMail::Base64Encode2File(const QString& FilePath, FileWriter& output) {
+    output.Write(Base64::Base64Encode(FilePath));
 }
 
-bool cClientMail::LaunchAssociatedApp(const QString& commandString, process::Ended ended) {
+bool ClientMail::LaunchAssociatedApp(const QString& commandString, process::Ended ended) {
     return process::Open(commandString, std::move(ended));
 }
 
-QByteArray cClientMail::QPEncodeString(const QString& text) {
-    return QuotedPrintable(ToAnsi(text));
-}
+QByteArray ClientMail::QPEncodeString(const QString& text) { return QuotedPrintable(ToAnsi(text)); }
 
-QByteArray cClientMail::QPEncodeFile(const QString& path) {
+QByteArray ClientMail::QPEncodeFile(const QString& path) {
     return QuotedPrintable(ReadAttachment(path));
 }

@@ -7,7 +7,7 @@
 
 class FileWriter;
 
-class cGUID {
+class Guid {
 public:
     // A new GUID in upper case between braces, less every character of strRemoveChars.
     static QString CreateGUID(const QString& strRemoveChars);
@@ -18,7 +18,7 @@ public:
 //
 // Both composers return the draft's path, and throw RunError when it cannot be written or a file
 // that belongs in it cannot be read. An empty body, or an empty name for one, leaves its part out.
-class cClientMail {
+class ClientMail {
 public:
     static QString AssembleMimeMailExFile(const QString& sendToNames, const QString& sendTo,
                                           const QString& sendFromNames, const QString& sendFrom,

@@ -56,7 +56,7 @@ QByteArray uu_encode::UUEncodeFile(const QString& path) {
     return block += "`\r\nend\r\n";
 }
 
-QByteArray cBase64::Base64Encode(const QString& FilePath) {
+QByteArray Base64::Base64Encode(const QString& FilePath) {
     constexpr int kBytesPerLine = 57;
     if (!paths::Exists(FilePath)) return {};
     const QByteArray bytes = ReadAttachment(FilePath);

@@ -19,7 +19,7 @@ QByteArray UUEncodeFile(const QString& path);
 
 }  // namespace uu_encode
 
-class cBase64 {
+class Base64 {
 public:
     // In lines of 76 characters, the last one not ended. Empty when there is no such file; throws
     // RunError when there is one that cannot be read.

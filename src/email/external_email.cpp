@@ -56,10 +56,10 @@ Failure NotOneAddress(const mail::Draft& draft) {
 Failure OpenMessageFile(const mail::Draft& draft, const external_email::HandedOver& ended) {
     if (const Failure refused = NotOneAddress(draft)) return refused;
     try {
-        return UnlessStarted(cClientMail::LaunchAssociatedApp(
-            cClientMail::AssembleMimeMailEx(draft.recipient, draft.recipient, {}, {}, {}, {}, {},
-                                            {}, draft.subject, draft.body, draft.body,
-                                            draft.attachments.join(';'), false),
+        return UnlessStarted(ClientMail::LaunchAssociatedApp(
+            ClientMail::AssembleMimeMailEx(draft.recipient, draft.recipient, {}, {}, {}, {}, {}, {},
+                                           draft.subject, draft.body, draft.body,
+                                           draft.attachments.join(';'), false),
             Watching("xdg-open", ended)));
     } catch (const RunError& error) {
         return "the draft could not be written (" + error.description() + ')';
@@ -110,7 +110,7 @@ Failure external_email::SendExternalEmail(const QString& subject, const QString&
     draft.attachments.removeAll(QString());
 
     if (program == MailProgram::GroupWise) {
-        frmSendMail form;
+        SendMailWindow form;
         if (!form.ExternalSend(draft.subject, draft.body, draft.recipient, draft.attachments)) {
             // Only the user gives it up; the end of the program is no answer.
             const bool given_up = !form.EndedUnsent();

@@ -36,7 +36,7 @@ enum EditResult { kConfirmed, kCancelled };
 void DeleteRemainingWindows() {
     QList<QPointer<QWidget>> remaining;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<frmSendMail*>(window)) remaining << window;
+        if (dynamic_cast<SendMailWindow*>(window)) remaining << window;
     }
     for (const QPointer<QWidget>& window : remaining) delete window;
 }
@@ -58,7 +58,7 @@ QWidget* MakeBanner() {
 
 }  // namespace
 
-frmSendMail::frmSendMail()
+SendMailWindow::SendMailWindow()
     : txtRecipient(Named<QLineEdit>("txtRecipient")),
       txtSubject(Named<QLineEdit>("txtSubject")),
       txtHost_(Named<QLineEdit>("txtHost")),
@@ -87,8 +87,8 @@ frmSendMail::frmSendMail()
     setFixedSize(TwipsToPixels(6630, 5550).expandedTo(layout->totalMinimumSize()));
     move(screen()->availableGeometry().center() - rect().center());
 
-    connect(Command1_, &QPushButton::clicked, this, &frmSendMail::Setup);
-    connect(cmdSend_, &QPushButton::clicked, this, &frmSendMail::Send);
+    connect(Command1_, &QPushButton::clicked, this, &SendMailWindow::Setup);
+    connect(cmdSend_, &QPushButton::clicked, this, &SendMailWindow::Send);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
     connect(&session_, &SmtpSession::Connected, this,
             [this] { UpdateStatusEntry(status_id_, "Started...", JobStatus::InProgress); });
@@ -101,28 +101,28 @@ frmSendMail::frmSendMail()
         ending_.Tell(std::nullopt);
         close();
     });
-    connect(&session_, &SmtpSession::Failed, this, &frmSendMail::SendFailed);
+    connect(&session_, &SmtpSession::Failed, this, &SendMailWindow::SendFailed);
     LoadFromReg();
 }
 
-frmSendMail* frmSendMail::Create() {
+SendMailWindow* SendMailWindow::Create() {
     [[maybe_unused]] static const bool registered = (qAddPostRoutine(DeleteRemainingWindows), true);
-    auto* window = new frmSendMail;
+    auto* window = new SendMailWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
 
-void frmSendMail::CloseAll() { CloseAtTheEnd(false); }
+void SendMailWindow::CloseAll() { CloseAtTheEnd(false); }
 
-bool frmSendMail::LeaveEditing() { return CloseAtTheEnd(true); }
+bool SendMailWindow::LeaveEditing() { return CloseAtTheEnd(true); }
 
-bool frmSendMail::CloseAtTheEnd(bool editing_only) {
-    QList<QPointer<frmSendMail>> forms;
+bool SendMailWindow::CloseAtTheEnd(bool editing_only) {
+    QList<QPointer<SendMailWindow>> forms;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<frmSendMail*>(window);
+        auto* form = dynamic_cast<SendMailWindow*>(window);
         if (form && (form->editing_ || !editing_only)) forms << form;
     }
-    for (const QPointer<frmSendMail>& form : forms) {
+    for (const QPointer<SendMailWindow>& form : forms) {
         if (!form) continue;
         form->program_ending_ = true;
         form->close();
@@ -130,7 +130,7 @@ bool frmSendMail::CloseAtTheEnd(bool editing_only) {
     return !forms.isEmpty();
 }
 
-QWidget* frmSendMail::MakeServerRow() {
+QWidget* SendMailWindow::MakeServerRow() {
     txtHost_->setEnabled(false);
     txtHost_->setStyleSheet("background: black; color: yellow");
     QFrame* panel = MakePanel("Picture2");
@@ -142,11 +142,11 @@ QWidget* frmSendMail::MakeServerRow() {
     return panel;
 }
 
-QWidget* frmSendMail::MakeInputs() {
+QWidget* SendMailWindow::MakeInputs() {
     auto* address_book = Named<QToolButton>("cmdAddressBook");
     address_book->setIcon(icons::AddressBook());
     address_book->setToolTip("Address Book");
-    connect(address_book, &QToolButton::clicked, this, &frmSendMail::PickRecipient);
+    connect(address_book, &QToolButton::clicked, this, &SendMailWindow::PickRecipient);
 
     txtMessage_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtMessage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -178,16 +178,16 @@ QWidget* frmSendMail::MakeInputs() {
     return panel;
 }
 
-void frmSendMail::LoadFromReg() {
+void SendMailWindow::LoadFromReg() {
     txtHost_->setText(settings::Get(settings::kEmail, "SMTPServer"));
     txtSender_->setText(settings::Get(settings::kEmail, "EmailFrom"));
 }
 
-void frmSendMail::AddAttachment(const QString& filename) {
+void SendMailWindow::AddAttachment(const QString& filename) {
     Frame1_->Add(filename, AttachmentList::kProgramMade);
 }
 
-void frmSendMail::Enable(bool mode) {
+void SendMailWindow::Enable(bool mode) {
     for (QWidget* control : QWidgetList{txtRecipient, txtSender_, txtSubject, txtMessage_, cmdSend_,
                                         cmdClose_, Command1_}) {
         control->setEnabled(mode);
@@ -200,14 +200,14 @@ void frmSendMail::Enable(bool mode) {
     PumpEvents();
 }
 
-void frmSendMail::Disable() {
+void SendMailWindow::Disable() {
     if (windowTitle() != kPreparing) saved_caption_ = windowTitle();
     setWindowTitle(kPreparing);
     Enable(false);
 }
 
-bool frmSendMail::ExternalSend(QString& subject, QString& body, QString& emailto,
-                               QStringList& attachments) {
+bool SendMailWindow::ExternalSend(QString& subject, QString& body, QString& emailto,
+                                  QStringList& attachments) {
     for (QWidget* control : smtp_only_) control->hide();
     picNovell_->show();
     txtRecipient->setText(emailto);
@@ -232,7 +232,7 @@ bool frmSendMail::ExternalSend(QString& subject, QString& body, QString& emailto
     return true;
 }
 
-void frmSendMail::closeEvent(QCloseEvent* event) {
+void SendMailWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     if (session_.Sending()) {
         session_.Close();
@@ -253,32 +253,33 @@ void frmSendMail::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmSendMail::FocusFirstGap() {
+void SendMailWindow::FocusFirstGap() {
     (txtRecipient->text().isEmpty() ? txtRecipient : txtSubject)->setFocus();
 }
 
-void frmSendMail::Present() {
+void SendMailWindow::Present() {
     show();
     raise();
     activateWindow();
 }
 
-void frmSendMail::Setup() {
-    fPrinterSetup& setup = fPrinterSetup::Shared();
-    connect(&setup, &QDialog::finished, this, &frmSendMail::LoadFromReg, Qt::SingleShotConnection);
+void SendMailWindow::Setup() {
+    PrinterSetupDialog& setup = PrinterSetupDialog::Shared();
+    connect(&setup, &QDialog::finished, this, &SendMailWindow::LoadFromReg,
+            Qt::SingleShotConnection);
     // Loads the settings, unless the window is open already and may hold unsaved changes.
     setup.ShowSMTP();
 }
 
-void frmSendMail::PickRecipient() {
-    fPrinterSetup picker(this);
+void SendMailWindow::PickRecipient() {
+    PrinterSetupDialog picker(this);
     picker.ShowAddressBook();
     QString name, email, fax;
     picker.GetContactInfo(name, email, fax);
     txtRecipient->setText(email);
 }
 
-void frmSendMail::Send() {
+void SendMailWindow::Send() {
     if (editing_) {
         hide();
         return editing_->exit(kConfirmed);
@@ -291,12 +292,12 @@ void frmSendMail::Send() {
     setEnabled(false);
     status_id_ = AddStatusEntry(txtRecipient->text(), txtSubject->text());
     hide();
-    const QPointer<frmSendMail> alive(this);
+    const QPointer<SendMailWindow> alive(this);
     PumpEvents();
     if (alive && !closed_) Transmit();
 }
 
-bool frmSendMail::ReadyToSend() {
+bool SendMailWindow::ReadyToSend() {
     if (txtHost_->text().isEmpty() &&
         messages::Ask("No SMTP Host has been setup, do you wish to do this now?")) {
         failure_ = "no SMTP server was set up";
@@ -320,14 +321,14 @@ bool frmSendMail::ReadyToSend() {
     return true;
 }
 
-bool frmSendMail::Refuse(const QString& message, const QString& reason, QWidget* focus) {
+bool SendMailWindow::Refuse(const QString& message, const QString& reason, QWidget* focus) {
     failure_ = reason;
     messages::Show(message, messages::Icon::Information);
     if (focus) focus->setFocus();
     return false;
 }
 
-void frmSendMail::Transmit() {
+void SendMailWindow::Transmit() {
     SmtpMessage message{txtSender_->text(),
                         txtRecipient->text(),
                         txtSubject->text(),
@@ -350,21 +351,21 @@ void frmSendMail::Transmit() {
     session_.Send(txtHost_->text(), mail::SmtpPort(), std::move(message));
 }
 
-void frmSendMail::SendFailed(const QString& reason) {
+void SendMailWindow::SendFailed(const QString& reason) {
     failure_ = reason;
     UpdateStatusEntry(status_id_, reason, JobStatus::Failed);
     setEnabled(true);
     Present();
 }
 
-std::int16_t frmSendMail::AddStatusEntry(const QString& recipient, const QString& subject) {
+std::int16_t SendMailWindow::AddStatusEntry(const QString& recipient, const QString& subject) {
     status_channel::SendFaxManagerMessage(
         StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New), recipient,
                        QString::number(Frame1_->Paths().size()), subject}));
     return ParseInteger(status_channel::ReadFaxManagerReply()).value_or(0);
 }
 
-void frmSendMail::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
+void SendMailWindow::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
     status_channel::SendFaxManagerMessage(
         StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), txtRecipient->text(),
                        QString::number(Frame1_->Paths().size()), text, QString::number(id)}));

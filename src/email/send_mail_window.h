@@ -21,19 +21,19 @@ inline const QString kEndedWithFormOpen =
 
 // The window in which the user completes an e-mail and sends it over SMTP.
 //
-//   QPointer<frmSendMail> form = frmSendMail::Create();
+//   QPointer<SendMailWindow> form = SendMailWindow::Create();
 //   form->Disable();
 //   form->txtRecipient->setText(address);
 //   form->AddAttachment(page);             for each page
 //   form->SetEnding(ending);
 //   form->show();
 //   form->Enable(true);                    or `delete form` to give the e-mail up
-class frmSendMail : public QWidget {
+class SendMailWindow : public QWidget {
 public:
-    frmSendMail();
+    SendMailWindow();
     // A window that deletes itself once it is closed or has sent its message, and at the latest
     // when the program ends.
-    static frmSendMail* Create();
+    static SendMailWindow* Create();
     // Closes every window as the program ends, the hidden ones whose messages are on their way
     // included: an e-mail that was not sent by then fails.
     static void CloseAll();

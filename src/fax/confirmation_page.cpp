@@ -9,8 +9,9 @@
 namespace {
 
 QImage FirstPage(const QString& faxFile) {
-    files::Remove(fFax::kExportFile);
-    return fFax().ExportPage(faxFile) == 0 ? PictureLoader().Load(fFax::kExportFile) : QImage();
+    files::Remove(FaxSession::kExportFile);
+    return FaxSession().ExportPage(faxFile) == 0 ? PictureLoader().Load(FaxSession::kExportFile)
+                                                 : QImage();
 }
 
 // A fax ends at any moment, also in the middle of another document. The page is therefore drawn on

@@ -15,7 +15,7 @@ QStringList Split(const QString& job);
 
 }  // namespace fax_job
 
-// The argument of fFaxManager::AddFaxToQueue.
+// The argument of FaxQueue::AddFaxToQueue.
 QString FaxJobString(const QString& faxFile, const QString& phone, const QString& headerFile = {});
 
 // The first free "KVXn.FAX" of the program's folder. The file is created, empty, so that no other

@@ -28,7 +28,7 @@ Widget* Named(const char* name, Widget* widget) {
 
 }  // namespace
 
-fGetFaxNumber::fGetFaxNumber(QWidget* parent)
+FaxNumberPrompt::FaxNumberPrompt(QWidget* parent)
     : QDialog(parent),
       Text1(Named("Text1", new QLineEdit(settings::Get(settings::kPrinting, kNumberKey)))) {
     setObjectName("fGetFaxNumber");
@@ -40,7 +40,7 @@ fGetFaxNumber::fGetFaxNumber(QWidget* parent)
     auto* address_book = Named("Command1", new QToolButton);
     address_book->setIcon(icons::AddressBook());
     address_book->setToolTip("Address Book");
-    connect(address_book, &QToolButton::clicked, this, &fGetFaxNumber::PickFromAddressBook);
+    connect(address_book, &QToolButton::clicked, this, &FaxNumberPrompt::PickFromAddressBook);
 
     auto* panel = Named("Picture1", new QFrame);
     window_style::AddWindowExStyle(panel, WS_EX_DLGMODALFRAME);
@@ -69,13 +69,13 @@ fGetFaxNumber::fGetFaxNumber(QWidget* parent)
     Text1->setFocus();
 }
 
-QString fGetFaxNumber::GetFaxNumber() {
+QString FaxNumberPrompt::GetFaxNumber() {
     if (!messages::RunDialog(*this)) return {};
     settings::Save(settings::kPrinting, kNumberKey, Text1->text());
     return Text1->text();
 }
 
-bool fGetFaxNumber::eventFilter(QObject* watched, QEvent* event) {
+bool FaxNumberPrompt::eventFilter(QObject* watched, QEvent* event) {
     // Later, because the click that brings the focus would undo the selection.
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
@@ -83,8 +83,8 @@ bool fGetFaxNumber::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void fGetFaxNumber::PickFromAddressBook() {
-    fPrinterSetup picker(this);
+void FaxNumberPrompt::PickFromAddressBook() {
+    PrinterSetupDialog picker(this);
     picker.ShowAddressBook();
     QString name, email, fax;
     picker.GetContactInfo(name, email, fax);

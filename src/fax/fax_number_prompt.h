@@ -5,9 +5,9 @@
 class QLineEdit;
 
 // Asks for the number to fax to. One instance a question.
-class fGetFaxNumber : public QDialog {
+class FaxNumberPrompt : public QDialog {
 public:
-    explicit fGetFaxNumber(QWidget* parent = nullptr);
+    explicit FaxNumberPrompt(QWidget* parent = nullptr);
 
     // Shows the dialog modally. Empty after Cancel.
     QString GetFaxNumber();

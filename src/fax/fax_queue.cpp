@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 constexpr auto kStartDelay = 100ms;
 constexpr auto kPatienceAtExit = 20s;
 
-std::unique_ptr<fFaxManager> the_queue;
+std::unique_ptr<FaxQueue> the_queue;
 
 void Tell(const QStringList& fields) {
     status_channel::SendFaxManagerMessage(StatusMessage(fields));
@@ -53,24 +53,24 @@ QString NotSent(const QStringList& fields, const QString& why) {
 
 }  // namespace
 
-fFaxManager& fFaxManager::Instance() {
+FaxQueue& FaxQueue::Instance() {
     if (!the_queue) {
-        the_queue = std::make_unique<fFaxManager>();
+        the_queue = std::make_unique<FaxQueue>();
         qAddPostRoutine([] { the_queue.reset(); });
     }
     return *the_queue;
 }
 
-bool fFaxManager::Unload(bool ask) {
+bool FaxQueue::Unload(bool ask) {
     if (ask && the_queue && !the_queue->QueryUnload()) return false;
     the_queue.reset();
     return true;
 }
 
-fFaxManager::fFaxManager() : m_ThreadManager(std::make_unique<ThreadManager>()) {
+FaxQueue::FaxQueue() : m_ThreadManager(std::make_unique<ThreadManager>()) {
     Timer1.setSingleShot(true);
     Timer1.setInterval(kStartDelay);
-    connect(&Timer1, &QTimer::timeout, this, &fFaxManager::StartNextJob);
+    connect(&Timer1, &QTimer::timeout, this, &FaxQueue::StartNextJob);
 
     const ThreadManager* manager = m_ThreadManager.get();
     connect(manager, &ThreadManager::started, this, [this](const QVariant&, const QString& job) {
@@ -88,7 +88,7 @@ fFaxManager::fFaxManager() : m_ThreadManager(std::make_unique<ThreadManager>()) 
             });
 }
 
-fFaxManager::~fFaxManager() {
+FaxQueue::~FaxQueue() {
     Timer1.disconnect();
     m_ThreadManager->StopAllThreads(false);
     const QDeadlineTimer deadline(kPatienceAtExit);
@@ -103,12 +103,12 @@ fFaxManager::~fFaxManager() {
     }
 }
 
-void fFaxManager::AddFaxToQueue(QString& faxData, OutputEnding ending) {
+void FaxQueue::AddFaxToQueue(QString& faxData, OutputEnding ending) {
     QStringList fields = fax_job::Split(faxData);
     fields.resize(fax_job::kListIndex);
     // Before the job gets its line and its entry: a probe handles events, which may change both.
-    const QPointer<fFaxManager> alive(this);
-    const std::int16_t port = fFax().DeterminePort();
+    const QPointer<FaxQueue> alive(this);
+    const std::int16_t port = FaxSession().DeterminePort();
     if (!alive) return;
 
     if (Val(fields[fax_job::kVisible]) != 0) Tell({"SETFAXVISIBLE"});
@@ -127,12 +127,12 @@ void fFaxManager::AddFaxToQueue(QString& faxData, OutputEnding ending) {
     if (m_Sending.isEmpty()) Timer1.start();
 }
 
-void fFaxManager::mnuCancel_Click(std::int16_t Index) {
+void FaxQueue::mnuCancel_Click(std::int16_t Index) {
     if (Index == kDeleteThisFax) DeleteSelectedFax();
     if (Index == kClearCompletedFaxes) ClearCompletedFaxes();
 }
 
-bool fFaxManager::QueryUnload() const {
+bool FaxQueue::QueryUnload() const {
     const auto waiting =
         std::ranges::count_if(m_FaxQueue, [](const Entry& entry) { return !entry.job.isEmpty(); });
     return waiting == 0 || messages::Ask(QString("You have %1 Faxes waiting to send!!\n"
@@ -141,44 +141,44 @@ bool fFaxManager::QueryUnload() const {
                                              .arg(waiting));
 }
 
-void fFaxManager::AddFaxListLine(const QString& phone, const QString& details) {
+void FaxQueue::AddFaxListLine(const QString& phone, const QString& details) {
     FaxList.Lines << phone + ' ' + details;
     Tell({"ADDFAXMESSAGE2", StatusTime(), StatusField(JobStatus::New), phone, details});
 }
 
-void fFaxManager::AmendFaxListLine(int index, const QString& details, JobStatus icon) {
+void FaxQueue::AmendFaxListLine(int index, const QString& details, JobStatus icon) {
     FaxList.Lines[index] = details;
     Tell({"AMENDLISTVIEW1", StatusTime(), StatusField(icon), details + ConnectionNote(),
           QString::number(index + 1)});
 }
 
-fFaxManager::Entry* fFaxManager::EntryOfJob(const QString& job) {
+FaxQueue::Entry* FaxQueue::EntryOfJob(const QString& job) {
     const auto found = std::ranges::find(m_FaxQueue, job, &Entry::job);
     return found == m_FaxQueue.end() ? nullptr : &*found;
 }
 
-fFaxManager::Entry* fFaxManager::EntryOfLine(int line) {
+FaxQueue::Entry* FaxQueue::EntryOfLine(int line) {
     const auto found = std::ranges::find(m_FaxQueue, line, &Entry::line);
     return found == m_FaxQueue.end() ? nullptr : &*found;
 }
 
-void fFaxManager::StartNextJob() {
+void FaxQueue::StartNextJob() {
     const auto next =
         std::ranges::find_if(m_FaxQueue, [](const Entry& entry) { return !entry.job.isEmpty(); });
     if (next != m_FaxQueue.end()) StartFaxJob(QString(next->job));
 }
 
-void fFaxManager::StartFaxJob(const QString& job) {
+void FaxQueue::StartFaxJob(const QString& job) {
     m_Sending = job;
     m_ThreadManager->Execute("KVFax.FaxThread", fax_job::Split(job), job);
 }
 
-void fFaxManager::AmendJobLine(const QString& job, const QString& details, JobStatus icon) {
+void FaxQueue::AmendJobLine(const QString& job, const QString& details, JobStatus icon) {
     const Entry* entry = EntryOfJob(job);
     if (entry && entry->line >= 0) AmendFaxListLine(entry->line, details, icon);
 }
 
-void fFaxManager::OnCompleted(bool success, const QString& job) {
+void FaxQueue::OnCompleted(bool success, const QString& job) {
     if (job.isEmpty() || job != m_Sending) return;
     const QString time = StatusTime();
     if (success) {
@@ -201,19 +201,19 @@ void fFaxManager::OnCompleted(bool success, const QString& job) {
 }
 
 // The job keeps its entry and is tried again when the next fax is queued.
-void fFaxManager::OnError(const RunError& error, const QString& job) {
+void FaxQueue::OnError(const RunError& error, const QString& job) {
     m_Sending.clear();
     if (Entry* entry = EntryOfJob(job)) entry->trouble = error.description().simplified();
     messages::Show(error.description() + '\n' + job + "\nFax thread failed!", Icon::Information);
 }
 
-OutputEnding fFaxManager::FreeEntry(Entry& entry) {
+OutputEnding FaxQueue::FreeEntry(Entry& entry) {
     OutputEnding ending = std::move(entry.ending);
     entry = {};
     return ending;
 }
 
-void fFaxManager::DeleteSelectedFax() {
+void FaxQueue::DeleteSelectedFax() {
     const int line = FaxList.ListIndex;
     if (line < 0 || line >= FaxList.Lines.size()) {
         return messages::Show("You must select a fax first!", Icon::Information);
@@ -233,7 +233,7 @@ void fFaxManager::DeleteSelectedFax() {
     }
 }
 
-void fFaxManager::ClearCompletedFaxes() {
+void FaxQueue::ClearCompletedFaxes() {
     for (int line = 0; line < FaxList.Lines.size();) {
         if (EntryOfLine(line)) {
             ++line;

@@ -16,7 +16,7 @@ class ThreadManager;
 
 // The fax queue. It hands one job at a time to the fax server, and keeps the main window's fax list
 // up to date through the status channel. No member throws.
-class fFaxManager : public QObject {
+class FaxQueue : public QObject {
 public:
     // Mirrors the main window's fax list line for line.
     struct List {
@@ -26,14 +26,14 @@ public:
     enum MenuIndex { kDeleteThisFax = 0, kClearCompletedFaxes = 1 };
 
     // The one queue of the process, loaded on first use.
-    static fFaxManager& Instance();
+    static FaxQueue& Instance();
     // Closes that queue if it is loaded. While faxes wait the user is asked first, if `ask`: false
     // when the queue is to stay.
     static bool Unload(bool ask = true);
 
-    fFaxManager();
+    FaxQueue();
     // Stops the fax being sent and drops the waiting ones, which are told that they were not sent.
-    ~fFaxManager() override;
+    ~FaxQueue() override;
 
     // Takes a FaxJobString and completes it. `ending` is told once the fax has been sent, or why it
     // was not: a failed call, a cancel, or the queue closing before its turn.

@@ -53,14 +53,14 @@ void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvent
 
 }  // namespace
 
-fFax::fFax(BusyPort busy_port) : Fax1(std::make_unique<FaxControl>()) {
+FaxSession::FaxSession(BusyPort busy_port) : Fax1(std::make_unique<FaxControl>()) {
     Fax1->WaitForPort = busy_port == BusyPort::Wait;
     Fax1->LocalID = kDefaultLocalId;
 }
 
-fFax::~fFax() = default;
+FaxSession::~FaxSession() = default;
 
-std::int16_t fFax::DeterminePort() {
+std::int16_t FaxSession::DeterminePort() {
     if (const std::int16_t saved = SavedPort()) return saved;
 
     const bool was_visible = m_Notify && m_Notify->isVisible();
@@ -81,7 +81,7 @@ std::int16_t fFax::DeterminePort() {
     return port;
 }
 
-void fFax::SendFax(const QString& pnumber, const QString& headerFile) {
+void FaxSession::SendFax(const QString& pnumber, const QString& headerFile) {
     Notify().FaxMode();
     SetProgressText("Sending Fax...");
     Yield();
@@ -102,7 +102,7 @@ void fFax::SendFax(const QString& pnumber, const QString& headerFile) {
     CloseProgress();
 }
 
-std::int16_t fFax::AddPage(const QString& filename, const QString& faxFileName) {
+std::int16_t FaxSession::AddPage(const QString& filename, const QString& faxFileName) {
     std::int16_t error = kNotAFaxModem;
     if (SavedPort() != 0) {
         Fax1->PicFileName = filename;
@@ -120,13 +120,13 @@ std::int16_t fFax::AddPage(const QString& filename, const QString& faxFileName) 
     return error;
 }
 
-void fFax::CancelFax() {
+void FaxSession::CancelFax() {
     cancelled_ = true;
     Fax1->SetAction(FAX_ACTION_SHUTDOWN);
     SetProgressText({});
 }
 
-void fFax::InitFax(const QString& faxFile, std::int16_t& Port) {
+void FaxSession::InitFax(const QString& faxFile, std::int16_t& Port) {
     StartCountingPages();
     SetProgressText("Initialising Fax Modem");
     Yield();
@@ -149,7 +149,7 @@ void fFax::InitFax(const QString& faxFile, std::int16_t& Port) {
     CloseProgress();
 }
 
-void fFax::InitFaxFile(const QString& headerFile, const QString& faxFileName) {
+void FaxSession::InitFaxFile(const QString& headerFile, const QString& faxFileName) {
     StartCountingPages();
     try {
         // Emptied, not deleted: another job would take the name.
@@ -167,14 +167,14 @@ void fFax::InitFaxFile(const QString& headerFile, const QString& faxFileName) {
     }
 }
 
-void fFax::FaxErrorDescription(std::int16_t errnum) {
+void FaxSession::FaxErrorDescription(std::int16_t errnum) {
     if (errnum == 0) return;
     const auto* entry = std::ranges::find(kErrorTexts, errnum, &ErrorText::code);
     error_message_ = entry != std::end(kErrorTexts) ? QString(entry->text)
                                                     : QString("Fax error %1.").arg(errnum);
 }
 
-void fFax::AddHeaderPage(const QString& headerFile) {
+void FaxSession::AddHeaderPage(const QString& headerFile) {
     const QString line = files::FirstLine(headerFile);
     if (line.isEmpty()) return;
     Fax1->LocalID = line;
@@ -182,22 +182,22 @@ void fFax::AddHeaderPage(const QString& headerFile) {
     Fax1->PageHeaders = true;
 }
 
-void fFax::isVisible() {
+void FaxSession::isVisible() {
     SetProgressText("Faxing...");
     Notify().show();
     Yield();
 }
 
-void fFax::LabelMessage(const QString& Msg) {
+void FaxSession::LabelMessage(const QString& Msg) {
     ShowDotted(Msg);
     Yield();
 }
 
-void fFax::FaxPause(const QString& Msg) {
+void FaxSession::FaxPause(const QString& Msg) {
     AwaitAction([&] { return Msg; }, QEventLoop::ExcludeUserInputEvents);
 }
 
-std::int16_t fFax::ExportPage(const QString& faxFileName) {
+std::int16_t FaxSession::ExportPage(const QString& faxFileName) {
     if (SavedPort() == 0) return 0;
     Fax1->PicFileName = kExportFile;
     Fax1->FaxFileName = faxFileName;
@@ -208,7 +208,7 @@ std::int16_t fFax::ExportPage(const QString& faxFileName) {
     return Fax1->FaxError;
 }
 
-bool fFax::FinishFaxFile(const QString& faxFileName) {
+bool FaxSession::FinishFaxFile(const QString& faxFileName) {
     Fax1->SetPortOpen(false);
     CloseProgress();
     const bool whole = page_error_ == 0 && pages_given_ > 0 &&
@@ -223,28 +223,29 @@ bool fFax::FinishFaxFile(const QString& faxFileName) {
     return false;
 }
 
-fNotify& fFax::Notify() {
+ProgressWindow& FaxSession::Notify() {
     if (!m_Notify) {
-        m_Notify = std::make_unique<fNotify>();
+        m_Notify = std::make_unique<ProgressWindow>();
         m_Notify->SetFaxModule(this);
     }
     return *m_Notify;
 }
 
-void fFax::SetProgressText(const QString& text) {
+void FaxSession::SetProgressText(const QString& text) {
     Notify().SetText(cancelled_ ? "Cancelling, Please wait" : text);
 }
 
-void fFax::CloseProgress() { m_Notify.reset(); }
+void FaxSession::CloseProgress() { m_Notify.reset(); }
 
-void fFax::ShowDotted(const QString& text) {
+void FaxSession::ShowDotted(const QString& text) {
     dots_ = static_cast<std::int16_t>(dots_ % kMostDots + 1);
     const QString dots(dots_, '.');
     SetProgressText(dots + ' ' + text + ' ' + dots);
 }
 
 // The dots move by the clock: moved by every event, their own repainting would keep them going.
-void fFax::AwaitAction(const std::function<QString()>& text, QEventLoop::ProcessEventsFlags flags) {
+void FaxSession::AwaitAction(const std::function<QString()>& text,
+                             QEventLoop::ProcessEventsFlags flags) {
     QTimer dots;
     QObject::connect(&dots, &QTimer::timeout, [&] { ShowDotted(text()); });
     dots.start(kDotInterval);
@@ -252,7 +253,7 @@ void fFax::AwaitAction(const std::function<QString()>& text, QEventLoop::Process
     HandleEventsUntil([this] { return Fax1->Action() == FAX_ACTION_IDLE; }, flags);
 }
 
-bool fFax::ProbePort(std::int16_t port) {
+bool FaxSession::ProbePort(std::int16_t port) {
     Fax1->FaxError = 0;
     Fax1->CommPort = port;
     Fax1->SetPortOpen(true);
@@ -262,13 +263,13 @@ bool fFax::ProbePort(std::int16_t port) {
     return Fax1->FaxError == 0;
 }
 
-QString fFax::SendProgress(const QString& pnumber) const {
+QString FaxSession::SendProgress(const QString& pnumber) const {
     if (Fax1->PageNumber == 0) return "Calling remote fax number \"" + pnumber + '"';
     const int percentage = Fax1->PelRow() * 100 / std::max<int>(Fax1->PelsHigh(), 1);
     return QString("Sending Page (%1, %2%)").arg(Fax1->PageNumber).arg(percentage);
 }
 
-void fFax::StartCountingPages() {
+void FaxSession::StartCountingPages() {
     pages_given_ = 0;
     page_error_ = 0;
 }

@@ -8,24 +8,24 @@
 #include <QString>
 
 class FaxControl;
-class fNotify;
+class ProgressWindow;
 
 // A fax control with its own progress window; one operation at a time, and none throws. Whoever
 // faxes owns an instance, and destroying it closes the window and the port.
 //
 // A fax is made by TakeFaxFileName, DeterminePort, InitFaxFile or InitFax, AddPage for every page
 // and FinishFaxFile. Events are handled during an operation, the user's input only by SendFax.
-class fFax {
+class FaxSession {
 public:
     // What initialising does while another session has the port.
     enum class BusyPort { Fail, Wait };
 
     static inline const QString kExportFile = QStringLiteral("kvxExport.bmp");
 
-    explicit fFax(BusyPort busy_port = BusyPort::Fail);
-    fFax(const fFax&) = delete;
-    fFax& operator=(const fFax&) = delete;
-    ~fFax();
+    explicit FaxSession(BusyPort busy_port = BusyPort::Fail);
+    FaxSession(const FaxSession&) = delete;
+    FaxSession& operator=(const FaxSession&) = delete;
+    ~FaxSession();
 
     // The saved port, else the first where a modem answers, which is saved. With none the user is
     // told and the result is 0.
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool FinishFaxFile(const QString& faxFileName);
 
 private:
-    fNotify& Notify();
+    ProgressWindow& Notify();
     void SetProgressText(const QString& text);
     void CloseProgress();
     void ShowDotted(const QString& text);
@@ -63,7 +63,7 @@ private:
     void StartCountingPages();
 
     std::unique_ptr<FaxControl> Fax1;
-    std::unique_ptr<fNotify> m_Notify;
+    std::unique_ptr<ProgressWindow> m_Notify;
     QString error_message_;
     std::int16_t dots_ = 0;
     int pages_given_ = 0;

@@ -13,7 +13,7 @@
 
 // No title bar: some window managers draw a close button on every one, whatever the window asks
 // for. The label's frame is the window's border.
-fNotify::fNotify()
+ProgressWindow::ProgressWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Label1(new QLabel(this)),
       Command1(new QPushButton("&Cancel", this)) {
@@ -40,22 +40,22 @@ fNotify::fNotify()
     move(screen()->geometry().center() - rect().center());
 }
 
-void fNotify::FaxMode() {
+void ProgressWindow::FaxMode() {
     const int top = std::max(TwipsToPixels(450), Label1->sizeHint().height());
     Command1->move(Command1->x(), top);
     setFixedHeight(std::max(TwipsToPixels(1125), top + Command1->height() + 8));
     Command1->show();
 }
 
-void fNotify::SetText(const QString& text) {
+void ProgressWindow::SetText(const QString& text) {
     Label1->setText(text);
     const int needed = std::min(Label1->sizeHint().width(), screen()->geometry().width());
     if (needed > width()) setFixedWidth(needed);
 }
 
-void fNotify::resizeEvent(QResizeEvent*) {
+void ProgressWindow::resizeEvent(QResizeEvent*) {
     Label1->setGeometry(rect());
     Command1->move((width() - Command1->width()) / 2, Command1->y());
 }
 
-void fNotify::closeEvent(QCloseEvent* event) { event->setAccepted(!event->spontaneous()); }
+void ProgressWindow::closeEvent(QCloseEvent* event) { event->setAccepted(!event->spontaneous()); }

@@ -2,20 +2,20 @@
 
 #include <QWidget>
 
-class fFax;
+class FaxSession;
 class QLabel;
 class QPushButton;
 
 // The small window in which a fax session says what it is doing. It stays above every window, also
 // those that other programs open later, and has no title bar: the user cannot close it.
-class fNotify : public QWidget {
+class ProgressWindow : public QWidget {
 public:
-    fNotify();
+    ProgressWindow();
 
     // Makes room for the Cancel button and shows it.
     void FaxMode();
     // The session that Cancel acts on.
-    void SetFaxModule(fFax* fax) { m_FaxModule = fax; }
+    void SetFaxModule(FaxSession* fax) { m_FaxModule = fax; }
     void SetText(const QString& text);
 
 private:
@@ -24,5 +24,5 @@ private:
 
     QLabel* Label1;
     QPushButton* Command1;
-    fFax* m_FaxModule = nullptr;
+    FaxSession* m_FaxModule = nullptr;
 };

@@ -25,5 +25,5 @@ private:
     IThreadManager* m_Manager = nullptr;
     QVariant m_Custom;
     // Another print manager's fax may be on the line.
-    fFax m_Fax{fFax::BusyPort::Wait};
+    FaxSession m_Fax{FaxSession::BusyPort::Wait};
 };

@@ -23,7 +23,7 @@ int Scaled(int length, int numerator, int denominator) {
 
 }  // namespace
 
-fImageView::fImageView() : Image1(new QLabel(this)) {
+ImageView::ImageView() : Image1(new QLabel(this)) {
     // Only the viewer sizes its window; the user can move and close it, no more.
     SetFixedDialogBorder(*this);
     setObjectName("fImageView");
@@ -36,7 +36,7 @@ fImageView::fImageView() : Image1(new QLabel(this)) {
     Image1->installEventFilter(this);
 }
 
-bool fImageView::ShowPicture(const QString& File) {
+bool ImageView::ShowPicture(const QString& File) {
     setWindowTitle(windowTitle() + File.section(u'\\', -1));
     const QImage picture = PictureLoader().Load(File);
     if (picture.isNull()) return false;
@@ -47,7 +47,7 @@ bool fImageView::ShowPicture(const QString& File) {
     return true;
 }
 
-void fImageView::RestoreNaturalSize() {
+void ImageView::RestoreNaturalSize() {
     setWindowState(Qt::WindowNoState);
     Image1->setGeometry({QPoint(), natural_});
     setFixedSize(natural_);
@@ -55,7 +55,7 @@ void fImageView::RestoreNaturalSize() {
 }
 
 // A tall picture follows the window's width, any other its height.
-void fImageView::resizeEvent(QResizeEvent*) {
+void ImageView::resizeEvent(QResizeEvent*) {
     if (natural_.isEmpty()) return;
     if (natural_.width() < natural_.height()) {
         Image1->resize(width(), Scaled(natural_.height(), width(), natural_.width()));
@@ -64,7 +64,7 @@ void fImageView::resizeEvent(QResizeEvent*) {
     }
 }
 
-bool fImageView::eventFilter(QObject*, QEvent* event) {
+bool ImageView::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) return false;
     RestoreNaturalSize();
     return true;

@@ -5,9 +5,9 @@
 class QLabel;
 
 // The viewer's window: one picture, scaled to follow the window.
-class fImageView : public QWidget {
+class ImageView : public QWidget {
 public:
-    fImageView();
+    ImageView();
 
     // False, with the window still hidden, when the file is no picture.
     bool ShowPicture(const QString& File);

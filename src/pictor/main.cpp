@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    fImageView view;
+    ImageView view;
     if (!view.ShowPicture(file)) {
         messages::ReportError("Cannot load the picture " + file);
         return 1;

@@ -29,8 +29,7 @@ void CanvasSetup::SetLandscape(bool mode) {
 }
 
 void CanvasSetup::CheckPrinterWidth() {
-    if (CurrentPrinter().Width() == 0 && !page_.Canvas->IsPrinter())
-        cFormType().SelectPrintForm({});
+    if (CurrentPrinter().Width() == 0 && !page_.Canvas->IsPrinter()) FormType().SelectPrintForm({});
 }
 
 void CanvasSetup::PrinterChanged() {

@@ -34,7 +34,7 @@ void EmailOutput::DoEmail(const QString& emailAddr, const QString& subject) {
 void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     if (page_missing_) return;
     const QString jpeg = bitmap.chopped(3) + "jpg";
-    cDIBSection picture;
+    Bitmap picture;
     if (picture.Load(bitmap) && bitmap_files::SaveJPG(picture, jpeg)) {
         EmailAttachments_.append(jpeg);
     } else {
@@ -73,7 +73,7 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome) {
         if (ending->Pending()) in_mail_programs_.push_back(std::move(ending));
         return {};
     }
-    frmSendMail& form = *frmSendMail::Create();
+    SendMailWindow& form = *SendMailWindow::Create();
     form.SetEnding(outcome.LaterOutput(kNotSent));
     form.Disable();
     form.txtRecipient->setText(EmailAddress_);

@@ -16,14 +16,14 @@ void FaxOutput::FaxInit(const QString& headerFile, bool ShowFaxProgress,
     toolbar_phone_.reset();
     job_fax_complete_ = false;
     FaxFile_ = faxFileName;
-    session_ = std::make_unique<fFax>();
+    session_ = std::make_unique<FaxSession>();
     if (ShowFaxProgress) session_->isVisible();
     session_->DeterminePort();  // no page is added while none is known
     session_->InitFaxFile(headerFile, FaxFile_);
 }
 
 bool FaxOutput::StartToolbarFax(const QString& phoneNum) {
-    auto session = std::make_unique<fFax>();
+    auto session = std::make_unique<FaxSession>();
     std::int16_t port = session->DeterminePort();
     if (port == 0) return false;
 
@@ -45,7 +45,7 @@ Shortfall FaxOutput::Finish(JobOutcome& outcome) {
     }
     if (toolbar_phone_) {
         QString job = FaxJobString(FaxFile_, *toolbar_phone_);
-        fFaxManager::Instance().AddFaxToQueue(job, Queued(outcome));
+        FaxQueue::Instance().AddFaxToQueue(job, Queued(outcome));
     } else {
         job_fax_complete_ = true;
     }

@@ -6,7 +6,7 @@
 #include "preview/attempt.h"
 
 class JobOutcome;
-class fFax;
+class FaxSession;
 
 // Turns the pages of one screen render into a fax file.
 class FaxOutput {
@@ -33,7 +33,7 @@ public:
     bool JobFaxComplete() const { return job_fax_complete_; }
 
 private:
-    std::unique_ptr<fFax> session_;
+    std::unique_ptr<FaxSession> session_;
     QString FaxFile_;
     std::optional<QString> toolbar_phone_;
     bool job_fax_complete_ = false;

@@ -24,7 +24,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     std::shared_ptr<JobOutcome> shared_outcome = std::make_shared<JobOutcome>();
     JobOutcome& outcome = *shared_outcome;
     Page page{*this};
-    cPrintPreviewInterface CaptureInterface;
+    PrintPreviewInterface CaptureInterface;
     PrinterChoice printer;
     TemplateStore store{page, *this};
     MergeEngine merge{store, page, printer, *this};

@@ -34,7 +34,7 @@ void PrintPreview::Refresh(int mode) {
 void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
 void PrintPreview::EndDoc() { parts_->EndDoc(); }
 void PrintPreview::KillTempFiles() { parts_->KillTempFiles(); }
-cPrintPreviewInterface* PrintPreview::GetInterface() {
+PrintPreviewInterface* PrintPreview::GetInterface() {
     return parts_->page.NoPrinters ? nullptr : &parts_->CaptureInterface;
 }
 

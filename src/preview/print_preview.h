@@ -12,7 +12,7 @@
 #include "platform/surface.h"
 
 class QWidget;
-class cPrintPreviewInterface;
+class PrintPreviewInterface;
 struct PreviewParts;
 
 // The page surface of a job window: every document is previewed, printed, faxed or e-mailed through
@@ -54,7 +54,7 @@ public:
     void PrintCoda();
     void EnableControls(bool mode);
     void Refresh(int mode = 0);
-    cPrintPreviewInterface* GetInterface();
+    PrintPreviewInterface* GetInterface();
     void SetGlobalPercentage(int percentage);
     void SetCanvas(int mode);
     void KillTempFiles();

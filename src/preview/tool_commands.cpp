@@ -50,7 +50,7 @@ void ToolCommands::ButtonClick(Tool tool) {
             parts_.printer.AskAgain();
             return parts_.renderer.Refresh(kPrinterOutput);
         case Tool::PrinterSetup:
-            return fPrinterSetup::Shared().Bind();
+            return PrinterSetupDialog::Shared().Bind();
         case Tool::Prev:
             return parts_.screen.Turn(-1);
         case Tool::Next:
@@ -88,7 +88,7 @@ void ToolCommands::SaveText() {
 QString ToolCommands::ChooseTextFile() {
     const QScopeGuard go_back(
         [folder = paths::CurrentFolder()] { paths::SetCurrentFolder(folder); });
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.DialogTitle = "Choose Text FIle";
     dialog.CancelError = true;
     dialog.hwnd = parts_.hwnd();
@@ -100,7 +100,7 @@ QString ToolCommands::ChooseTextFile() {
         dialog.ShowSave(dialog.hwnd);
         return dialog.filename;
     } catch (const RunError& error) {
-        if (error.number() != cCommonDialog::kCancelled) {
+        if (error.number() != CommonDialog::kCancelled) {
             messages::Show("Error: " + error.description());
         }
         return {};
@@ -108,7 +108,7 @@ QString ToolCommands::ChooseTextFile() {
 }
 
 void ToolCommands::Fax() {
-    const QString number = fGetFaxNumber(parts_.hwnd()).GetFaxNumber();
+    const QString number = FaxNumberPrompt(parts_.hwnd()).GetFaxNumber();
     if (!number.isEmpty() && parts_.output.fax.StartToolbarFax(number)) RenderForSending();
 }
 
@@ -123,7 +123,7 @@ void ToolCommands::RenderForSending() {
 }
 
 void ToolCommands::Help() {
-    if (!HelpDialog_) HelpDialog_ = std::make_unique<cCommonDialog>();
+    if (!HelpDialog_) HelpDialog_ = std::make_unique<CommonDialog>();
     HelpDialog_->hwnd = parts_.hwnd();
     HelpDialog_->HelpFile = help::ProgramHelpFile();
     HelpDialog_->HelpContext = "1";

@@ -5,7 +5,7 @@
 #include <QString>
 
 class PreviewView;
-class cCommonDialog;
+class CommonDialog;
 enum class Tool;
 struct PreviewParts;
 
@@ -32,7 +32,7 @@ private:
     void Help();
 
     PreviewParts& parts_;
-    std::unique_ptr<cCommonDialog> HelpDialog_;
+    std::unique_ptr<CommonDialog> HelpDialog_;
     bool connected_ = false;
     bool size_previewed_ = false;
 };

@@ -23,7 +23,7 @@ std::int32_t Thousandths(const QLineEdit* box) { return ClampToLong(Val(box->tex
 
 }  // namespace
 
-fCustomPage::fCustomPage(QWidget* parent) : QDialog(parent) {
+CustomPageDialog::CustomPageDialog(QWidget* parent) : QDialog(parent) {
     MakeToolWindow(*this, "fCustomPage", "Custom Page Size");
     auto* name = Named<QLineEdit>("Text1");
     auto* width = Named<QLineEdit>("txtWidth");

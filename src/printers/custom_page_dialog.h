@@ -5,9 +5,9 @@
 #include <QDialog>
 
 // Asks for the name and size of a new page size.
-class fCustomPage : public QDialog {
+class CustomPageDialog : public QDialog {
 public:
-    explicit fCustomPage(QWidget* parent = nullptr);
+    explicit CustomPageDialog(QWidget* parent = nullptr);
 
     QString m_formname;
     std::int32_t m_width = 0;  // thousandths of a millimetre

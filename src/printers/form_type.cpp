@@ -65,13 +65,13 @@ void DeleteSpoolerForm(const QString& name, bool prompt) {
 
 }  // namespace
 
-cFormType::cFormType() : IsWin9x_(OSClass() == kOSClass9x) {
+FormType::FormType() : IsWin9x_(OSClass() == kOSClass9x) {
     if (!IsWin9x_) return;
     IniPath_ = start_up::server_drive + R"(\brindle\main\PrintForms.ini)";
     LoadIniForms();
 }
 
-void cFormType::LoadFormTypes(QListWidget& List1) const {
+void FormType::LoadFormTypes(QListWidget& List1) const {
     List1.clear();
     if (IsWin9x_) {
         for (int code = 0; code <= kHighestSizeCode; ++code) {
@@ -89,7 +89,7 @@ void cFormType::LoadFormTypes(QListWidget& List1) const {
     }
 }
 
-QString cFormType::AddForm(const QString& formName, std::int32_t width, std::int32_t height) {
+QString FormType::AddForm(const QString& formName, std::int32_t width, std::int32_t height) {
     if (!IsWin9x_) {
         // Also while no printer can be reached: the label forms are offered only once.
         printer_forms::AddCustomForm({width, height}, formName);
@@ -107,7 +107,7 @@ QString cFormType::AddForm(const QString& formName, std::int32_t width, std::int
     return formName;
 }
 
-void cFormType::DeleteFormType(const QListWidget& List1, bool prompt) {
+void FormType::DeleteFormType(const QListWidget& List1, bool prompt) {
     if (IsWin9x_) {
         DeleteIniForm(SelectedText(List1), prompt);
     } else {
@@ -115,7 +115,7 @@ void cFormType::DeleteFormType(const QListWidget& List1, bool prompt) {
     }
 }
 
-QString cFormType::SelectPrintForm(const QString& formName) const {
+QString FormType::SelectPrintForm(const QString& formName) const {
     if (IsWin9x_) {
         SelectIniForm(formName);
         return formName;
@@ -125,11 +125,11 @@ QString cFormType::SelectPrintForm(const QString& formName) const {
     return name;
 }
 
-QString cFormType::SelectedFormName(const QListWidget& List1) {
+QString FormType::SelectedFormName(const QListWidget& List1) {
     return SelectedText(List1).section(kNameEnd, 0, 0);
 }
 
-void cFormType::SelectFormName(QListWidget& List1, const QString& name) {
+void FormType::SelectFormName(QListWidget& List1, const QString& name) {
     if (name.isEmpty()) return;
     for (int row = 0; row < List1.count(); ++row) {
         if (List1.item(row)->text().startsWith(name + kNameEnd)) {
@@ -141,15 +141,15 @@ void cFormType::SelectFormName(QListWidget& List1, const QString& name) {
 }
 
 // A line break is stored as the character of code 1.
-void cFormType::WriteIni(IniText& ini, const QString& key, const QString& value) {
+void FormType::WriteIni(IniText& ini, const QString& key, const QString& value) {
     ini.Set(kSection, key, QString(value).replace("\r\n", "\1"));
 }
 
-QString cFormType::ReadIni(const IniText& ini, const QString& key, const QString& fallback) {
+QString FormType::ReadIni(const IniText& ini, const QString& key, const QString& fallback) {
     return ini.Value(kSection, key).value_or(fallback).left(kLongestValue).replace('\1', "\r\n");
 }
 
-void cFormType::LoadIniForms() {
+void FormType::LoadIniForms() {
     Forms_.clear();
     try {
         const IniText ini = ReadIniFile(IniPath_);
@@ -168,7 +168,7 @@ void cFormType::LoadIniForms() {
     }
 }
 
-void cFormType::SaveIniForms() {
+void FormType::SaveIniForms() {
     try {
         IniText ini = ReadIniFile(IniPath_);
         ini.EmptySection(kSection);
@@ -188,7 +188,7 @@ void cFormType::SaveIniForms() {
     LoadIniForms();
 }
 
-QString cFormType::FindA4Form() {
+QString FormType::FindA4Form() {
     if (!CurrentPrinter().Device()) return {};
     for (const PaperForm& form : paper_forms::All()) {
         if (form.name.contains("A4")) return form.name;
@@ -196,7 +196,7 @@ QString cFormType::FindA4Form() {
     return {};
 }
 
-void cFormType::DeleteIniForm(const QString& item, bool prompt) {
+void FormType::DeleteIniForm(const QString& item, bool prompt) {
     const auto chosen = std::ranges::find_if(Forms_, [&](const FormEntry& form) {
         return item.startsWith(form.Name + kNameEnd) &&
                (!prompt || messages::Ask(kRemoveQuestion + form.Name));
@@ -211,7 +211,7 @@ void cFormType::DeleteIniForm(const QString& item, bool prompt) {
     SaveIniForms();
 }
 
-void cFormType::SelectIniForm(const QString& formName) const {
+void FormType::SelectIniForm(const QString& formName) const {
     for (int code = 0; code <= kHighestSizeCode; ++code) {
         if (formName == value_names::PaperSizeName(code)) {
             CurrentPrinter().SetPaperSize(code);

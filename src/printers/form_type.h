@@ -10,9 +10,9 @@ class QListWidget;
 
 // Named paper sizes: the spooler's forms on Windows NT; on Windows 95/98 the standard sizes and the
 // custom forms of PrintForms.ini. Sizes are thousandths of a millimetre. Nothing here throws.
-class cFormType {
+class FormType {
 public:
-    cFormType();
+    FormType();
 
     void LoadFormTypes(QListWidget& List1) const;
     // On Windows NT the first form of that size becomes current, and the result is its name, empty

@@ -23,7 +23,8 @@ QFont Tahoma(double points) {
 
 }  // namespace
 
-fNoPrinter::fNoPrinter() : Label1_(Named<QLabel>("Label1")), List1_(Named<QListWidget>("List1")) {
+NoPrinterDialog::NoPrinterDialog()
+    : Label1_(Named<QLabel>("Label1")), List1_(Named<QListWidget>("List1")) {
     MakeToolWindow(*this, "fNoPrinter", "Printer not found");
     // It may be the only window of a silent or resident instance, which must go on.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -36,7 +37,7 @@ fNoPrinter::fNoPrinter() : Label1_(Named<QLabel>("Label1")), List1_(Named<QListW
     auto* ok = MakeButton("Command1_0", "Ok");
     auto* cancel = MakeButton("Command1_1", "Cancel");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &fNoPrinter::Cancel);
+    connect(cancel, &QPushButton::clicked, this, &NoPrinterDialog::Cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -51,7 +52,7 @@ fNoPrinter::fNoPrinter() : Label1_(Named<QLabel>("Label1")), List1_(Named<QListW
     ok->setFocus();
 }
 
-QString fNoPrinter::GetPrinter(const QString& requested) {
+QString NoPrinterDialog::GetPrinter(const QString& requested) {
     Label1_->setText(
         QString(R"(The printer "%1" could not be found, please select it from the list and )"
                 R"(click "Ok")")
@@ -64,7 +65,7 @@ QString fNoPrinter::GetPrinter(const QString& requested) {
     return chosen.isEmpty() ? QString() : chosen.first()->text();
 }
 
-void fNoPrinter::keyPressEvent(QKeyEvent* event) {
+void NoPrinterDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         Cancel();
     } else {
@@ -72,7 +73,7 @@ void fNoPrinter::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void fNoPrinter::Cancel() {
+void NoPrinterDialog::Cancel() {
     List1_->clearSelection();
     reject();
 }

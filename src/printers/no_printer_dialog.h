@@ -6,9 +6,9 @@ class QLabel;
 class QListWidget;
 
 // Asks for an installed printer in place of one that a document names.
-class fNoPrinter : public QDialog {
+class NoPrinterDialog : public QDialog {
 public:
-    fNoPrinter();
+    NoPrinterDialog();
 
     // Modal. Empty when the user cancelled or chose nothing.
     QString GetPrinter(const QString& requested);

@@ -84,7 +84,7 @@ QString PrinterChoice::AskForPrinter() {
     if (m_printerName.compare("PRINT PREVIEW", Qt::CaseInsensitive) == 0) return {};
     if (declined_.contains(m_printerName, Qt::CaseInsensitive)) return {};
 
-    const QString answer = HasDisplay() ? fNoPrinter().GetPrinter(m_printerName) : QString();
+    const QString answer = HasDisplay() ? NoPrinterDialog().GetPrinter(m_printerName) : QString();
     if (answer.isEmpty()) declined_ << m_printerName;
     return answer;
 }

@@ -24,14 +24,14 @@ namespace {
 
 constexpr int kDriverDialogDelayMs = 500;
 
-fPrinterSetup* shared = nullptr;
+PrinterSetupDialog* shared = nullptr;
 
 void ReleaseShared() {
-    fPrinterSetup::UnloadShared();
+    PrinterSetupDialog::UnloadShared();
     delete std::exchange(shared, nullptr);
 }
 
-void ApplyDriverChoice(const GCommonDialog& choice) {
+void ApplyDriverChoice(const DialogCalls& choice) {
     SelectPrinter(choice.m_PrinterDeviceName, Qt::CaseInsensitive);
     Printer& printer = CurrentPrinter();
     printer.SetForm(choice.GetDevMode().form);
@@ -44,7 +44,7 @@ void ApplyDriverChoice(const GCommonDialog& choice) {
 
 }  // namespace
 
-fPrinterSetup::fPrinterSetup(QWidget* parent)
+PrinterSetupDialog::PrinterSetupDialog(QWidget* parent)
     : QDialog(parent),
       TabStrip1_(Named<QTabWidget>("TabStrip1")),
       printer_page_(Named<PrinterPage>("Frame1_0")),
@@ -73,7 +73,7 @@ fPrinterSetup::fPrinterSetup(QWidget* parent)
     layout->addWidget(cmdClose_, 0, Qt::AlignLeft);
 
     Timer2_->setSingleShot(true);
-    connect(Timer2_, &QTimer::timeout, this, &fPrinterSetup::PrinterDriverSetup);
+    connect(Timer2_, &QTimer::timeout, this, &PrinterSetupDialog::PrinterDriverSetup);
     connect(printer_page_->cmdPrinter(), &QPushButton::clicked, this,
             [this] { Timer2_->start(kDriverDialogDelayMs); });
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
@@ -88,27 +88,27 @@ fPrinterSetup::fPrinterSetup(QWidget* parent)
     };
 }
 
-fPrinterSetup& fPrinterSetup::Shared() {
+PrinterSetupDialog& PrinterSetupDialog::Shared() {
     if (!shared) {
-        shared = new fPrinterSetup;
+        shared = new PrinterSetupDialog;
         qAddPostRoutine(ReleaseShared);
     }
     return *shared;
 }
 
-void fPrinterSetup::UnloadShared() {
+void PrinterSetupDialog::UnloadShared() {
     if (shared && shared->loaded_) shared->reject();
 }
 
-void fPrinterSetup::AddName() { address_page_->AddName(); }
+void PrinterSetupDialog::AddName() { address_page_->AddName(); }
 
-void fPrinterSetup::SaveContacts() { address_page_->Save(); }
+void PrinterSetupDialog::SaveContacts() { address_page_->Save(); }
 
-void fPrinterSetup::LoadContacts() { address_page_->Load(); }
+void PrinterSetupDialog::LoadContacts() { address_page_->Load(); }
 
-void fPrinterSetup::DelName() { address_page_->DelName(); }
+void PrinterSetupDialog::DelName() { address_page_->DelName(); }
 
-void fPrinterSetup::LoadSettings() {
+void PrinterSetupDialog::LoadSettings() {
     Load();
     saved_printer::LoadPrinterSettings();
     fax_page_->Load();
@@ -116,23 +116,23 @@ void fPrinterSetup::LoadSettings() {
     LoadContacts();
 }
 
-void fPrinterSetup::SaveSettings() {
+void PrinterSetupDialog::SaveSettings() {
     if (!shown_.name.isEmpty()) saved_printer::Save(shown_.name, shown_.settings);
     email_page_->Save();
     SaveContacts();
 }
 
-void fPrinterSetup::LoadLabel(const QString& the_caption, const QString& themsg) {
+void PrinterSetupDialog::LoadLabel(const QString& the_caption, const QString& themsg) {
     printer_page_->AddRow(the_caption, themsg);
 }
 
-void fPrinterSetup::ShowSMTP() {
+void PrinterSetupDialog::ShowSMTP() {
     if (!loaded_) Bind();
     TabStrip1_->setCurrentWidget(email_page_->parentWidget());
     Present();
 }
 
-void fPrinterSetup::ShowAddressBook() {
+void PrinterSetupDialog::ShowAddressBook() {
     address_book_mode_ = true;
     LoadContacts();
     TabStrip1_->hide();
@@ -144,28 +144,28 @@ void fPrinterSetup::ShowAddressBook() {
     messages::RunDialog(*this);
 }
 
-void fPrinterSetup::GetContactInfo(QString& theName, QString& email, QString& fax) const {
+void PrinterSetupDialog::GetContactInfo(QString& theName, QString& email, QString& fax) const {
     theName = picked_.name;
     email = picked_.email;
     fax = picked_.fax;
 }
 
-void fPrinterSetup::LoadTestPrinters() { tray_page_->LoadTestPrinters(); }
+void PrinterSetupDialog::LoadTestPrinters() { tray_page_->LoadTestPrinters(); }
 
-void fPrinterSetup::Bind() {
+void PrinterSetupDialog::Bind() {
     LoadSettings();
     ShowPrinterDetails();
     Present();
 }
 
-void fPrinterSetup::done(int result) {
+void PrinterSetupDialog::done(int result) {
     Timer2_->stop();
     if (std::exchange(loaded_, false) && !address_book_mode_) SaveSettings();
     QDialog::done(result);
 }
 
 // The shared instance outlives its closing, and must come back as good as new.
-void fPrinterSetup::Load() {
+void PrinterSetupDialog::Load() {
     if (std::exchange(loaded_, true)) return;
     shown_ = {};
     TabStrip1_->setCurrentIndex(0);
@@ -173,7 +173,7 @@ void fPrinterSetup::Load() {
     tray_page_->Clear();
 }
 
-void fPrinterSetup::Present() {
+void PrinterSetupDialog::Present() {
     // Opened from a modal window, a modeless one would take no input.
     if (!isVisible()) setModal(QApplication::activeModalWidget() != nullptr);
     show();
@@ -181,8 +181,8 @@ void fPrinterSetup::Present() {
     activateWindow();
 }
 
-void fPrinterSetup::PrinterDriverSetup() {
-    cCommonDialog dialog;
+void PrinterSetupDialog::PrinterDriverSetup() {
+    CommonDialog dialog;
     dialog.DialogTitle = "Choose Printer";
     dialog.hwnd = this;
     dialog.flags = PD_PRINTSETUP;
@@ -194,7 +194,7 @@ void fPrinterSetup::PrinterDriverSetup() {
     SaveSettings();
 }
 
-void fPrinterSetup::ShowPrinterDetails() {
+void PrinterSetupDialog::ShowPrinterDetails() {
     using namespace value_names;
     shown_ = {CurrentPrinter().DeviceName(), CurrentPrinter().Settings()};
     const PrintSettings& values = shown_.settings;
@@ -217,4 +217,4 @@ void fPrinterSetup::ShowPrinterDetails() {
     LayoutControls();
 }
 
-void fPrinterSetup::LayoutControls() { FixOnScreen(*this, 7485, 5460); }
+void PrinterSetupDialog::LayoutControls() { FixOnScreen(*this, 7485, 5460); }

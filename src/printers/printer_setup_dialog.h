@@ -16,17 +16,17 @@ class TrayTestPage;
 
 // The settings window, which saves whenever it is closed and then emits finished().
 //
-//   fPrinterSetup::Shared().Bind();        opens it, modeless
+//   PrinterSetupDialog::Shared().Bind();        opens it, modeless
 //
-//   fPrinterSetup picker(this);            the address book alone, modal
+//   PrinterSetupDialog picker(this);            the address book alone, modal
 //   picker.ShowAddressBook();
 //   picker.GetContactInfo(name, email, fax);
-class fPrinterSetup : public QDialog {
+class PrinterSetupDialog : public QDialog {
 public:
-    explicit fPrinterSetup(QWidget* parent = nullptr);
+    explicit PrinterSetupDialog(QWidget* parent = nullptr);
 
     // The one instance of the process, made on first use. It lives as long as the application.
-    static fPrinterSetup& Shared();
+    static PrinterSetupDialog& Shared();
     // Closes it when it is open, and costs nothing when it is not.
     static void UnloadShared();
 

@@ -21,7 +21,7 @@ constexpr int kBinCode = Qt::UserRole;
 
 }  // namespace
 
-fTray::fTray(QWidget* parent) : QDialog(parent) {
+TrayDialog::TrayDialog(QWidget* parent) : QDialog(parent) {
     MakeToolWindow(*this, "fTray", "Page Size  & Tray Settings");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeTrayFrame(), 1);
@@ -36,7 +36,7 @@ fTray::fTray(QWidget* parent) : QDialog(parent) {
     foot->addWidget(ok, 0, Qt::AlignBottom);
     layout->addLayout(foot);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &fTray::Confirm);
+    connect(ok, &QPushButton::clicked, this, &TrayDialog::Confirm);
 
     // A click counts also on the entry that was selected already.
     for (QListWidget* list : {lstTrays_, lstForms_}) {
@@ -54,12 +54,12 @@ fTray::fTray(QWidget* parent) : QDialog(parent) {
     FixOnScreen(*this, 6690, 6225);
 }
 
-QWidget* fTray::MakeTrayFrame() {
+QWidget* TrayDialog::MakeTrayFrame() {
     Combo2_ = Named<QComboBox>("Combo2");
     Combo2_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     chkUsePrinter_ = Named<QCheckBox>("chkUsePrinter", "Force use of this printer.");
     lstTrays_ = Named<QListWidget>("lstTrays");
-    connect(Combo2_, &QComboBox::currentIndexChanged, this, &fTray::ChoosePrinter);
+    connect(Combo2_, &QComboBox::currentIndexChanged, this, &TrayDialog::ChoosePrinter);
 
     auto* printer_row = new QHBoxLayout;
     printer_row->addWidget(Combo2_, 1);
@@ -73,12 +73,12 @@ QWidget* fTray::MakeTrayFrame() {
     return frame;
 }
 
-QWidget* fTray::MakeFormFrame() {
+QWidget* TrayDialog::MakeFormFrame() {
     lstForms_ = Named<QListWidget>("lstForms");
     auto* add = MakeButton("cmdAddForm_0", "&Add Page Size");
     auto* remove = MakeButton("cmdAddForm_1", "&Delete Page Size");
-    connect(add, &QPushButton::clicked, this, &fTray::AddPageSize);
-    connect(remove, &QPushButton::clicked, this, &fTray::DeletePageSize);
+    connect(add, &QPushButton::clicked, this, &TrayDialog::AddPageSize);
+    connect(remove, &QPushButton::clicked, this, &TrayDialog::DeletePageSize);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
@@ -91,7 +91,7 @@ QWidget* fTray::MakeFormFrame() {
     return frame;
 }
 
-void fTray::SetTray(std::int16_t code) {
+void TrayDialog::SetTray(std::int16_t code) {
     const QScopedValueRollback not_a_change(changed_);
     tray_ = code;
     for (int row = 0; row < lstTrays_->count(); ++row) {
@@ -99,7 +99,7 @@ void fTray::SetTray(std::int16_t code) {
     }
 }
 
-void fTray::Preselect(const QString& formName, bool thermal, const QString& deviceName) {
+void TrayDialog::Preselect(const QString& formName, bool thermal, const QString& deviceName) {
     if (!deviceName.isEmpty()) {
         // A printer that is not installed here is still shown as the one forced; its entry loads
         // no bins, so the current printer's stay in the list.
@@ -112,22 +112,22 @@ void fTray::Preselect(const QString& formName, bool thermal, const QString& devi
     }
     const QScopedValueRollback not_a_change(changed_);
     chkThermal_->setChecked(thermal);
-    cFormType::SelectFormName(*lstForms_, formName);
+    FormType::SelectFormName(*lstForms_, formName);
     if (lstForms_->selectedItems().isEmpty()) kept_form_ = formName;
 }
 
-void fTray::Show() {
+void TrayDialog::Show() {
     if (!messages::RunDialog(*this)) changed_ = false;
 }
 
-void fTray::LoadPrinters() {
+void TrayDialog::LoadPrinters() {
     const QSignalBlocker loading(Combo2_);
     Combo2_->addItems(PrinterNames());
     Combo2_->setCurrentIndex(Combo2_->findText(CurrentPrinter().DeviceName()));
     LoadTrays();
 }
 
-void fTray::LoadTrays() {
+void TrayDialog::LoadTrays() {
     lstTrays_->clear();
     for (const PaperBin& bin : CurrentPrinter().Bins()) {
         auto* item = new QListWidgetItem(QString::number(bin.code) + ": " + bin.name, lstTrays_);
@@ -139,21 +139,21 @@ void fTray::LoadTrays() {
 }
 
 // The page size chosen stays chosen when the list is filled again, if the list still has it.
-void fTray::LoadForms() {
+void TrayDialog::LoadForms() {
     const QScopedValueRollback not_a_change(changed_);
-    const QString chosen = cFormType::SelectedFormName(*lstForms_);
+    const QString chosen = FormType::SelectedFormName(*lstForms_);
     forms_.LoadFormTypes(*lstForms_);
-    cFormType::SelectFormName(*lstForms_, chosen);
+    FormType::SelectFormName(*lstForms_, chosen);
 }
 
-void fTray::ChoosePrinter() {
+void TrayDialog::ChoosePrinter() {
     SelectPrinter(Combo2_->currentText(), Qt::CaseSensitive);
     LoadTrays();
     LoadForms();
 }
 
-void fTray::AddPageSize() {
-    fCustomPage page(this);
+void TrayDialog::AddPageSize() {
+    CustomPageDialog page(this);
     messages::RunDialog(page);
     if (!page.m_selected) return;
     forms_.AddForm(page.m_formname, page.m_width, page.m_height);
@@ -161,18 +161,18 @@ void fTray::AddPageSize() {
     lstForms_->scrollToBottom();
 }
 
-void fTray::DeletePageSize() {
+void TrayDialog::DeletePageSize() {
     forms_.DeleteFormType(*lstForms_, true);
     LoadForms();
 }
 
-void fTray::Confirm() {
+void TrayDialog::Confirm() {
     if (changed_) {
         const QListWidgetItem* bin = lstTrays_->selectedItems().value(0);
         tray_ = bin ? static_cast<std::int16_t>(bin->data(kBinCode).toInt()) : 0;
         tray_name_ = bin ? bin->text() : "Automatic";
         form_name_ = lstForms_->selectedItems().isEmpty() ? kept_form_
-                                                          : cFormType::SelectedFormName(*lstForms_);
+                                                          : FormType::SelectedFormName(*lstForms_);
         m_deviceName = chkUsePrinter_->isChecked() ? Combo2_->currentText() : QString();
         m_thermal = chkThermal_->isChecked();
     }

@@ -10,9 +10,9 @@ class QCheckBox;
 class QComboBox;
 
 // The property box of the tray element: make one, SetTray, Show, and take the values if changed().
-class fTray : public QDialog {
+class TrayDialog : public QDialog {
 public:
-    explicit fTray(QWidget* parent = nullptr);
+    explicit TrayDialog(QWidget* parent = nullptr);
 
     bool m_thermal = false;
     QString m_deviceName;  // empty unless the printer is forced
@@ -47,7 +47,7 @@ private:
     QListWidget* lstForms_ = nullptr;
     QCheckBox* chkThermal_ = nullptr;
 
-    cFormType forms_;
+    FormType forms_;
     bool changed_ = true;
     std::int16_t tray_ = 0;
     QString tray_name_;

@@ -23,7 +23,7 @@ bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     // ahead. Faxes still take turns, since making one holds the modem's port.
     if (!options.fax) ReleaseStartupMutex();
 
-    fPrint& window = fPrint::Open();
+    PrintWindow& window = PrintWindow::Open();
     window.SetToScreen(options.preview, options.scale);
     window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
     window.Present();
@@ -42,7 +42,7 @@ bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
 // A window cannot leave the user without a word: the merge tells why, as when it fails later.
 void ShowUnopenedMerge(const QString& path, const JobOptions& options) {
     ReleaseStartupMutex();
-    fPrint& window = fPrint::Open();
+    PrintWindow& window = PrintWindow::Open();
     window.SetToScreen(true, options.scale);
     window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
     window.DoUnopenedMerge(path);
@@ -53,7 +53,7 @@ bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     ReloadPrinters();
     if (options.NeedsWindow()) return OpenJobWindow(file, merge, options);
     DebugTrace("ProcessCommandLine 1");
-    fPrintSilent().DoPrint(*file, merge);
+    SilentPrint().DoPrint(*file, merge);
     return true;
 }
 
@@ -66,7 +66,7 @@ bool StartCapture(const QString& path, JobFile::Origin origin, const JobOptions&
 
 // A file that a waiting command line names is left to that line, which may want it faxed.
 bool StartFound(const QString& name, const JobOptions& options) {
-    return !fSocket::IsAwaited(name) &&
+    return !HandOff::IsAwaited(name) &&
            StartCapture(spool_folder + name, JobFile::Origin::Found, options);
 }
 

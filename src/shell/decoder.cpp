@@ -19,7 +19,7 @@ QByteArray DecodedText(const QString& path) {
     try {
         LineReader reader(path);
         while (const std::optional<QByteArray> line = reader.ReadLine()) {
-            if (line->contains(':')) text += cPrintPreviewInterface::DecodeLine(*line) + "\r\n";
+            if (line->contains(':')) text += PrintPreviewInterface::DecodeLine(*line) + "\r\n";
         }
     } catch (const RunError&) {
     }

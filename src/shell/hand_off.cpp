@@ -14,7 +14,7 @@
 
 namespace {
 
-std::unique_ptr<fSocket> instance;
+std::unique_ptr<HandOff> instance;
 
 QString NameKey(const QString& path) {
     const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
@@ -23,12 +23,12 @@ QString NameKey(const QString& path) {
 
 }  // namespace
 
-fSocket& fSocket::Instance() {
-    if (!instance) instance = std::make_unique<fSocket>();
+HandOff& HandOff::Instance() {
+    if (!instance) instance = std::make_unique<HandOff>();
     return *instance;
 }
 
-void fSocket::Destroy() {
+void HandOff::Destroy() {
     if (!instance) return;
     if (instance->txtNotify_) instance->txtNotify_->Poll();
     for (const QString& line : instance->PendingCommands_) {
@@ -38,22 +38,22 @@ void fSocket::Destroy() {
     instance.reset();
 }
 
-QString fSocket::txtNotify() {
+QString HandOff::txtNotify() {
     if (!txtNotify_) txtNotify_.emplace([this](const QString& line) { Enqueue(line); });
     return txtNotify_->Path();
 }
 
-bool fSocket::IsAwaited(const QString& file_name) {
+bool HandOff::IsAwaited(const QString& file_name) {
     if (!instance || !instance->txtNotify_) return false;
     instance->txtNotify_->Poll();
     return instance->awaited_.contains(NameKey(file_name));
 }
 
-void fSocket::ShowFaxManager() { MDIForm1::Instance().ShowFaxPane(true); }
+void HandOff::ShowFaxManager() { MainWindow::Instance().ShowFaxPane(true); }
 
-void fSocket::ShowEmailManager() { MDIForm1::Instance().ShowEmailPane(true); }
+void HandOff::ShowEmailManager() { MainWindow::Instance().ShowEmailPane(true); }
 
-void fSocket::Enqueue(const QString& line) {
+void HandOff::Enqueue(const QString& line) {
     PendingCommands_.push_back(line);
     CountNamedFiles(line, 1);
     // The line runs only once the one before it has returned, which a form that edits a message
@@ -61,7 +61,7 @@ void fSocket::Enqueue(const QString& line) {
     // way then, and the e-mail that it failed is its caller's, as at the end itself.
     const std::vector<Switch> switches = ParseCommandLine(line);
     if (std::ranges::any_of(switches, [](const Switch& given) { return given.letter == 'V'; }) &&
-        frmSendMail::LeaveEditing()) {
+        SendMailWindow::LeaveEditing()) {
         shell_state::resident = false;
     }
     if (PendingCommands_.size() == 1) main_loop::Post([this] { RunNextLine(); });
@@ -69,7 +69,7 @@ void fSocket::Enqueue(const QString& line) {
 
 // The next line is posted only after this one has run, behind whatever it posted: no line gets
 // ahead of the end that a /V has asked for.
-void fSocket::RunNextLine() {
+void HandOff::RunNextLine() {
     // The line would start nothing, and stays to be reported as not run.
     if (process::EndSignal() != 0) return;
     const QString line = PendingCommands_.front();
@@ -83,7 +83,7 @@ void fSocket::RunNextLine() {
     if (!PendingCommands_.empty()) main_loop::Post([this] { RunNextLine(); });
 }
 
-void fSocket::CountNamedFiles(const QString& line, int change) {
+void HandOff::CountNamedFiles(const QString& line, int change) {
     JobOptions options;
     for (const Switch& given : ParseCommandLine(line)) options.Apply(given);
     for (const QString& file : {options.spool_file, options.merge_file}) {

@@ -10,9 +10,9 @@
 
 // The two ways into the running program: command lines handed over by other programs, and the
 // status messages of its own fax and e-mail jobs.
-class fSocket {
+class HandOff {
 public:
-    static fSocket& Instance();
+    static HandOff& Instance();
     // Reports the lines that will now never run.
     static void Destroy();
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-MDIForm1* instance = nullptr;
+MainWindow* instance = nullptr;
 
 StatusPane* NewFaxPane() {
     return new StatusPane({.title = "Fax Manager",
@@ -51,8 +51,8 @@ StatusPane* NewEmailPane() {
          .grip_name = "picMovingRailGrip(1)"});
 }
 
-fFaxManager& FaxQueue() {
-    return start_up::GetCommon().FaxManager(&fSocket::Instance().txtFaxManager());
+FaxQueue& Queue() {
+    return start_up::GetServices().FaxManager(&HandOff::Instance().txtFaxManager());
 }
 
 QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,
@@ -72,17 +72,17 @@ void CloseOtherWindows() {
 
 }  // namespace
 
-MDIForm1& MDIForm1::Instance() {
-    if (!instance) instance = new MDIForm1;
+MainWindow& MainWindow::Instance() {
+    if (!instance) instance = new MainWindow;
     return *instance;
 }
 
-void MDIForm1::Destroy() {
+void MainWindow::Destroy() {
     shell_state::main_widget = nullptr;
     delete std::exchange(instance, nullptr);
 }
 
-MDIForm1::MDIForm1() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPane()} {
+MainWindow::MainWindow() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPane()} {
     setObjectName("MDIForm1");
     setWindowTitle("Karvane Print Manager. Version: " + ProgramVersion());
     setWindowIcon(icons::Program());
@@ -106,11 +106,11 @@ MDIForm1::MDIForm1() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPane()}
     SetUpPane(kEmail);
     connect(FaxPane().List(), &QTreeWidget::itemPressed, [] {
         const QPoint at = QCursor::pos();
-        FaxQueue().FaxList_MouseDown(QApplication::mouseButtons().toInt(), 0, at.x(), at.y());
+        Queue().FaxList_MouseDown(QApplication::mouseButtons().toInt(), 0, at.x(), at.y());
     });
 }
 
-void MDIForm1::MakeMenus() {
+void MainWindow::MakeMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     AddEntry(file, "mnuNew", "&New Design / Preview Window",
              [this] { main_loop::Post([this] { mnuNew_Click(); }); });
@@ -139,7 +139,7 @@ void MDIForm1::MakeMenus() {
     AddEntry(mnuFrm_, "mnuClose", "&Close", Unload);
 }
 
-void MDIForm1::SetUpPane(Pane pane) {
+void MainWindow::SetUpPane(Pane pane) {
     view_entries_[pane]->setCheckable(true);
     panes_[pane]->hide();
     panes_[pane]->Grip()->installEventFilter(this);
@@ -148,85 +148,84 @@ void MDIForm1::SetUpPane(Pane pane) {
         area_->setFocus();
     });
 
-    cSplitDDC& splitter = Splitters_[pane];
+    Splitter& splitter = Splitters_[pane];
     splitter.SplitObject(panes_[pane]->Grip());
-    splitter.Orientation(cSplitDDC::kHorizontalBar);
-    splitter.Border(cSplitDDC::kTop, 0);
-    splitter.Border(cSplitDDC::kBottom, 20);
+    splitter.Orientation(Splitter::kHorizontalBar);
+    splitter.Border(Splitter::kTop, 0);
+    splitter.Border(Splitter::kBottom, 20);
 }
 
-void MDIForm1::Present() {
+void MainWindow::Present() {
     if (isVisible()) return;
     if (std::exchange(start_minimised, false)) setWindowState(windowState() | Qt::WindowMinimized);
     show();
 }
 
-void MDIForm1::mnuShow_Click() {
+void MainWindow::mnuShow_Click() {
     start_minimised = false;
     showMaximized();
     raise();
     activateWindow();
 }
 
-QSize MDIForm1::SettledSize() const { return isMaximized() ? screen()->availableSize() : size(); }
+QSize MainWindow::SettledSize() const { return isMaximized() ? screen()->availableSize() : size(); }
 
-void MDIForm1::AddJobWindow(fPrint* window) {
+void MainWindow::AddJobWindow(PrintWindow* window) {
     area_->addSubWindow(window);
     // Qt lets a window that is larger than the area stick out at the top or on the left, where its
     // title bar and its Print button are.
     window->move(std::max(0, window->x()), std::max(0, window->y()));
 }
 
-QList<fPrint*> MDIForm1::JobWindows() const {
-    QList<fPrint*> windows;
+QList<PrintWindow*> MainWindow::JobWindows() const {
+    QList<PrintWindow*> windows;
     for (QMdiSubWindow* window : area_->subWindowList()) {
-        windows.append(static_cast<fPrint*>(window));
+        windows.append(static_cast<PrintWindow*>(window));
     }
     return windows;
 }
 
-void MDIForm1::mnuNew_Click() {
+void MainWindow::mnuNew_Click() {
     ReloadPrinters();
-    fPrint::Open().DesignMode();
+    PrintWindow::Open().DesignMode();
 }
 
-void MDIForm1::mnuFax1_Click(int Index) {
+void MainWindow::mnuFax1_Click(int Index) {
     if (Index == 0) return ShowFaxPane(FaxPane().isHidden());
 
     // Taken now, because lines may have been removed since the click on one.
     const QTreeWidget& list = *FaxPane().List();
-    fFaxManager& queue = FaxQueue();
+    FaxQueue& queue = Queue();
     queue.FaxList.ListIndex = list.indexOfTopLevelItem(list.selectedItems().value(0));
-    queue.mnuCancel_Click(Index == 2 ? fFaxManager::kDeleteThisFax
-                                     : fFaxManager::kClearCompletedFaxes);
+    queue.mnuCancel_Click(Index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
 }
 
-void MDIForm1::mEmail_Click(int Index) {
+void MainWindow::mEmail_Click(int Index) {
     if (Index != 0) return;
     ShowEmailPane(EmailPane().isHidden());
     if (EmailPane().isVisible()) EmailPane().List()->setFocus();
 }
 
-void MDIForm1::ShowPane(Pane pane, bool visible) {
+void MainWindow::ShowPane(Pane pane, bool visible) {
     panes_[pane]->setVisible(visible);
     view_entries_[pane]->setChecked(visible);
 }
 
-void MDIForm1::MDIForm_Resize() {
+void MainWindow::MDIForm_Resize() {
     for (StatusPane* pane : panes_) pane->layout()->invalidate();
     centralWidget()->layout()->activate();
     for (StatusPane* pane : panes_) pane->layout()->activate();
 }
 
-bool MDIForm1::eventFilter(QObject* object, QEvent* event) {
+bool MainWindow::eventFilter(QObject* object, QEvent* event) {
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse || shell_state::in_printer_setup) return false;
     DragGrip(object == FaxPane().Grip() ? kFax : kEmail, *mouse);
     return true;
 }
 
-void MDIForm1::DragGrip(Pane pane, const QMouseEvent& event) {
-    cSplitDDC& splitter = Splitters_[pane];
+void MainWindow::DragGrip(Pane pane, const QMouseEvent& event) {
+    Splitter& splitter = Splitters_[pane];
     QWidget* grip = splitter.SplitObject();
     const QPoint at = grip->mapTo(centralWidget(), event.pos());
     if (event.type() == QEvent::MouseMove) {
@@ -242,39 +241,39 @@ void MDIForm1::DragGrip(Pane pane, const QMouseEvent& event) {
     }
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // When the desktop session ends the window must not object.
     event->setAccepted(qApp->isSavingSession());
     if (shell_state::resident && !event->isAccepted()) return hide();
 
     // With no fax to ask about the end is certain, and a long render need not delay it.
     if (FaxPane().List()->topLevelItemCount() == 0) {
-        for (fPrint* window : JobWindows()) window->Terminate();
+        for (PrintWindow* window : JobWindows()) window->Terminate();
     }
     Unload();
 }
 
-void MDIForm1::Unload() {
+void MainWindow::Unload() {
     // Its wait would hold the end back until the user answered it.
-    frmSendMail::LeaveEditing();
+    SendMailWindow::LeaveEditing();
     main_loop::Post([] {
         if (ExitProg()) main_loop::Quit();
     });
 }
 
-bool MDIForm1::ExitProg(bool ask) {
-    if (!fFaxManager::Unload(ask)) return false;
+bool MainWindow::ExitProg(bool ask) {
+    if (!FaxQueue::Unload(ask)) return false;
     start_up::RemoveTrayIcon();
     if (instance) {
-        for (fPrint* window : instance->JobWindows()) window->Unload();
+        for (PrintWindow* window : instance->JobWindows()) window->Unload();
     }
     // A message on its way, or one whose form is still open, fails now, as the queue's faxes did,
     // so that its document learns of it before the program ends. A resident instance ends too,
     // and its caller hears of it.
     shell_state::resident = false;
-    frmSendMail::CloseAll();
+    SendMailWindow::CloseAll();
     CloseOtherWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    start_up::ReleaseCommon();
+    start_up::ReleaseServices();
     return true;
 }

@@ -9,16 +9,16 @@
 class QMdiArea;
 class QMouseEvent;
 class StatusPane;
-class fPrint;
+class PrintWindow;
 
 // The main window: the job windows between the fax pane and the e-mail pane.
-class MDIForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
 public:
     // Set while the command line of a start through the launcher runs.
     static inline bool start_minimised = false;
 
     // Made, hidden, on first use. Silent printing never asks for it.
-    static MDIForm1& Instance();
+    static MainWindow& Instance();
     static void Destroy();
 
     // Ends the program through ExitProg, as soon as whatever is running has returned.
@@ -32,7 +32,7 @@ public:
     void Present();
     // The size it has, or will have once the window manager has maximised it.
     QSize SettledSize() const;
-    void AddJobWindow(fPrint* window);
+    void AddJobWindow(PrintWindow* window);
 
     StatusPane& FaxPane() const { return *panes_[kFax]; }
     StatusPane& EmailPane() const { return *panes_[kEmail]; }
@@ -51,14 +51,14 @@ public:
 private:
     enum Pane { kFax, kEmail };
 
-    MDIForm1();
+    MainWindow();
 
     void MakeMenus();
     void SetUpPane(Pane pane);
     void ShowPane(Pane pane, bool visible);
     void mnuFax1_Click(int Index);
     void DragGrip(Pane pane, const QMouseEvent& event);
-    QList<fPrint*> JobWindows() const;
+    QList<PrintWindow*> JobWindows() const;
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -66,7 +66,7 @@ private:
     QMdiArea* area_;
     std::array<StatusPane*, 2> panes_;
     std::array<QAction*, 2> view_entries_{};
-    std::array<cSplitDDC, 2> Splitters_;
+    std::array<Splitter, 2> Splitters_;
     int grip_pressed_at_ = 0;
     QMenu* mnuFrm_ = nullptr;
 };

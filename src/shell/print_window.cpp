@@ -27,14 +27,14 @@ constexpr QSize kStartingSize{539, 494};
 
 }  // namespace
 
-fPrint& fPrint::Open() {
-    GetCommon().SetGlobals(server_drive, start_drive, &MDIForm1::Instance());
-    auto* window = new fPrint;
+PrintWindow& PrintWindow::Open() {
+    GetServices().SetGlobals(server_drive, start_drive, &MainWindow::Instance());
+    auto* window = new PrintWindow;
     window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
     return *window;
 }
 
-fPrint::fPrint() {
+PrintWindow::PrintWindow() {
     setObjectName("fPrint");
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
@@ -42,20 +42,21 @@ fPrint::fPrint() {
     // Later windows and later command lines change the process-wide override.
     if (template_override) PrintPreview1.SetTemplateOverride(template_override_file);
 
-    connect(&PrintPreview1, &PrintPreview::PrintFinished, this, &fPrint::OnPrintFinished);
-    connect(&PrintPreview1, &PrintPreview::FatalError, this, &fPrint::OnFatalError);
+    connect(&PrintPreview1, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
+    connect(&PrintPreview1, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);
 }
 
-void fPrint::Present() {
-    MDIForm1::Instance().Present();
+void PrintWindow::Present() {
+    MainWindow::Instance().Present();
     // Only now, because its place among the other windows depends on its size.
-    if (!mdiArea()) MDIForm1::Instance().AddJobWindow(this);
+    if (!mdiArea()) MainWindow::Instance().AddJobWindow(this);
     show();
     PumpEvents();
 }
 
-void fPrint::SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile, bool /*showProgress*/,
-                           bool /*merge*/, std::shared_ptr<JobFile> filename) {
+void PrintWindow::SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile,
+                                bool /*showProgress*/, bool /*merge*/,
+                                std::shared_ptr<JobFile> filename) {
     const bool complete = FaxHeaderFile.mid(1, 1) == u':' || FaxHeaderFile.startsWith(u'/') ||
                           FaxHeaderFile.startsWith("\\\\");
     if (!complete) FaxHeaderFile.prepend(paths::ProgramFolder().left(2));
@@ -65,7 +66,7 @@ void fPrint::SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile, bool /
     JobFile_ = std::move(filename);
 }
 
-void fPrint::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax) {
+void PrintWindow::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax) {
     Prepare(std::move(theFile));
     if (ToScreen_) Present();
     if (fax) StartFax();
@@ -73,7 +74,8 @@ void fPrint::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax) {
     if (!merge) PrintPreview1.MakeClientAreaVisible();
 }
 
-void fPrint::DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString& emailAddress) {
+void PrintWindow::DoEmail(std::shared_ptr<JobFile> theFile, bool merge,
+                          const QString& emailAddress) {
     Prepare(std::move(theFile));
     Present();
     PrintPreview1.PreviewSize(100, false);
@@ -81,17 +83,17 @@ void fPrint::DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString
     Render(merge, kScreenOutput);
 }
 
-void fPrint::DoUnopenedMerge(const QString& path) {
+void PrintWindow::DoUnopenedMerge(const QString& path) {
     Prepare(nullptr);
     Present();
     PrintPreview1.PrintMerge(path, kScreenOutput);
 }
 
-void fPrint::DesignMode() {
+void PrintWindow::DesignMode() {
     SetGlobalPaths();
-    GetCommon().SetFaxHwnd(&fSocket::Instance().txtFaxManager());
+    GetServices().SetFaxHwnd(&HandOff::Instance().txtFaxManager());
     setWindowTitle("Design Window");
-    const QSize frame = MDIForm1::Instance().SettledSize();
+    const QSize frame = MainWindow::Instance().SettledSize();
     resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
     Present();
     PrintPreview1.DoDesignMode();
@@ -99,31 +101,31 @@ void fPrint::DesignMode() {
     PrintPreview1.MakeClientAreaVisible();
 }
 
-void fPrint::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = toScreen; }
+void PrintWindow::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = toScreen; }
 
-void fPrint::SetOtherStuff(const QString& theDrive, const QString& theDictDir,
-                           bool disableDesignMode) {
+void PrintWindow::SetOtherStuff(const QString& theDrive, const QString& theDictDir,
+                                bool disableDesignMode) {
     ServerDrive_ = theDrive;
     DictPath_ = theDictDir;
     DesignDisabled_ = disableDesignMode;
 }
 
-QString fPrint::GetFaxFileName() { return TakeFaxFileName(); }
+QString PrintWindow::GetFaxFileName() { return TakeFaxFileName(); }
 
-void fPrint::SetGlobalPaths() {
+void PrintWindow::SetGlobalPaths() {
     ToScreen_ = true;
     PrintPreview1.SetDictRTemplatePath(server_drive + dictionary_path,
                                        server_drive + template_folder);
 }
 
-void fPrint::Prepare(std::shared_ptr<JobFile> file) {
+void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
-    GetCommon().SetFaxHwnd(&fSocket::Instance().txtFaxManager());
+    GetServices().SetFaxHwnd(&HandOff::Instance().txtFaxManager());
     PrintPreview1.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
     if (DesignDisabled_) PrintPreview1.DisableDesignButton();
 }
 
-void fPrint::StartFax() {
+void PrintWindow::StartFax() {
     fax_wanted_ = !FaxPhone_.isEmpty();
     try {
         FaxFile_ = GetFaxFileName();
@@ -137,7 +139,7 @@ void fPrint::StartFax() {
     PrintPreview1.FaxInit(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
 }
 
-void fPrint::Render(bool merge, int mode) {
+void PrintWindow::Render(bool merge, int mode) {
     if (merge) {
         PrintPreview1.PrintMerge(JobFile_->Source(), mode);
     } else {
@@ -145,37 +147,37 @@ void fPrint::Render(bool merge, int mode) {
     }
 }
 
-void fPrint::OnPrintFinished() {
+void PrintWindow::OnPrintFinished() {
     PrintPreview1.MakeClientAreaVisible();
     if (!fax_wanted_ || FaxFile_.isEmpty() || FaxQueued_ || !PrintPreview1.FaxComplete()) return;
 
     FaxQueued_ = true;
     QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
-    GetCommon()
-        .FaxManager(&fSocket::Instance().txtFaxManager())
+    GetServices()
+        .FaxManager(&HandOff::Instance().txtFaxManager())
         .AddFaxToQueue(job, PrintPreview1.FaxQueued());
 }
 
-void fPrint::OnFatalError() {
+void PrintWindow::OnFatalError() {
     fatal_error_ = true;
     exit_status::Fail();
     close();
-    MDIForm1::Unload();
+    MainWindow::Unload();
 }
 
-std::optional<QString> fPrint::OwnFailure() const {
+std::optional<QString> PrintWindow::OwnFailure() const {
     if (fatal_error_) return "the merge failed";
     if (fax_wanted_ && !FaxQueued_) return "the fax was not queued";
     return std::nullopt;
 }
 
 // A design window finishes loading its template, which would otherwise be reported as damaged.
-void fPrint::Terminate() {
+void PrintWindow::Terminate() {
     if (JobFile_) PrintPreview1.terminate();
 }
 
 // The request may come in the middle of a render, so the window outlives it.
-void fPrint::closeEvent(QCloseEvent* event) {
+void PrintWindow::closeEvent(QCloseEvent* event) {
     if (unloading_) return QMdiSubWindow::closeEvent(event);
     event->ignore();
     Terminate();
@@ -184,7 +186,7 @@ void fPrint::closeEvent(QCloseEvent* event) {
     });
 }
 
-void fPrint::Unload() {
+void PrintWindow::Unload() {
     Terminate();
     // A fax or e-mail window has a Design button too.
     PrintPreview1.DENeedsSave();

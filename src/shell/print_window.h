@@ -10,10 +10,10 @@
 class JobFile;
 
 // The window of one document or design, inside the main window.
-class fPrint : public QMdiSubWindow {
+class PrintWindow : public QMdiSubWindow {
 public:
     // Hidden until Present. It destroys itself after it has been closed.
-    static fPrint& Open();
+    static PrintWindow& Open();
     // Shows it, and the main window, which owns it from then on.
     void Present();
     // The closing proper, which destroys the window. Only for a task of the main loop.
@@ -39,7 +39,7 @@ public:
     bool HadFatalError() const { return fatal_error_; }
 
 private:
-    fPrint();
+    PrintWindow();
 
     void closeEvent(QCloseEvent* event) override;
     void Prepare(std::shared_ptr<JobFile> file);

@@ -28,7 +28,7 @@ bool CanShow(const QString& what) {
 }
 
 void BecomeResident() {
-    if (!settings::Save(settings::kKvx, "NotificationWindow", fSocket::Instance().txtNotify())) {
+    if (!settings::Save(settings::kKvx, "NotificationWindow", HandOff::Instance().txtNotify())) {
         throw RunError(RunError::kFileAccess, "the settings could not be saved");
     }
     shell_state::resident = true;
@@ -40,7 +40,7 @@ void OpenPrinterSetup() {
     // A resident instance still has the printers, and the choice, of its last document.
     ReloadPrinters();
     shell_state::in_printer_setup = true;
-    GetCommon().PrinterSetup();
+    GetServices().PrinterSetup();
     shell_state::in_printer_setup = false;
 }
 
@@ -65,7 +65,7 @@ bool Act(const Switch& given) {
         case 'Q': QueryPrintSystem(given.written); return shell_state::resident;
         case 'R': BecomeResident(); break;
         case 'S': OpenPrinterSetup(); break;
-        case 'V': MDIForm1::Unload(); return false;
+        case 'V': MainWindow::Unload(); return false;
         case 'X': DecodePrintFile(given.written); break;
         case '!': light_memory = true; break;
         case '?': ShowUsage(); break;
@@ -77,7 +77,7 @@ bool Act(const Switch& given) {
 // The modem cannot dial while it holds an internet connection.
 void WarnOfBusyModem() {
     QString report;
-    if (!GetCommon().InternetIsConnected(report)) return;
+    if (!GetServices().InternetIsConnected(report)) return;
     messages::Show("Cannot Fax!\r\n\r\n" + report +
                        "\r\n\r\nPlease disconnect the internet and try refaxing this document.",
                    messages::Icon::Information);
@@ -85,22 +85,22 @@ void WarnOfBusyModem() {
 
 void Install(const JobOptions& options) {
     const QString templates = server_drive + template_folder;
-    GetCommon().CheckInstallTemplates(templates);
+    GetServices().CheckInstallTemplates(templates);
     if (no_install) {
         DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
         return;
     }
-    GetCommon().InstallFont();
-    if (options.template_check) GetCommon().CheckInstallTemplates(templates);
+    GetServices().InstallFont();
+    if (options.template_check) GetServices().CheckInstallTemplates(templates);
 }
 
 void StartJobs(const JobOptions& options) {
     if (options.NeedsWindow() && !CanShow("a preview, design, fax or e-mail")) return;
-    if (options.preview) MDIForm1::Instance().mnuShow_Click();
+    if (options.preview) MainWindow::Instance().mnuShow_Click();
 
     if (options.designer) {
         PumpEvents();
-        MDIForm1::Instance().mnuNew_Click();
+        MainWindow::Instance().mnuNew_Click();
     } else if (!options.merge_file.isEmpty()) {
         RunMerge(options);
     } else if (!options.no_batch) {

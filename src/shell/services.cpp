@@ -31,36 +31,36 @@ constexpr LabelForm kLabelForms[] = {
     {"Blaster4Inch", 100000, 50000},  {"Star4Inch", 80000, 50000},
 };
 
-std::optional<cCommon> common;
+std::optional<Services> common;
 
 void AddLabelFormsOnce() {
     if (settings::Get(settings::kKvx, "Forms", "1.0") == u"3.0") return;
     // Where the settings cannot be written the forms could not be kept either. That is no news
     // for a run that prints, at every start: only a form that the user adds is refused aloud.
     if (!settings::Save(settings::kKvx, "Forms", "3.0")) return;
-    cFormType forms;
+    FormType forms;
     for (const LabelForm& form : kLabelForms) forms.AddForm(form.name, form.width, form.height);
 }
 
 }  // namespace
 
-cCommon& start_up::GetCommon() { return common ? *common : common.emplace(); }
+Services& start_up::GetServices() { return common ? *common : common.emplace(); }
 
-void start_up::ReleaseCommon() { common.reset(); }
+void start_up::ReleaseServices() { common.reset(); }
 
-void cCommon::PrinterSetup() { fPrinterSetup::Shared().Bind(); }
+void Services::PrinterSetup() { PrinterSetupDialog::Shared().Bind(); }
 
-bool cCommon::InternetIsConnected(QString& STATE) {
+bool Services::InternetIsConnected(QString& STATE) {
     return internet_state::InternetConnectionReport(STATE);
 }
 
-void cCommon::InstallFont() { box_chars::InstallFont(); }
+void Services::InstallFont() { box_chars::InstallFont(); }
 
-bool cCommon::ReadDictVars(const QString& thePath) { return dictionary::ReadDictionary(thePath); }
+bool Services::ReadDictVars(const QString& thePath) { return dictionary::ReadDictionary(thePath); }
 
-QString cCommon::GetTempFile() { return temp_names::GetTempBitmapName(); }
+QString Services::GetTempFile() { return temp_names::GetTempBitmapName(); }
 
-void cCommon::CheckInstallTemplates(const QString& theDrive) {
+void Services::CheckInstallTemplates(const QString& theDrive) {
     start_up::DebugTrace("CheckInstallTemplates(theDrive");
     if (!paths::Exists(theDrive + "default.rpt")) {
         default_templates::WriteDefaultTemplate(theDrive + "default.rpt");
@@ -77,7 +77,7 @@ void cCommon::CheckInstallTemplates(const QString& theDrive) {
     AddLabelFormsOnce();
 }
 
-QString cCommon::EnumTrays(const QString& deviceName) {
+QString Services::EnumTrays(const QString& deviceName) {
     constexpr qsizetype kNameField = 24;
     SelectPrinter(deviceName, Qt::CaseSensitive);
     Printer& printer = CurrentPrinter();
@@ -92,24 +92,24 @@ QString cCommon::EnumTrays(const QString& deviceName) {
     return entries.join(AnsiChar(253));
 }
 
-void cCommon::CheckMemory() {
+void Services::CheckMemory() {
     if (memory_info::FreePhysicalMemoryMB() <= 20) memory_info::ReleaseMemory(100, true);
 }
 
-void cCommon::SetFaxHwnd(StatusBox* hwnd) { status_channel::fax_queue_box = hwnd; }
+void Services::SetFaxHwnd(StatusBox* hwnd) { status_channel::fax_queue_box = hwnd; }
 
-fFaxManager& cCommon::FaxManager(StatusBox* hwnd) {
+FaxQueue& Services::FaxManager(StatusBox* hwnd) {
     SetFaxHwnd(hwnd);
-    return fFaxManager::Instance();
+    return FaxQueue::Instance();
 }
 
-void cCommon::SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd) {
+void Services::SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd) {
     start_up::server_drive = theDrive;
     start_up::start_drive = StartupDrive;
     shell_state::main_widget = hwnd;
 }
 
-void cCommon::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
+void Services::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
     start_up::template_override = TemplateOverride;
     start_up::template_override_file = TemplateOverrideFile;
 }

@@ -4,10 +4,10 @@
 
 class QWidget;
 class StatusBox;
-class fFaxManager;
+class FaxQueue;
 
 // The services of the floors below, as the shell uses them. It keeps no state of its own.
-class cCommon {
+class Services {
 public:
     // Returns while the window is still open.
     void PrinterSetup();
@@ -23,14 +23,14 @@ public:
     QString EnumTrays(const QString& deviceName);
     void CheckMemory();
     void SetFaxHwnd(StatusBox* hwnd);
-    fFaxManager& FaxManager(StatusBox* hwnd);
+    FaxQueue& FaxManager(StatusBox* hwnd);
     void SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd);
     void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
 };
 
 namespace start_up {
 
-cCommon& GetCommon();
-void ReleaseCommon();
+Services& GetServices();
+void ReleaseServices();
 
 }  // namespace start_up

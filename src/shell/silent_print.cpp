@@ -4,7 +4,7 @@
 #include "capture/page.h"
 #include "shell/job_file.h"
 
-void fPrintSilent::DoPrint(JobFile& theFile, bool merge) {
+void SilentPrint::DoPrint(JobFile& theFile, bool merge) {
     PrintPreview1.notVisible();
     PrintPreview1.SetDictRTemplatePath({}, start_up::template_folder);
     if (merge) {

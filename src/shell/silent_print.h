@@ -5,7 +5,7 @@
 class JobFile;
 
 // The job window of silent printing: a preview control without any widget, for one document.
-class fPrintSilent {
+class SilentPrint {
 public:
     // Prints inside the call and tells the file how that went.
     void DoPrint(JobFile& theFile, bool merge);

@@ -2,24 +2,24 @@
 
 #include <QFrame>
 
-void cSplitDDC::SplitObject(QWidget* oThis) {
+void Splitter::SplitObject(QWidget* oThis) {
     SplitObject_ = oThis;
     if (auto* frame = qobject_cast<QFrame*>(oThis)) frame->setFrameShape(QFrame::NoFrame);
     if (oThis) SetPointer();
 }
 
-void cSplitDDC::Orientation(int eOrientation) {
+void Splitter::Orientation(int eOrientation) {
     Orientation_ = eOrientation;
     if (!SplitObject_) return;
     SetPointer();
     borders_ = Horizontal() ? std::array{0, 64, 0, 64} : std::array{64, 0, 64, 0};
 }
 
-void cSplitDDC::SetPointer() {
+void Splitter::SetPointer() {
     SplitObject_->setCursor(Horizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
 }
 
-void cSplitDDC::SplitterMouseDown(QWidget* hwnd, int x, int y) {
+void Splitter::SplitterMouseDown(QWidget* hwnd, int x, int y) {
     delete bar_;
     bar_ = new QWidget(hwnd);
     bar_->setObjectName("SplitterBar");
@@ -30,7 +30,7 @@ void cSplitDDC::SplitterMouseDown(QWidget* hwnd, int x, int y) {
     bar_->show();
 }
 
-void cSplitDDC::SplitterFormMouseMove(int x, int y) {
+void Splitter::SplitterFormMouseMove(int x, int y) {
     if (!bar_) return;
     const QRect limits = Limits();
     const QPoint place = Confine({x, y});
@@ -43,7 +43,7 @@ void cSplitDDC::SplitterFormMouseMove(int x, int y) {
     }
 }
 
-bool cSplitDDC::SplitterFormMouseUp(int x, int y) {
+bool Splitter::SplitterFormMouseUp(int x, int y) {
     if (!bar_) return false;
     if (SplitObject_ && SplitObject_->parentWidget()) {
         const QPoint on_screen = bar_->parentWidget()->mapToGlobal(Confine({x, y}) - QPoint(2, 2));
@@ -55,13 +55,13 @@ bool cSplitDDC::SplitterFormMouseUp(int x, int y) {
     return true;
 }
 
-QRect cSplitDDC::Limits() const {
+QRect Splitter::Limits() const {
     return bar_->parentWidget()->rect().marginsRemoved(
         {Border(kLeft), Border(kTop), Border(kRight), Border(kBottom)});
 }
 
 // Not std::clamp: in a very small owner the limits cross.
-QPoint cSplitDDC::Confine(QPoint place) const {
+QPoint Splitter::Confine(QPoint place) const {
     const QRect limits = Limits();
     return {std::max(limits.x(), std::min(place.x(), limits.x() + limits.width())),
             std::max(limits.y(), std::min(place.y(), limits.y() + limits.height()))};

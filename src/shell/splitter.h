@@ -7,15 +7,15 @@
 
 // Drags a grip: while the button is held a bar follows the pointer inside the owner window, and on
 // release the grip moves to where the bar was. All places are pixels of the owner.
-class cSplitDDC {
+class Splitter {
 public:
     enum BorderType { kLeft = 1, kTop, kRight, kBottom };
     enum { kVerticalBar = 1, kHorizontalBar = 2 };
 
-    cSplitDDC() = default;
-    cSplitDDC(const cSplitDDC&) = delete;
-    cSplitDDC& operator=(const cSplitDDC&) = delete;
-    ~cSplitDDC() { delete bar_; }
+    Splitter() = default;
+    Splitter(const Splitter&) = delete;
+    Splitter& operator=(const Splitter&) = delete;
+    ~Splitter() { delete bar_; }
 
     QWidget* SplitObject() const { return SplitObject_; }
     void SplitObject(QWidget* oThis);

@@ -71,12 +71,12 @@ int Main(const QStringList& arguments) {
     process::CatchEndSignals([] {
         messages::LeaveEveryWait();
         main_loop::Post([] {
-            MDIForm1::ExitProg(false);
+            MainWindow::ExitProg(false);
             main_loop::Quit();
         });
     });
     own_command_line = arguments.join(u' ');
-    MDIForm1::start_minimised = TakeMinimisedRequest();
+    MainWindow::start_minimised = TakeMinimisedRequest();
     start_drive = paths::ProgramFolder().left(2);
     if (acceptable::SystemTooOld()) return 1;
 
@@ -85,17 +85,17 @@ int Main(const QStringList& arguments) {
     const bool started = process::EndSignal() == 0;
     const bool lives_on = started && RunOwnCommandLine();
     ReleaseStartupMutex();
-    MDIForm1::start_minimised = false;
+    MainWindow::start_minimised = false;
     DebugTrace("Main Ends");
 
     // Asked while the command line ran: the end that it posted closes what was opened.
     if (lives_on || (started && process::EndSignal() != 0)) {
         main_loop::Run([] {
-            if (!shell_state::resident) MDIForm1::Unload();
+            if (!shell_state::resident) MainWindow::Unload();
         });
     }
-    fSocket::Destroy();
-    MDIForm1::Destroy();
+    HandOff::Destroy();
+    MainWindow::Destroy();
     DebugTrace("End of Program");
     DebugTrace("==============");
     if (const int signal = process::EndSignal()) return 128 + signal;

@@ -56,11 +56,11 @@ constexpr Message kMessages[] = {
 
 StatusPane& Show(Pane pane) {
     if (pane == Pane::Fax) {
-        fSocket::ShowFaxManager();
-        return MDIForm1::Instance().FaxPane();
+        HandOff::ShowFaxManager();
+        return MainWindow::Instance().FaxPane();
     }
-    fSocket::ShowEmailManager();
-    return MDIForm1::Instance().EmailPane();
+    HandOff::ShowEmailManager();
+    return MainWindow::Instance().EmailPane();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void OnActivated(QSystemTrayIcon::ActivationReason reason) {
 
 void start_up::AddTrayIcon() {
     if (icon) return;
-    MDIForm1& window = MDIForm1::Instance();
+    MainWindow& window = MainWindow::Instance();
     window.setWindowTitle("Karvane Print Manager Version:" + ProgramVersion());
 
     icon = new QSystemTrayIcon(window.windowIcon(), &window);

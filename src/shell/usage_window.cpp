@@ -57,7 +57,7 @@ QStringList UsageLines() {
 
 }  // namespace
 
-fOpts::fOpts() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
+UsageWindow::UsageWindow() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
     setObjectName("fOpts");
     SetFixedDialogBorder(*this);
     setWindowTitle("Print Manager Options");
@@ -80,14 +80,14 @@ fOpts::fOpts() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
 
 // Minimised, a tool window has no task bar entry to bring it back by, and some window managers
 // offer to minimise it although it asks for a close button only.
-void fOpts::changeEvent(QEvent* event) {
+void UsageWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         QTimer::singleShot(0, this, &QWidget::showNormal);
     }
 }
 
-void fOpts::Addline(const QString& Msg) {
+void UsageWindow::Addline(const QString& Msg) {
     Text1_->setPlainText(Text1_->toPlainText() + Msg + u'\n');
 }
 
@@ -97,9 +97,9 @@ void ShowUsage() {
         std::fflush(stdout);
         return;
     }
-    static QPointer<fOpts> window;
+    static QPointer<UsageWindow> window;
     if (!window) {
-        window = new fOpts;
+        window = new UsageWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
         for (const QString& line : UsageLines()) window->Addline(line);
     }

@@ -4,9 +4,9 @@
 
 class QPlainTextEdit;
 
-class fOpts : public QWidget {
+class UsageWindow : public QWidget {
 public:
-    fOpts();
+    UsageWindow();
 
     void Addline(const QString& Msg);
 

@@ -37,28 +37,28 @@ QByteArray RecordOf(const Row& row) {
     const ElementFont& font = row.values.font;
     switch (row.type) {
         case ElementType::Text:
-            return cDEText({common, font, row.values.VarText}).CopyOut();
+            return TextElement({common, font, row.values.VarText}).CopyOut();
         case ElementType::Var:
-            return cDEVar(row.values).CopyOut();
+            return VarElement(row.values).CopyOut();
         case ElementType::Barcode: {
             BarcodeRecord record;
             static_cast<VarRecord&>(record) = row.values;
-            return cDEBarcode(record).CopyOut();
+            return BarcodeElement(record).CopyOut();
         }
         case ElementType::Box:
-            return cDEBox({common, row.style}).CopyOut();
+            return BoxElement({common, row.style}).CopyOut();
         case ElementType::Stream:
-            return cDEStream({common, row.style}).CopyOut();
+            return StreamElement({common, row.style}).CopyOut();
         case ElementType::Line: {
             LineRecord record{common};
             record.rows = {
                 .streamRepeat = true, .fontName = font.fontName, .fontSize = font.fontSize};
-            return cDELine(record).CopyOut();
+            return LineElement(record).CopyOut();
         }
         case ElementType::NoPageNumber:
-            return cDENoPageNumber({common, row.style}).CopyOut();
+            return NoPageNumberMarker({common, row.style}).CopyOut();
         case ElementType::Tray:
-            return cDETray({common, row.style, row.bin, row.values.VarText}).CopyOut();
+            return TrayElement({common, row.style, row.bin, row.values.VarText}).CopyOut();
         default:
             throw RunError(RunError::kInvalidCall);
     }
@@ -88,7 +88,7 @@ QByteArray Row::Line() const {
         record.truncate(record.lastIndexOf('\0'));
     }
     record += further_fields;
-    return TagWord(type).toByteArray() + ':' + cPrintPreviewInterface::OutHexParam(record);
+    return TagWord(type).toByteArray() + ':' + PrintPreviewInterface::OutHexParam(record);
 }
 
 Row Text(Place place, const ElementFont& font, const char* text) {

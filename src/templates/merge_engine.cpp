@@ -122,7 +122,7 @@ MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
                   "the document could not be merged: " + error.description()};
     }
     if (result.ending == MergeResult::kFinished || result.ending == MergeResult::kTemplateError) {
-        fPrinterSetup::UnloadShared();
+        PrinterSetupDialog::UnloadShared();
     }
     return result;
 }

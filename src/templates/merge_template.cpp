@@ -16,8 +16,8 @@
 namespace {
 
 bool RepeatsDownTheStream(const IDesignElement& element) {
-    if (const auto* box = dynamic_cast<const cDEBox*>(&element)) return box->streamRepeat();
-    if (const auto* line = dynamic_cast<const cDELine*>(&element)) return line->streamRepeat();
+    if (const auto* box = dynamic_cast<const BoxElement*>(&element)) return box->streamRepeat();
+    if (const auto* line = dynamic_cast<const LineElement*>(&element)) return line->streamRepeat();
     return false;
 }
 
@@ -29,7 +29,7 @@ bool IsHidden(const IDesignElement& element, const QSet<QString>& blank_names) {
 }
 
 ElementPtr FrameOf(const IDesignElement& stream_area) {
-    auto box = std::make_shared<cDEBox>();
+    auto box = std::make_shared<BoxElement>();
     box->CopyIn(stream_area.CopyOut());
     return box;
 }
@@ -69,7 +69,7 @@ void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page)
 
 void MergeTemplate::MovePicturesTo(const QString& drive) {
     for (const ElementPtr& element : elements) {
-        if (auto* image = dynamic_cast<cDEImage*>(element.get())) {
+        if (auto* image = dynamic_cast<ImageElement*>(element.get())) {
             image->m_ImageFile.replace(0, 2, drive);
         }
     }

@@ -27,7 +27,7 @@ public:
     bool HasStream() const { return area || !stream.empty(); }
 
     ElementList elements;  // without the tray and the markers
-    cDETray tray;
+    TrayElement tray;
     bool has_tray = false;
     bool landscape = false;
     bool adjustable = true;

@@ -18,7 +18,7 @@ void MergedFile::Landscape() { writer_.WriteLine(kLandscapeLine); }
 
 void MergedFile::NewPage() { writer_.WriteLine("NEWPAGE:,"); }
 
-void MergedFile::ChangeBin(cDETray& tray, int bin) {
+void MergedFile::ChangeBin(TrayElement& tray, int bin) {
     tray.SetTray(bin);
     const QByteArray line = tray.WriteOutput();
     QFile file(paths::ToHost(path_));

@@ -5,7 +5,7 @@
 #include "platform/files.h"
 
 class IDesignElement;
-class cDETray;
+class TrayElement;
 
 // The temporary capture file that holds the pages of a merge. Every member may throw RunError.
 class MergedFile {
@@ -25,7 +25,7 @@ public:
 
     // For a closed file that starts with this element's line. The bin is a field of fixed width, so
     // the line keeps its length.
-    void ChangeBin(cDETray& tray, int bin);
+    void ChangeBin(TrayElement& tray, int bin);
 
 private:
     QString path_;

@@ -16,12 +16,12 @@ constexpr float kLowestTitleTop = 999;
 // Far more than any sheet holds; only a damaged template gets here.
 constexpr int kMostRules = 2000;
 
-cDELine* AsRule(IDesignElement& element) {
-    auto* line = dynamic_cast<cDELine*>(&element);
+LineElement* AsRule(IDesignElement& element) {
+    auto* line = dynamic_cast<LineElement*>(&element);
     return line && line->streamRepeat() ? line : nullptr;
 }
 
-float RowPitch(const cDELine& rule) {
+float RowPitch(const LineElement& rule) {
     Printer& printer = CurrentPrinter();
     const Surface::Saved saved(printer);
     printer.SetFont(rule.record().rows.ToFont());
@@ -72,7 +72,7 @@ void StreamLayout::PrepareTitles() {
 void StreamLayout::StartPage() {
     CountPage();
     WriteStatics([this](IDesignElement& element) {
-        if (cDELine* rule = AsRule(element)) {
+        if (LineElement* rule = AsRule(element)) {
             WriteRules(*rule);
         } else if (IsOnThisPage(element)) {
             out_.Write(element);
@@ -84,7 +84,7 @@ void StreamLayout::StartPage() {
     titled_line_ = 0;
 }
 
-void StreamLayout::WriteRules(cDELine& line) {
+void StreamLayout::WriteRules(LineElement& line) {
     if (row_pitch_ == 0) row_pitch_ = RowPitch(line);
     line.SetLocked(false);
     float y = top_ + row_pitch_;

@@ -4,7 +4,7 @@
 
 #include "templates/layout.h"
 
-class cDELine;
+class LineElement;
 
 // Lays records out row by row down the stream area, under the title of their stream line.
 class StreamLayout : public Layout {
@@ -22,7 +22,7 @@ private:
 
     void PrepareTitles();
     void StartPage();
-    void WriteRules(cDELine& line);
+    void WriteRules(LineElement& line);
     void EndLastPage();
     bool BreakPageFor(float from, float need);
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Relative paths of the running job must not follow the user around the dialog.
-QString RunDialog(cCommonDialog& dialog, void (cCommonDialog::*show)(QWidget*), QWidget* owner) {
+QString RunDialog(CommonDialog& dialog, void (CommonDialog::*show)(QWidget*), QWidget* owner) {
     const QString working_folder = paths::CurrentFolder();
     try {
         (dialog.*show)(owner);
@@ -29,22 +29,22 @@ QByteArray TemplateText(const QByteArrayList& element_lines, bool landscape) {
 }
 
 QString AskForTemplate(const QString& title, const QString& folder, QWidget* owner) {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.flags = OFN_FILEMUSTEXIST;
     dialog.DialogTitle = title;
     dialog.InitDir = folder;
     dialog.Filter = "Report Template Files (*.rpt,*.lbl)|*.rpt;*.lbl";
-    return RunDialog(dialog, &cCommonDialog::ShowOpen, owner);
+    return RunDialog(dialog, &CommonDialog::ShowOpen, owner);
 }
 
 QString AskForSaveName(const QString& name, const QString& folder, QWidget* owner) {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.flags = OFN_NOCHANGEDIR;
     dialog.DialogTitle = "Save this report template as.";
     dialog.InitDir = folder;
     dialog.filename = name;
     dialog.Filter = "Report Template Files (*.rpt)|*.rpt|Label Template Files (*.lbl)|*.lbl|";
-    const QString chosen = RunDialog(dialog, &cCommonDialog::ShowSave, owner);
+    const QString chosen = RunDialog(dialog, &CommonDialog::ShowSave, owner);
     return chosen.isEmpty() ? chosen : WithTemplateExtension(chosen);
 }
 

@@ -15,29 +15,29 @@ constexpr int kJpegQuality = 75;
 
 }  // namespace
 
-bool cDIBSection::CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib) {
+bool Bitmap::CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib) {
     hDib = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
     hDib.fill(Qt::black);
     return !hDib.isNull();
 }
 
-bool cDIBSection::Create(int lWidth, int lHeight, int lChannels) {
+bool Bitmap::Create(int lWidth, int lHeight, int lChannels) {
     CleanUp();
     return CreateDIB(lWidth, lHeight, lChannels, image_);
 }
 
-void cDIBSection::CleanUp() {
+void Bitmap::CleanUp() {
     painter_.reset();
     image_ = {};
 }
 
-QPainter* cDIBSection::hDC() {
+QPainter* Bitmap::hDC() {
     if (image_.isNull()) return nullptr;
     if (!painter_) painter_.emplace(&image_).setTransform({1, 0, 0, -1, 0, qreal(dib_height())});
     return &*painter_;
 }
 
-bool cDIBSection::Load(const QString& Name) {
+bool Bitmap::Load(const QString& Name) {
     CleanUp();
     if (paths::IsFile(Name)) {
         QImageReader reader(paths::ToHost(Name));
@@ -53,9 +53,9 @@ bool cDIBSection::Load(const QString& Name) {
     return !image_.isNull();
 }
 
-void cDIBSection::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int lDestWidth,
-                               int lDestHeight, int lSrcLeft, int lSrcTop,
-                               QPainter::CompositionMode eRop) const {
+void Bitmap::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int lDestWidth,
+                          int lDestHeight, int lSrcLeft, int lSrcTop,
+                          QPainter::CompositionMode eRop) const {
     // To Qt an empty area means all of the picture.
     if (lDestWidth == 0 || lDestHeight == 0) return;
     lhDC.save();
@@ -66,7 +66,7 @@ void cDIBSection::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int 
     lhDC.restore();
 }
 
-bool bitmap_files::SaveJPG(const cDIBSection& dib, const QString& filename) {
+bool bitmap_files::SaveJPG(const Bitmap& dib, const QString& filename) {
     QBuffer encoded;
     QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(kJpegQuality);

@@ -8,7 +8,7 @@
 
 // A bitmap of 3 or 4 channels whose rows can be reached directly: bottom row first, blue, green,
 // red (and a fourth byte), each row padded to a multiple of 4 bytes.
-class cDIBSection {
+class Bitmap {
 public:
     // A black bitmap in `hDib`, which is not the object's own. Any number of channels but 3
     // means 4.
@@ -50,7 +50,7 @@ constexpr int DibPadBytes(int width, int channels) { return -(width * channels) 
 namespace bitmap_files {
 
 // Quality 75. Says so in a message box when it cannot, and then leaves no partial file.
-bool SaveJPG(const cDIBSection& dib, const QString& filename);
+bool SaveJPG(const Bitmap& dib, const QString& filename);
 void ShowIJLError(const QString& text, int code);
 
 }  // namespace bitmap_files

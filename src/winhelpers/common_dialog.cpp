@@ -21,21 +21,21 @@ bool FlagIsSet(int value, int mask) { return (value & mask) == mask; }
 
 }  // namespace
 
-cCommonDialog::cCommonDialog() = default;
-cCommonDialog::~cCommonDialog() = default;
+CommonDialog::CommonDialog() = default;
+CommonDialog::~CommonDialog() = default;
 
-int cCommonDialog::fontSize() const { return ClampToLong(Font.size); }
+int CommonDialog::fontSize() const { return ClampToLong(Font.size); }
 
-void cCommonDialog::SetFontName(const QString& name) {
+void CommonDialog::SetFontName(const QString& name) {
     if (!name.isEmpty()) Font.name = name;
 }
 
-void cCommonDialog::SetFontSize(int points) {
+void CommonDialog::SetFontSize(int points) {
     if (points > 0 && points <= kLargestFontSize) Font.size = points;
 }
 
 template <typename Request>
-Request cCommonDialog::NewRequest() {
+Request CommonDialog::NewRequest() {
     Request request;
     request.Owner = hwnd;
     request.DlgTitle = DialogTitle;
@@ -45,18 +45,18 @@ Request cCommonDialog::NewRequest() {
     return request;
 }
 
-void cCommonDialog::ShowOpen(QWidget* hWnd) {
+void CommonDialog::ShowOpen(QWidget* hWnd) {
     hwnd = hWnd;
     if (FilterIndex == 0) FilterIndex = 1;
-    ShowFileDialog(&GCommonDialog::DlgGetOpenFileName2);
+    ShowFileDialog(&DialogCalls::DlgGetOpenFileName2);
 }
 
-void cCommonDialog::ShowSave(QWidget* hWnd) {
+void CommonDialog::ShowSave(QWidget* hWnd) {
     hwnd = hWnd;
-    ShowFileDialog(&GCommonDialog::DlgGetSaveFileName2);
+    ShowFileDialog(&DialogCalls::DlgGetSaveFileName2);
 }
 
-void cCommonDialog::ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&, QLibrary*, int)) {
+void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibrary*, int)) {
     auto request = NewRequest<FileRequest>();
     request.Filename = filename;
     request.FileTitle = FileTitle;
@@ -79,7 +79,7 @@ void cCommonDialog::ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&, QLi
     if (!confirmed) RaiseDialogError();
 }
 
-void cCommonDialog::ShowColor(QWidget* hWnd) {
+void CommonDialog::ShowColor(QWidget* hWnd) {
     hwnd = hWnd;
     auto request = NewRequest<ColorRequest>();
     request.Color = TranslateColor(Color);
@@ -92,7 +92,7 @@ void cCommonDialog::ShowColor(QWidget* hWnd) {
     }
 }
 
-void cCommonDialog::ShowFont(QWidget* hWnd) {
+void CommonDialog::ShowFont(QWidget* hWnd) {
     hwnd = hWnd;
     auto request = NewRequest<FontRequest>();
     request.CurFont = Font;
@@ -107,7 +107,7 @@ void cCommonDialog::ShowFont(QWidget* hWnd) {
     if (!confirmed) RaiseDialogError();
 }
 
-void cCommonDialog::ShowPrinter() {
+void CommonDialog::ShowPrinter() {
     auto request = NewRequest<PrintRequest>();
     request.DisablePageNumbers = !FlagIsSet(flags, PD_PAGENUMS);
     request.FromPage = FromPage;
@@ -125,14 +125,14 @@ void cCommonDialog::ShowPrinter() {
     Copies = request.Copies;
 }
 
-void cCommonDialog::RaiseDialogError() const {
+void CommonDialog::RaiseDialogError() const {
     if (mCommonDialog.APIReturn() != 0) {
         throw RunError(mCommonDialog.ExtendedError() | kDialogFailed, {}, DialogSource());
     }
     if (CancelError) throw RunError(kCancelled, "User selected cancel.", DialogSource());
 }
 
-void cCommonDialog::ShowHelp() {
+void CommonDialog::ShowHelp() {
     if (HelpCommand == HELP_MULTIKEY || HelpCommand == HELP_SETWINPOS) {
         throw RunError(kInvalidHelpCommand, "Invalid WinHelp Command Passed to ShowHelp function.",
                        QCoreApplication::applicationName());
@@ -155,11 +155,11 @@ void cCommonDialog::ShowHelp() {
     }
 }
 
-void cCommonDialog::SetHelpPosition(int x, int y, int dx, int dy, Qt::WindowState eWindowType) {
+void CommonDialog::SetHelpPosition(int x, int y, int dx, int dy, Qt::WindowState eWindowType) {
     help::SetPosition({x, y, dx, dy}, eWindowType);
 }
 
-void cCommonDialog::ParseMultiFileName(QString& sDir, QStringList& sFiles, int& iFileCount) const {
+void CommonDialog::ParseMultiFileName(QString& sDir, QStringList& sFiles, int& iFileCount) const {
     const qsizetype list_end = filename.indexOf(QString(2, QChar::Null));
     if (list_end < 0) {
         const qsizetype split = filename.lastIndexOf(u'\\');
@@ -174,7 +174,7 @@ void cCommonDialog::ParseMultiFileName(QString& sDir, QStringList& sFiles, int& 
     iFileCount += static_cast<int>(pieces.size());
 }
 
-void cCommonDialog::CentreDialog(QWidget* hDlg, const QWidget* oCentreTo) {
+void CommonDialog::CentreDialog(QWidget* hDlg, const QWidget* oCentreTo) {
     QWidget* dialog = hDlg->window();
     const QRect area = oCentreTo ? QRect(oCentreTo->mapToGlobal(QPoint()), oCentreTo->size())
                                  : dialog->screen()->availableGeometry();
@@ -183,27 +183,27 @@ void cCommonDialog::CentreDialog(QWidget* hDlg, const QWidget* oCentreTo) {
     dialog->move(area.left() + spare.width() / 2, area.top() + spare.height() / 2);
 }
 
-QRect cCommonDialog::GetDialogSize(const QWidget* hDlg) { return hDlg->window()->frameGeometry(); }
+QRect CommonDialog::GetDialogSize(const QWidget* hDlg) { return hDlg->window()->frameGeometry(); }
 
-void cCommonDialog::cdLoadLibrary(const QString& DllName) {
+void CommonDialog::cdLoadLibrary(const QString& DllName) {
     const bool bare = paths::FileName(DllName) == DllName;
     library_ = std::make_unique<QLibrary>(bare ? DllName : paths::ToHost(DllName));
     if (!library_->load()) library_.reset();
 }
 
-void cCommonDialog::cdFreeLibrary() {
+void CommonDialog::cdFreeLibrary() {
     if (library_) library_->unload();
     library_.reset();
 }
 
-void cCommonDialog::InitDialog(QWidget* hDlg) { emit OnInitDialog(hDlg); }
-void cCommonDialog::FileChange(QWidget* hDlg) { emit OnFileChange(hDlg); }
-void cCommonDialog::FolderChange(QWidget* hDlg) { emit OnFolderChange(hDlg); }
-void cCommonDialog::TypeChange(QWidget* hDlg) { emit OnTypeChange(hDlg); }
-void cCommonDialog::DialogClose() { emit OnDialogClose(); }
-void cCommonDialog::WMCommand(QWidget* hDlg, QWidget* button) { emit OnWMCommand(hDlg, button); }
+void CommonDialog::InitDialog(QWidget* hDlg) { emit OnInitDialog(hDlg); }
+void CommonDialog::FileChange(QWidget* hDlg) { emit OnFileChange(hDlg); }
+void CommonDialog::FolderChange(QWidget* hDlg) { emit OnFolderChange(hDlg); }
+void CommonDialog::TypeChange(QWidget* hDlg) { emit OnTypeChange(hDlg); }
+void CommonDialog::DialogClose() { emit OnDialogClose(); }
+void CommonDialog::WMCommand(QWidget* hDlg, QWidget* button) { emit OnWMCommand(hDlg, button); }
 
-bool cCommonDialog::ConfirmOK() {
+bool CommonDialog::ConfirmOK() {
     bool cancel = false;
     emit OnConfirmOK(cancel);
     return !cancel;

@@ -12,7 +12,7 @@ class QLibrary;
 
 // The one way to the open, save, colour, font and printer dialogs and to the help: set the
 // properties, call a Show member, read the results from the same properties.
-class cCommonDialog : public QObject, public DialogEventSink {
+class CommonDialog : public QObject, public DialogEventSink {
     Q_OBJECT
 
 public:
@@ -21,11 +21,11 @@ public:
     static constexpr int kDialogFailed = 13450;  // with the extended error's bits added
     static constexpr int kInvalidHelpCommand = 13705;
 
-    cCommonDialog();
-    ~cCommonDialog() override;
+    CommonDialog();
+    ~CommonDialog() override;
 
     // Holds the chosen printer's settings after ShowPrinter.
-    GCommonDialog mCommonDialog;
+    DialogCalls mCommonDialog;
 
     bool CancelError = false;
     QString DialogTitle;
@@ -119,7 +119,7 @@ signals:
 private:
     template <typename Request>
     Request NewRequest();
-    void ShowFileDialog(bool (GCommonDialog::*show)(FileRequest&, QLibrary*, int));
+    void ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibrary*, int));
     void RaiseDialogError() const;
 
     std::unique_ptr<QLibrary> library_;

@@ -62,19 +62,19 @@ QMarginsF Rounded(const QMarginsF& margins) {
 
 }  // namespace
 
-bool GCommonDialog::Record(bool confirmed) {
+bool DialogCalls::Record(bool confirmed) {
     api_return_ = confirmed ? 1 : 0;
     extended_error_ = 0;
     return confirmed;
 }
 
-bool GCommonDialog::Fail(int extended_error) {
+bool DialogCalls::Fail(int extended_error) {
     api_return_ = -1;
     extended_error_ = extended_error;
     return false;
 }
 
-bool GCommonDialog::Run(QDialog& dialog, const DialogRequest& request) {
+bool DialogCalls::Run(QDialog& dialog, const DialogRequest& request) {
     if (!request.DlgTitle.isEmpty()) dialog.setWindowTitle(request.DlgTitle);
     if (request.Owner) {
         // A job may close the owner meanwhile, which must not delete a dialog on the stack.
@@ -87,7 +87,7 @@ bool GCommonDialog::Run(QDialog& dialog, const DialogRequest& request) {
                                : messages::RunDialog(dialog));
 }
 
-bool GCommonDialog::RunHooked(QDialog& dialog, DialogEventSink* sink) {
+bool DialogCalls::RunHooked(QDialog& dialog, DialogEventSink* sink) {
     using namespace dialog_hook;
     const QScopedValueRollback stored(stored_event_sink_, sink);
     SetHookTarget(this);
@@ -103,26 +103,24 @@ bool GCommonDialog::RunHooked(QDialog& dialog, DialogEventSink* sink) {
     return confirmed;
 }
 
-bool GCommonDialog::DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance,
-                                        int TemplateName) {
+bool DialogCalls::DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
     return ChooseFile(request, false, hInstance, TemplateName);
 }
 
-bool GCommonDialog::DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance,
-                                        int TemplateName) {
+bool DialogCalls::DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
     return ChooseFile(request, true, hInstance, TemplateName);
 }
 
-bool GCommonDialog::DlgGetOpenFileName(FileRequest& request) {
+bool DialogCalls::DlgGetOpenFileName(FileRequest& request) {
     return DlgGetOpenFileName2(request, nullptr, 0);
 }
 
-bool GCommonDialog::DlgGetSaveFileName(FileRequest& request) {
+bool DialogCalls::DlgGetSaveFileName(FileRequest& request) {
     return DlgGetSaveFileName2(request, nullptr, 0);
 }
 
-bool GCommonDialog::ChooseFile(FileRequest& request, bool saving, QLibrary* module,
-                               int panel_number) {
+bool DialogCalls::ChooseFile(FileRequest& request, bool saving, QLibrary* module,
+                             int panel_number) {
     FileChooser chooser(request, saving);
     const bool templated = module && request.flags & OFN_ENABLETEMPLATE;
     QWidget* panel = templated ? MakePanel(*module, panel_number) : nullptr;
@@ -139,12 +137,12 @@ bool GCommonDialog::ChooseFile(FileRequest& request, bool saving, QLibrary* modu
     return true;
 }
 
-QString GCommonDialog::DlgGetFileTitle(const QString& sFile) {
+QString DialogCalls::DlgGetFileTitle(const QString& sFile) {
     static const QRegularExpression folder(R"(^.*[\\/:])"), wildcard(R"([*?\[\]])");
     return sFile.contains(wildcard) ? QString() : QString(sFile).remove(folder);
 }
 
-GCommonDialog::Palette& GCommonDialog::CustomColors() {
+DialogCalls::Palette& DialogCalls::CustomColors() {
     if (!custom_colors_) {
         int index = 0;
         for (Colour& colour : custom_colors_.emplace()) colour = SystemColour(index++);
@@ -152,15 +150,15 @@ GCommonDialog::Palette& GCommonDialog::CustomColors() {
     return *custom_colors_;
 }
 
-Colour GCommonDialog::CustomColor(int index) {
+Colour DialogCalls::CustomColor(int index) {
     return index >= 0 && index < std::ssize(CustomColors()) ? CustomColors()[index] : -1;
 }
 
-void GCommonDialog::SetCustomColor(int index, Colour colour) {
+void DialogCalls::SetCustomColor(int index, Colour colour) {
     if (index >= 0 && index < std::ssize(CustomColors())) CustomColors()[index] = colour;
 }
 
-bool GCommonDialog::DlgChooseColor(ColorRequest& request) {
+bool DialogCalls::DlgChooseColor(ColorRequest& request) {
     Palette& custom = CustomColors();
     for (int i = 0; i < std::ssize(custom); ++i) {
         QColorDialog::setCustomColor(i, ToQColor(custom[i]));
@@ -174,7 +172,7 @@ bool GCommonDialog::DlgChooseColor(ColorRequest& request) {
     return confirmed;
 }
 
-bool GCommonDialog::DlgChooseFont(FontRequest& request) {
+bool DialogCalls::DlgChooseFont(FontRequest& request) {
     request.flags = FontFlags(request);
     if (request.MaxSize != 0 && request.MaxSize < request.MinSize) return Fail(kMaxLessThanMin);
     FontChooser chooser(request);
@@ -184,7 +182,7 @@ bool GCommonDialog::DlgChooseFont(FontRequest& request) {
     return true;
 }
 
-bool GCommonDialog::DlgPrintDlg(PrintRequest& request) {
+bool DialogCalls::DlgPrintDlg(PrintRequest& request) {
     const int flags = PrintFlags(request);
     if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return Record(false);
 
@@ -210,7 +208,7 @@ bool GCommonDialog::DlgPrintDlg(PrintRequest& request) {
     return true;
 }
 
-bool GCommonDialog::DlgPageSetupDlg2(PageSetupRequest& request) {
+bool DialogCalls::DlgPageSetupDlg2(PageSetupRequest& request) {
     if (!PrinterChooser::HavePrinters(true)) return Record(false);
 
     PrinterChooser chooser(request.Owner, DefaultPrinter());
@@ -226,14 +224,14 @@ bool GCommonDialog::DlgPageSetupDlg2(PageSetupRequest& request) {
     return true;
 }
 
-bool GCommonDialog::DlgPageSetupDlg(PageSetupRequest& request) {
+bool DialogCalls::DlgPageSetupDlg(PageSetupRequest& request) {
     if (!DlgPageSetupDlg2(request)) return false;
     request.Margins = Rounded(request.Margins);
     request.MinMargins = Rounded(request.MinMargins);
     return true;
 }
 
-void GCommonDialog::Keep(const PrinterSelection& selection) {
+void DialogCalls::Keep(const PrinterSelection& selection) {
     const PrintSettings& settings = stored_dev_mode_ = selection.settings;
     m_PrinterDeviceName = selection.device->DeviceName();
     m_PrinterPaperSize = static_cast<std::int16_t>(settings.form.code);

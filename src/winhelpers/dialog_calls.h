@@ -104,9 +104,9 @@ struct PageSetupRequest : DialogRequest {
     int PrintQuality = 0;
 };
 
-// The call layer under cCommonDialog. Each function shows one modal dialog, writes the results into
+// The call layer under CommonDialog. Each function shows one modal dialog, writes the results into
 // its request and is true when the user confirmed. Paths have Windows form.
-class GCommonDialog {
+class DialogCalls {
 public:
     // What the last confirmed printer or page setup dialog chose.
     QString m_PrinterDeviceName;

@@ -4,22 +4,22 @@
 
 namespace {
 
-GCommonDialog* HookTarget = nullptr;
+DialogCalls* HookTarget = nullptr;
 
 }  // namespace
 
-void dialog_hook::SetHookTarget(GCommonDialog* obj) { HookTarget = obj; }
+void dialog_hook::SetHookTarget(DialogCalls* obj) { HookTarget = obj; }
 
-GCommonDialog* dialog_hook::GetHookTarget() { return HookTarget; }
+DialogCalls* dialog_hook::GetHookTarget() { return HookTarget; }
 
 void dialog_hook::ClearHookTarget() { HookTarget = nullptr; }
 
 int dialog_hook::HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button) {
-    GCommonDialog* target = GetHookTarget();
+    DialogCalls* target = GetHookTarget();
     return target ? target->DialogHook(hDlg, msg, button) : 0;
 }
 
-int GCommonDialog::DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button) {
+int DialogCalls::DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button) {
     DialogEventSink* sink = stored_event_sink_;
     if (!sink) return 0;
     using enum DialogMessage;

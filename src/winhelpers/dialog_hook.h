@@ -1,6 +1,6 @@
 #pragma once
 
-class GCommonDialog;
+class DialogCalls;
 class QWidget;
 
 // What a hooked dialog tells its hook procedure.
@@ -14,11 +14,11 @@ enum class DialogMessage {
     kDestroy,
 };
 
-// Hands the messages of the one hooked dialog that is open to the GCommonDialog that opened it.
+// Hands the messages of the one hooked dialog that is open to the DialogCalls that opened it.
 namespace dialog_hook {
 
-void SetHookTarget(GCommonDialog* obj);
-GCommonDialog* GetHookTarget();
+void SetHookTarget(DialogCalls* obj);
+DialogCalls* GetHookTarget();
 void ClearHookTarget();
 
 // 0 when there is no target. One procedure serves every kind of dialog.

@@ -81,7 +81,7 @@ void FileChooser::AddBelow(QWidget* widget) {
 // The folder of the proposed name wins over the initial folder.
 void FileChooser::GoToStart() {
     const QString proposed = request_.Filename.section(QChar::Null, 0, 0);
-    const QString name = GCommonDialog::DlgGetFileTitle(proposed);
+    const QString name = DialogCalls::DlgGetFileTitle(proposed);
     for (const QString& folder :
          {proposed.chopped(name.size()), request_.InitDir, paths::CurrentFolder()}) {
         if (folder.isEmpty() || !paths::IsFolder(folder)) continue;

@@ -43,7 +43,7 @@ bool GetConnectedState(int& flags, QString& name) {
 }
 
 bool InternetConnectionReport(QString& report) {
-    if (cOperatingSystem().Windows95()) {
+    if (OperatingSystem().Windows95()) {
         report = "Unknown";
         return false;
     }

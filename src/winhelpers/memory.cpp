@@ -16,17 +16,17 @@ double memory_info::FreePhysicalMemoryMB() {
 
 double memory_info::BytesToMB(double bytes) { return std::round(bytes / 1024 / 1024 * 100) / 100; }
 
-void cMemory::SetHandle(std::unique_ptr<Block> block) {
+void MemoryBlock::SetHandle(std::unique_ptr<Block> block) {
     UnlockMemory();
     block_ = std::move(block);
 }
 
-std::byte* cMemory::Pointer() {
+std::byte* MemoryBlock::Pointer() {
     LockMemory();
     return pointer_;
 }
 
-bool cMemory::AllocateMemory(int lSize) {
+bool MemoryBlock::AllocateMemory(int lSize) {
     FreeMemory();
     if (lSize < 0) return false;
     try {
@@ -37,13 +37,13 @@ bool cMemory::AllocateMemory(int lSize) {
     }
 }
 
-bool cMemory::LockMemory() {
+bool MemoryBlock::LockMemory() {
     if (!block_ || pointer_) return false;
     pointer_ = block_->data();
     return pointer_ != nullptr;
 }
 
-std::unique_ptr<cMemory::Block> cMemory::ReleaseDontFreeMemory() {
+std::unique_ptr<MemoryBlock::Block> MemoryBlock::ReleaseDontFreeMemory() {
     UnlockMemory();
     return std::move(block_);
 }

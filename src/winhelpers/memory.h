@@ -16,7 +16,7 @@ inline void ReleaseMemory(double, double) {}
 }  // namespace memory_info
 
 // Owns one zero-filled block, whose address is known while it is locked.
-class cMemory {
+class MemoryBlock {
 public:
     using Block = std::vector<std::byte>;
 

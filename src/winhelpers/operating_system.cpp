@@ -50,15 +50,15 @@ QStringList Modules(const QString& id) {
 
 }  // namespace
 
-cOperatingSystem::cOperatingSystem()
+OperatingSystem::OperatingSystem()
     : OSName(OSClass() == kOSClassNT              ? "Windows NT"
              : qgetenv("KARVANE_WINDOWS") == "95" ? "Windows 95"
                                                   : "Windows 98") {}
 
-QString cOperatingSystem::GetSystemPath() { return GetWindowsPath() + "\\system"; }
-QString cOperatingSystem::GetWindowsPath() { return "C:\\windows"; }
+QString OperatingSystem::GetSystemPath() { return GetWindowsPath() + "\\system"; }
+QString OperatingSystem::GetWindowsPath() { return "C:\\windows"; }
 
-void cOperatingSystem::GetTaskList() {
+void OperatingSystem::GetTaskList() {
     ProcessTable.clear();
     QStringList ids = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs);
     if (ids.isEmpty()) messages::Show("Failed to get process list.", messages::Icon::Critical);
@@ -66,13 +66,13 @@ void cOperatingSystem::GetTaskList() {
     for (const QString& id : ids) WindowsNT() ? AddProcessEntry(id) : AddSnapshotEntry(id);
 }
 
-void cOperatingSystem::AddSnapshotEntry(const QString& id) {
+void OperatingSystem::AddSnapshotEntry(const QString& id) {
     const QString path = Executable(id);
     ProcessTable.push_back({id, path.mid(path.indexOf(u'\\') + 1), "???", path,
                             QString::number(StatusNumber(id, "Threads:"))});
 }
 
-void cOperatingSystem::AddProcessEntry(const QString& id) {
+void OperatingSystem::AddProcessEntry(const QString& id) {
     QStringList modules = Modules(id);
     if (modules.isEmpty()) return ProcessTable.push_back({id});
 
@@ -86,14 +86,14 @@ void cOperatingSystem::AddProcessEntry(const QString& id) {
     }
 }
 
-QString cOperatingSystem::GetProcessDetail(int num, int col) const {
+QString OperatingSystem::GetProcessDetail(int num, int col) const {
     if (num < 0 || num >= GetMaxProcesses() || col < kId || col > kCount) {
         throw RunError(RunError::kSubscriptOutOfRange);
     }
     return ProcessTable[num][col];
 }
 
-bool cOperatingSystem::Search(const QString& processname) const {
+bool OperatingSystem::Search(const QString& processname) const {
     return std::ranges::any_of(ProcessTable, [&](const Row& row) {
         return row[kName].compare(processname, Qt::CaseInsensitive) == 0;
     });

@@ -6,11 +6,11 @@
 #include <QString>
 
 // The system's name, its folders and its running processes.
-class cOperatingSystem {
+class OperatingSystem {
 public:
     enum Column { kId, kName, kMemory, kExecutable, kCount };
 
-    cOperatingSystem();
+    OperatingSystem();
 
     bool Windows95() const { return OSName == u"Windows 95"; }
     bool Windows98() const { return OSName == u"Windows 98"; }

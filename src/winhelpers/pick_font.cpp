@@ -4,7 +4,7 @@
 #include "winhelpers/common_dialog.h"
 
 bool pick_font::PickFont(Font& font, Colour& colour, QWidget* owner) {
-    cCommonDialog dialog;
+    CommonDialog dialog;
     dialog.CancelError = true;
     dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
     try {

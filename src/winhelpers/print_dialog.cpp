@@ -6,13 +6,13 @@
 #include "platform/printer.h"
 #include "winhelpers/printer_chooser.h"
 
-void cPrintDialog::Set(Slot slot, int page) {
+void PrintDialog::Set(Slot slot, int page) {
     page = std::max(page, 0);
     for (int i = kMin; i <= slot; ++i) pages_[i] = std::min(pages_[i], page);
     for (int i = slot; i <= kMax; ++i) pages_[i] = std::max(pages_[i], page);
 }
 
-bool cPrintDialog::ShowPrinter() {
+bool PrintDialog::ShowPrinter() {
     if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return false;
 
     Printer& printer = CurrentPrinter();

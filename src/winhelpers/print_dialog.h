@@ -1,7 +1,7 @@
 #pragma once
 
 // The print dialog for the current printer, to which it applies the user's choice.
-class cPrintDialog {
+class PrintDialog {
 public:
     int flags = 0;  // PD_ bits, before and after
 

@@ -5,7 +5,7 @@
 #include "support/installation.h"
 
 using namespace Qt::StringLiterals;
-using Codec = cPrintPreviewInterface;
+using Codec = PrintPreviewInterface;
 
 TEST(Codec, EveryByteSurvivesALine) {
     QByteArray all;

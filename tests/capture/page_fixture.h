@@ -36,7 +36,7 @@ public:
     void EndDoc() override { calls << "end"; }
 
     Page page{*this};
-    cPrintPreviewInterface capture;
+    PrintPreviewInterface capture;
     std::vector<QImage> screen_pages;
     QStringList calls;
 };

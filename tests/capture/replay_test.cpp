@@ -159,7 +159,7 @@ TEST_F(Replay, ARecordingPlaysBackWhatWasDrawnAndGoesWithItsRecorder) {
     SetLandscape(false);
     QString path;
     {
-        cPrintPreviewInterface recorder;
+        PrintPreviewInterface recorder;
         recorder.SetPreviewControl(page);
         recorder.PrintText("not recorded");
         recorder.StartDoc();

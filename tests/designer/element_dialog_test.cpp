@@ -27,7 +27,7 @@ protected:
     // Takes the dialog's variables when it was confirmed.
     bool Edit(EditorMode mode, const Act& act, const QString& caption = {}) {
         const DialogUser user(act);
-        fDEDialog dialog(properties);
+        ElementDialog dialog(properties);
         dialog.Bind(mode, caption);
         if (dialog.Selected()) properties = dialog;
         return dialog.Selected();

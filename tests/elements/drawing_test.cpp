@@ -49,15 +49,15 @@ protected:
 TEST_F(Drawing, FiguresLandOnTheSamePlaceOnScreenAndPaper) {
     auto box = At<BoxRecord>(10, 10, 40, 20);
     box.style.fillColor = RGB(0, 0, 255);
-    OnBoth(cDEBox(box));
+    OnBoth(BoxElement(box));
     box.MouseLeft = 30;
     box.style.fillStyle = FillStyle::Transparent;
-    OnBoth(cDEBox(box));
-    OnBoth(cDELine(At<LineRecord>(60, 50, -40, 20)));
-    OnBoth(cDECircle(At<ShapeRecord>(40, 110, 15, 3)));
-    OnBoth(cDEStream(At<StreamRecord>(10, 140, 100, 30)));
+    OnBoth(BoxElement(box));
+    OnBoth(LineElement(At<LineRecord>(60, 50, -40, 20)));
+    OnBoth(CircleElement(At<ShapeRecord>(40, 110, 15, 3)));
+    OnBoth(StreamElement(At<StreamRecord>(10, 140, 100, 30)));
     WriteLogo("C:\\logo.bmp");
-    cDEImage image(At<CommonRecord>(20, 200, 1, 1));
+    ImageElement image(At<CommonRecord>(20, 200, 1, 1));
     image.m_ImageFile = "C:\\LOGO.BMP";
     OnBoth(std::move(image));
 
@@ -75,14 +75,14 @@ TEST_F(Drawing, FiguresLandOnTheSamePlaceOnScreenAndPaper) {
 TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
     auto text = At<TextRecord>(10, 20);
     text.text = "One\r\nTwo\r\nThree";
-    OnBoth(cDEText(text));
+    OnBoth(TextElement(text));
     auto variable = At<VarRecord>(60, 20);
     variable.VarText = "Name\r\n  \r\nTown";
-    OnBoth(cDEVar(variable));
+    OnBoth(VarElement(variable));
     variable.MouseLeft = 110;
     variable.VarText = "Make\r\n  \r\nModel";
     variable.ignoreWhitespace = 1;
-    OnBoth(cDEVar(variable));
+    OnBoth(VarElement(variable));
 
     const Pdf pdf = Printed();
     EXPECT_NEAR(pdf.Find("Three").left(), 15, 0.1);
@@ -96,7 +96,7 @@ TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
 TEST_F(Drawing, PageNumberComesFromThePrinterOnPaperAndFromTheMergeOnScreen) {
     auto record = At<VarRecord>(10, 20);
     record.VarText = "PageNumber";
-    cDEVar number(record);
+    VarElement number(record);
     ASSERT_TRUE(number.SetPageNumber(123));
     OnScreen(number);
     EXPECT_FLOAT_EQ(number.MouseWidth(), page.TextWidth(u"123"));
@@ -110,7 +110,7 @@ TEST_F(Drawing, PageNumberComesFromThePrinterOnPaperAndFromTheMergeOnScreen) {
 TEST_F(Drawing, FilledBarcodeScans) {
     auto record = At<BarcodeRecord>(20, 20);
     record.VarText = "SERIAL";
-    cDEBarcode barcode(record);
+    BarcodeElement barcode(record);
     barcode.DoReplace(u"SERIAL~AB-12345");
     barcode.Render(CurrentPrinter(), loader, 1, false);
     EXPECT_THAT(Printed().Barcodes(), testing::ElementsAre("AB-12345"));
@@ -194,7 +194,7 @@ TEST_F(Drawing, BoxCanBeAWholeNumberOfRowsHigh) {
     auto record = At<BoxRecord>(10, 10, 40, 99);
     record.rows = {
         .heightMultiple = true, .heightMultipleText = "2.6", .fontName = "Arial", .fontSize = 20};
-    cDEBox box(record);
+    BoxElement box(record);
     OnScreen(box);
     EXPECT_NEAR(box.MouseHeight(), 6 * page.TextHeight(u"Z"), 0.05);
 }

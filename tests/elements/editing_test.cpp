@@ -49,8 +49,8 @@ TEST_F(Editing, EveryPropertyTravelsThroughTheDialogBothWays) {
         twin->SetLocked(true);
         twin->SetDiffX(1);
         twin->SetDiffY(2);
-        if (auto* variable = dynamic_cast<cDEVar*>(twin.get())) variable->SetPageNumber(7);
-        if (auto* barcode = dynamic_cast<cDEBarcode*>(twin.get())) barcode->SetPageNumber(7);
+        if (auto* variable = dynamic_cast<VarElement*>(twin.get())) variable->SetPageNumber(7);
+        if (auto* barcode = dynamic_cast<BarcodeElement*>(twin.get())) barcode->SetPageNumber(7);
         twin->WriteOutput();
 
         ScriptedEditor copying;
@@ -73,18 +73,18 @@ TEST_F(Editing, CancellingChangesNothing) {
 }
 
 TEST_F(Editing, NewTextOrPictureWithoutContentIsRefused) {
-    EXPECT_TRUE(cDEImage().PropertyBox());
-    EXPECT_TRUE(cDEText().PropertyBox());
+    EXPECT_TRUE(ImageElement().PropertyBox());
+    EXPECT_TRUE(TextElement().PropertyBox());
     EXPECT_THAT(message_log.Texts(), testing::ElementsAre(HasText("No text was entered!  This")));
 
     editor.change = [](ElementProperties& properties) { properties.m_text.clear(); };
-    cDEText text(SampleRecord<cDEText>());
+    TextElement text(SampleRecord<TextElement>());
     EXPECT_FALSE(text.PropertyBox());
     EXPECT_EQ(text.getText(), "");
 }
 
 TEST_F(Editing, MarkersAreAcceptedWithoutADialog) {
-    cDENoAdjustment marker;
+    NoAdjustmentMarker marker;
     EXPECT_FALSE(marker.PropertyBox());
     EXPECT_FALSE(editor.mode);
 }

@@ -34,7 +34,7 @@ TEST_F(Filling, PairsFillWholeWords) {
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(std::string(test.text) + " <- " + test.pair);
-        cDEVar variable(Variable(test.text, test.replacements));
+        VarElement variable(Variable(test.text, test.replacements));
         EXPECT_EQ(variable.DoReplace(QString(test.pair)), QString(test.text) != test.filled);
         EXPECT_EQ(variable.record().VarText, test.filled);
         EXPECT_EQ(variable.MouseLeft(), 100);
@@ -46,7 +46,7 @@ TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilReInit) {
     record.font.fontName = "Courier New";
     record.rightJustify = 1;
     record.Locked = true;
-    cDEVar variable(record);
+    VarElement variable(record);
     variable.SaveVars();
 
     ASSERT_TRUE(variable.DoReplace(u"AMOUNT~12.50"));
@@ -63,7 +63,7 @@ TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilReInit) {
 }
 
 TEST_F(Filling, ReplacementThatFeedsOnItselfEndsInAnError) {
-    cDEVar variable(Variable("A", R"("A" = "A A A A A A A A")"));
+    VarElement variable(Variable("A", R"("A" = "A A A A A A A A")"));
     const auto offer_pairs = [&] {
         for (int pair = 0; pair < 8; ++pair) variable.DoReplace(u"OTHER~1");
     };

@@ -37,30 +37,33 @@ void ExpectDrags(Record record, std::initializer_list<DragCase> cases) {
 }
 
 TEST_F(Geometry, BoxFollowsItsGripsButNeverTurnsInsideOut) {
-    ExpectDrags<cDEBox>(At<BoxRecord>(10, 20, 30, 40),
-                        {{kHitBody, 15, 25, {14, 23, 30, 40}},
-                         {kGripTop, 15, 25, {10, 23, 30, 37}},
-                         {kGripTopRight, 15, 25, {10, 23, 5, 37}},
-                         {kGripRight, 10, 25, {10, 20, 0, 40}},
-                         {kGripBottomRight, 15, 25, {10, 20, 5, 5}},
-                         {kGripBottom, 15, 25, {10, 20, 30, 5}},
-                         {kGripBottomLeft, 15, 25, {15, 20, 25, 5}},
-                         {kGripLeft, 15, 25, {15, 20, 25, 40}},
-                         {kGripTopLeft, 15, 25, {15, 25, 25, 35}},
-                         {kGripBottomRight, 9, 25, {10, 20, 30, 40}}});
+    ExpectDrags<BoxElement>(At<BoxRecord>(10, 20, 30, 40),
+                            {{kHitBody, 15, 25, {14, 23, 30, 40}},
+                             {kGripTop, 15, 25, {10, 23, 30, 37}},
+                             {kGripTopRight, 15, 25, {10, 23, 5, 37}},
+                             {kGripRight, 10, 25, {10, 20, 0, 40}},
+                             {kGripBottomRight, 15, 25, {10, 20, 5, 5}},
+                             {kGripBottom, 15, 25, {10, 20, 30, 5}},
+                             {kGripBottomLeft, 15, 25, {15, 20, 25, 5}},
+                             {kGripLeft, 15, 25, {15, 20, 25, 40}},
+                             {kGripTopLeft, 15, 25, {15, 25, 25, 35}},
+                             {kGripBottomRight, 9, 25, {10, 20, 30, 40}}});
 }
 
 TEST_F(Geometry, LineKeepsItsStartOnItsCorner) {
-    ExpectDrags<cDELine>(At<LineRecord>(10, 10, -5, 5), {{kHitBody, 15, 25, {14, 23, -5, 5}},
-                                                         {kGripRight, 12, 0, {12, 10, -7, 5}},
-                                                         {kGripLeft, 13, 0, {10, 10, 3, 5}}});
-    ExpectDrags<cDELine>(At<LineRecord>(10, 10, 5, -5), {{kGripTopRight, 20, 2, {10, 10, 10, -8}}});
+    ExpectDrags<LineElement>(At<LineRecord>(10, 10, -5, 5), {{kHitBody, 15, 25, {14, 23, -5, 5}},
+                                                             {kGripRight, 12, 0, {12, 10, -7, 5}},
+                                                             {kGripLeft, 13, 0, {10, 10, 3, 5}}});
+    ExpectDrags<LineElement>(At<LineRecord>(10, 10, 5, -5),
+                             {{kGripTopRight, 20, 2, {10, 10, 10, -8}}});
 }
 
 TEST_F(Geometry, CircleChangesItsRadiusAndTextOnlyMoves) {
-    ExpectDrags<cDECircle>(At<ShapeRecord>(50, 60, 10, 3), {{kGripTop, 0, 67, {50, 60, 7, 3}},
-                                                            {kGripLeft, 30, 0, {50, 60, 20, 3}}});
-    ExpectDrags<cDEText>(At<TextRecord>(10, 20, 30, 4), {{kGripBottom, 15, 25, {14, 23, 30, 4}}});
+    ExpectDrags<CircleElement>(
+        At<ShapeRecord>(50, 60, 10, 3),
+        {{kGripTop, 0, 67, {50, 60, 7, 3}}, {kGripLeft, 30, 0, {50, 60, 20, 3}}});
+    ExpectDrags<TextElement>(At<TextRecord>(10, 20, 30, 4),
+                             {{kGripBottom, 15, 25, {14, 23, 30, 4}}});
 }
 
 TEST_F(Geometry, LockedElementsStayPutButChangeLayer) {
@@ -81,7 +84,7 @@ TEST_F(Geometry, LockedElementsStayPutButChangeLayer) {
 }
 
 TEST_F(Geometry, GripsAreHitOnceDrawnAndWinOverTheBody) {
-    cDEBox box(At<BoxRecord>(40, 60, -30, -40));
+    BoxElement box(At<BoxRecord>(40, 60, -30, -40));
     box.SetLRGap(5);
     box.SetTBGap(4);
     EXPECT_EQ(box.HitTest(15, 24), kHitBody);
@@ -94,14 +97,14 @@ TEST_F(Geometry, GripsAreHitOnceDrawnAndWinOverTheBody) {
     }
     EXPECT_THAT(hits, testing::ElementsAre(8, 1, 2, 7, 0, 3, 6, 5, 4));
 
-    cDELine level(At<LineRecord>(10, 20, 30, 0));
+    LineElement level(At<LineRecord>(10, 20, 30, 0));
     DrawSelected(level);
     EXPECT_EQ(level.HitTest(40, 20), kGripRight);
 }
 
 TEST_F(Geometry, CircleIsHitInItsSquareWhicheverWayItWasDrawn) {
     for (const float width : {10, -10}) {
-        cDECircle circle(At<ShapeRecord>(50, 60, width, 0));
+        CircleElement circle(At<ShapeRecord>(50, 60, width, 0));
         DrawSelected(circle);
         EXPECT_EQ(circle.HitTest(41, 51), kHitBody);
         EXPECT_EQ(circle.HitTest(39, 51), kHitNothing);

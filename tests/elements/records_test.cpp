@@ -31,16 +31,17 @@ TEST_F(Records, FieldsLandInTheirProperties) {
                            .fontUnderline = true,
                            .FontColor = 0x998877};
 
-    EXPECT_EQ(SampleRecord<cDEBox>(), (BoxRecord{common, style, rows}));
-    EXPECT_EQ(SampleRecord<cDELine>(), (LineRecord{common, 0x665544, DrawStyle::DashDot, rows}));
-    EXPECT_EQ(SampleRecord<cDEText>(), (TextRecord{common, font, "€ 5\r\nnet"}));
-    EXPECT_EQ(SampleRecord<cDEVar>(),
+    EXPECT_EQ(SampleRecord<BoxElement>(), (BoxRecord{common, style, rows}));
+    EXPECT_EQ(SampleRecord<LineElement>(),
+              (LineRecord{common, 0x665544, DrawStyle::DashDot, rows}));
+    EXPECT_EQ(SampleRecord<TextElement>(), (TextRecord{common, font, "€ 5\r\nnet"}));
+    EXPECT_EQ(SampleRecord<VarElement>(),
               (VarRecord{common, font, "X Y\r\nZ", 5, 1, "\"1\" = \"one\"þ\"2\" = \"\"", "7"}));
-    EXPECT_EQ(SampleRecord<cDEBarcode>().startStop, "$");
+    EXPECT_EQ(SampleRecord<BarcodeElement>().startStop, "$");
 
     TrayRecord tray{common, style, 2, "2: Lower", "A5", true, "Laser"};
     tray.DependantVariable.clear();
-    EXPECT_EQ(SampleRecord<cDETray>(), tray);
+    EXPECT_EQ(SampleRecord<TrayElement>(), tray);
 }
 
 TEST_F(Records, NewElementsWriteTheirDefaults) {
@@ -72,17 +73,17 @@ TEST_F(Records, TruncatedRecordFailsAndChangesNothing) {
 }
 
 TEST_F(Records, MissingTextFieldsKeepOrEmptyTheirPropertiesByKind) {
-    cDEBox box(SampleRecord<cDEBox>());
+    BoxElement box(SampleRecord<BoxElement>());
     box.CopyIn(SampleOf(ElementType::Box).fixed + QByteArray("C\0maybe\0-1", 10));
     EXPECT_EQ(box.DependantVariable(), "C");
     EXPECT_EQ(box.record().rows, (RowRule{true, true, "3", "Courier New", 10.5, false, true}));
 
-    cDEText text(SampleRecord<cDEText>());
+    TextElement text(SampleRecord<TextElement>());
     text.CopyIn(SampleOf(ElementType::Text).fixed + "Total");
     EXPECT_EQ(text.record().font.fontName, "");
     EXPECT_EQ(text.DependantVariable(), "");
 
-    cDETray tray(SampleRecord<cDETray>());
+    TrayElement tray(SampleRecord<TrayElement>());
     tray.CopyIn(SampleOf(ElementType::Tray).fixed + "Upper");
     EXPECT_TRUE(tray.Thermal());
     tray.CopyIn(SampleOf(ElementType::Tray).fixed + QByteArray("\0A4\0true", 8));
@@ -91,22 +92,22 @@ TEST_F(Records, MissingTextFieldsKeepOrEmptyTheirPropertiesByKind) {
 }
 
 TEST_F(Records, BoxReadsAStreamArea) {
-    cDEBox box;
+    BoxElement box;
     box.CopyIn(SampleOf(ElementType::Stream).Record());
     EXPECT_EQ(PlaceOf(box), (Place{10, 20, 30, 40}));
-    EXPECT_EQ(box.record().style, SampleRecord<cDEStream>().style);
+    EXPECT_EQ(box.record().style, SampleRecord<StreamElement>().style);
     EXPECT_EQ(box.PageMethod(), PageRule::AllPages);
 }
 
 TEST_F(Records, WhatAFieldCannotHoldNeverCorruptsItsNeighbours) {
-    cDEBox box;
+    BoxElement box;
     box.SetGroup(256);
     EXPECT_THROW(box.WriteOutput(), RunError);
     EXPECT_TRUE(box.NeedsSave());
 
-    cDEVar variable(SampleRecord<cDEVar>());
+    VarElement variable(SampleRecord<VarElement>());
     variable.DoReplace(QStringView(u"X~a\0b", 5));
-    cDEVar copy;
+    VarElement copy;
     copy.CopyIn(variable.CopyOut());
     EXPECT_EQ(copy.record().font.fontName, "Courier New");
 }

@@ -19,7 +19,7 @@ namespace {
 class Tray : public Installation {
 protected:
     void Apply(const TrayRecord& record) {
-        cDETray(record).Render(page, loader, IDesignElement::kApplyOnly, false);
+        TrayElement(record).Render(page, loader, IDesignElement::kApplyOnly, false);
     }
 
     PictureSurface page;
@@ -56,7 +56,7 @@ TEST_F(Tray, WithoutChoicesAppliesOnlyTheSavedPaper) {
 TEST_F(Tray, LabelBeyondThePageComesBackEvenWhenLocked) {
     auto record = At<TrayRecord>(500, 30);
     record.Locked = true;
-    cDETray tray(record);
+    TrayElement tray(record);
     tray.Render(page, loader, 1, false);
     EXPECT_TRUE(tray.NeedsSave());
     EXPECT_EQ(tray.HitTest(1, 31), kHitBody);
@@ -72,7 +72,7 @@ TEST_F(Tray, ConfirmedDialogChangesTheTemplate) {
     });
     user.start();
 
-    cDETray tray;
+    TrayElement tray;
     EXPECT_FALSE(tray.PropertyBox());
     EXPECT_EQ(tray.Tray(), 2);
     EXPECT_EQ(tray.record().TrayName, "2: Lower");
@@ -90,7 +90,7 @@ TrayRecord Settings(std::int16_t bin, const QString& binName, const QString& for
     return record;
 }
 
-QString Settings(const cDETray& tray) {
+QString Settings(const TrayElement& tray) {
     const TrayRecord& r = tray.record();
     return QString("%1: %2|%3|%4|%5")
         .arg(r.Tray)
@@ -108,7 +108,7 @@ TEST_F(Tray, DialogOpensOnTheElementsSettings) {
     };
     for (const TrayRecord& record : cases) {
         SelectPrinter("Office Laser", Qt::CaseSensitive);
-        cDETray tray(record);
+        TrayElement tray(record);
         const QString before = Settings(tray);
         DialogUser user([&](QDialog& dialog) {
             // What Ok keeps is what the dialog shows.
@@ -126,7 +126,7 @@ TEST_F(Tray, DialogOpensOnTheElementsSettings) {
 }
 
 TEST_F(Tray, DialogChangesOnlyWhatTheUserChanged) {
-    cDETray tray(Settings(2, "2: Lower", "Letter", "Office Laser"));
+    TrayElement tray(Settings(2, "2: Lower", "Letter", "Office Laser"));
     DialogUser user([](QDialog& dialog) {
         Press(dialog, "chkThermal");
         ClickEntry(Find<QListWidget>(dialog, "lstTrays"), "1: ");

@@ -31,12 +31,12 @@ TEST_F(Encoders, UUBlocksHoldNoBlanksAndOnlyOneLineOfName) {
 }
 
 TEST_F(Encoders, Base64ComesInLinesOf76) {
-    EXPECT_EQ(cBase64::Base64Encode("missing"), "");
+    EXPECT_EQ(Base64::Base64Encode("missing"), "");
     for (const int size : {0, 1, 2, 57, 58, 114, 1001}) {
         WriteFile("page", SampleBytes(size));
         QByteArray expected = SampleBytes(size).toBase64();
         for (int at = 76; at < expected.size(); at += 78) expected.insert(at, "\r\n");
-        EXPECT_EQ(cBase64::Base64Encode("page"), expected) << size;
+        EXPECT_EQ(Base64::Base64Encode("page"), expected) << size;
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(Encoders, AttachmentsThatAreNoPlainFileOrHugeAreRefused) {
     for (const QString& path : {QString("huge.jpg"), QString("zero.jpg")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THROW(uu_encode::UUEncodeFile(path), RunError);
-        EXPECT_THROW(cBase64::Base64Encode(path), RunError);
+        EXPECT_THROW(Base64::Base64Encode(path), RunError);
     }
 }
 

@@ -84,7 +84,7 @@ protected:
     MailServer server;
     Pane pane;
     QStringList told;  // what the form's ending learnt
-    QPointer<frmSendMail> form = frmSendMail::Create();
+    QPointer<SendMailWindow> form = SendMailWindow::Create();
 };
 
 TEST_F(SendForm, MessageArrivesWholeAndOnlyThePagesAreDeleted) {
@@ -154,7 +154,7 @@ TEST_F(SendForm, SendToASilentServerIsGivenUpWhenTheFormCloses) {
     Press(*form, "cmdSend");
     ASSERT_TRUE(WaitUntil([&] { return pane.lines.value(0).endsWith("Started..."); }));
 
-    frmSendMail::CloseAll();
+    SendMailWindow::CloseAll();
     EXPECT_THAT(told, ElementsAre("the e-mail was given up while it was being sent"));
     EXPECT_THAT(pane.lines, ElementsAre("3|fleet@example.com|2|the e-mail was given up while it "
                                         "was being sent"));
@@ -181,7 +181,7 @@ TEST_F(SendForm, MissingServerLeadsToTheSettingsAndMissingAddressNowhere) {
 
     message_log.answers = {true};
     Send();
-    fPrinterSetup& setup = fPrinterSetup::Shared();
+    PrinterSetupDialog& setup = PrinterSetupDialog::Shared();
     EXPECT_TRUE(Find<QLineEdit>(setup, "txtSMTP").isVisible());
     Type(setup, "txtSMTP", "mail.example.com");
     Type(setup, "txtEmail", "");

@@ -53,7 +53,7 @@ QString FaxBench::SheetFile(int number) const {
 
 QString FaxBench::MakeFax(int pages) const {
     const QString file = TakeFaxFileName();
-    fFax fax;
+    FaxSession fax;
     fax.InitFaxFile({}, file);
     for (int page = 1; page <= pages; ++page) EXPECT_EQ(fax.AddPage(SheetFile(page), file), 0);
     EXPECT_TRUE(fax.FinishFaxFile(file));

@@ -69,7 +69,7 @@ TEST_F(FaxFile, ANameIsTakenOnlyOnceUntilItsFileIsGone) {
     const QString first = TakeFaxFileName();
     EXPECT_EQ(first, "C:\\pellmark\\KVX1.FAX");
     SavePort();
-    fFax().InitFaxFile({}, first);
+    FaxSession().InitFaxFile({}, first);
     EXPECT_EQ(TakeFaxFileName(), "C:\\pellmark\\KVX2.FAX");
     files::Remove(first);
     EXPECT_EQ(TakeFaxFileName(), first);

@@ -9,10 +9,10 @@
 
 namespace {
 
-using FaxNumberPrompt = Installation;
+using FaxNumberPromptTest = Installation;
 
 QString Ask(const QString& typed, const char* button) {
-    fGetFaxNumber prompt;
+    FaxNumberPrompt prompt;
     QTimer::singleShot(0, &prompt, [&] {
         auto* box = prompt.findChild<QLineEdit*>("Text1");
         EXPECT_TRUE(WaitUntil([&] { return box->selectedText() == box->text(); }));
@@ -22,7 +22,7 @@ QString Ask(const QString& typed, const char* button) {
     return prompt.GetFaxNumber();
 }
 
-TEST_F(FaxNumberPrompt, OffersTheLastConfirmedNumberAndTypingReplacesIt) {
+TEST_F(FaxNumberPromptTest, OffersTheLastConfirmedNumberAndTypingReplacesIt) {
     constexpr char kOk[] = "Command2(0)", kCancel[] = "Command2(1)";
     EXPECT_EQ(Ask("555 0100", kOk), "555 0100");
     EXPECT_EQ(Ask("555 0199", kCancel), "");

@@ -45,15 +45,15 @@ public:
     QStringList lines, history;
 };
 
-class FaxQueue : public FaxBench {
+class FaxQueueTest : public FaxBench {
 public:
-    FaxQueue() { SavePort(); }
-    ~FaxQueue() override {
+    FaxQueueTest() { SavePort(); }
+    ~FaxQueueTest() override {
         message_log.answers = {true};
-        fFaxManager::Unload();
+        FaxQueue::Unload();
     }
 
-    static fFaxManager& Queue() { return fFaxManager::Instance(); }
+    static FaxQueue& Queue() { return FaxQueue::Instance(); }
 
     // What the queue tells of each fax once it has ended, in that order.
     QString Add(const QString& file, const QString& number = "555 0100",
@@ -67,7 +67,7 @@ public:
 
     static void Delete(int line) {
         Queue().FaxList.ListIndex = line;
-        Queue().mnuCancel_Click(fFaxManager::kDeleteThisFax);
+        Queue().mnuCancel_Click(FaxQueue::kDeleteThisFax);
     }
 
     QStringList FinalLines() {
@@ -88,7 +88,7 @@ public:
     QStringList told;
 };
 
-TEST_F(FaxQueue, ATwoPageInvoiceArrivesDotForDotAndIsConfirmed) {
+TEST_F(FaxQueueTest, ATwoPageInvoiceArrivesDotForDotAndIsConfirmed) {
     settings::Save(settings::kPrinting, "FaxPrintConfirmation", "1");
     WriteFile("C:\\header.txt", "Harbour Motors\r\n");
     const QString file = MakeFax(2);
@@ -124,7 +124,7 @@ TEST_F(FaxQueue, ATwoPageInvoiceArrivesDotForDotAndIsConfirmed) {
     EXPECT_NEAR(bar.top(), 65, 5) << "page 1, not page 2";
 }
 
-TEST_F(FaxQueue, TheConfirmationGoesToTheSavedPrinterAndSparesADocumentInProgress) {
+TEST_F(FaxQueueTest, TheConfirmationGoesToTheSavedPrinterAndSparesADocumentInProgress) {
     settings::Save(settings::kPrinting, "FaxPrintConfirmation", "1");
     settings::Save(settings::kPrinting, "DeviceName", "Office Laser");
     ScriptEfax("exit 0");
@@ -140,7 +140,7 @@ TEST_F(FaxQueue, TheConfirmationGoesToTheSavedPrinterAndSparesADocumentInProgres
     EXPECT_EQ(Pdf(labels.Jobs()[0].path).Text(), "Brake pads");
 }
 
-TEST_F(FaxQueue, ThreeFaxesGoOneAtATimeAndNoneIsConfirmedUnasked) {
+TEST_F(FaxQueueTest, ThreeFaxesGoOneAtATimeAndNoneIsConfirmedUnasked) {
     const QString files[] = {MakeFax(), MakeFax(), MakeFax()};
     for (const int fax : {0, 1, 2}) Add(files[fax], QString("555 010%1").arg(fax));
     FinalLines();
@@ -150,7 +150,7 @@ TEST_F(FaxQueue, ThreeFaxesGoOneAtATimeAndNoneIsConfirmedUnasked) {
     EXPECT_EQ(fax_job::Split(Add(MakeFax()))[fax_job::kQueueSlot], "0");
 }
 
-TEST_F(FaxQueue, FailedCallsSayWhyAndLeaveTheQueueRunning) {
+TEST_F(FaxQueueTest, FailedCallsSayWhyAndLeaveTheQueueRunning) {
     settings::Save(settings::kPrinting, "FaxPrintConfirmation", "1");
     line.Expect({FarEnd::Busy, FarEnd::NeverAnswers, FarEnd::HangsUpInMidPage});
     for (const QString& file : {MakeFax(), MakeFax(), MakeFax(), MakeFax()}) Add(file);
@@ -169,7 +169,7 @@ TEST_F(FaxQueue, FailedCallsSayWhyAndLeaveTheQueueRunning) {
     EXPECT_THAT(paths::Find("C:\\pellmark\\*.FAX"), IsEmpty());
 }
 
-TEST_F(FaxQueue, AMissingModemFailsOnlyTheFaxThatMeetsIt) {
+TEST_F(FaxQueueTest, AMissingModemFailsOnlyTheFaxThatMeetsIt) {
     SavePort(5);
     Add(MakeFax());
     FinalLines();
@@ -179,7 +179,7 @@ TEST_F(FaxQueue, AMissingModemFailsOnlyTheFaxThatMeetsIt) {
     EXPECT_THAT(FinalLines(), ElementsAre(kFailed, kSent));
 }
 
-TEST_F(FaxQueue, AKilledServerFailsItsFaxAndTheNextOneGoes) {
+TEST_F(FaxQueueTest, AKilledServerFailsItsFaxAndTheNextOneGoes) {
     line.Expect({FarEnd::StallsInMidPage});
     for (const QString& file : {MakeFax(), MakeFax()}) Add(file);
     ASSERT_TRUE(WaitForPage(1));
@@ -192,13 +192,13 @@ TEST_F(FaxQueue, AKilledServerFailsItsFaxAndTheNextOneGoes) {
     EXPECT_THAT(message_log.Texts(), IsEmpty());
 }
 
-TEST_F(FaxQueue, JobsKeepTheirLinesThroughClearingAndDeleting) {
+TEST_F(FaxQueueTest, JobsKeepTheirLinesThroughClearingAndDeleting) {
     line.Expect({FarEnd::Busy, FarEnd::StallsInMidPage});
     const QString files[] = {MakeFax(), MakeFax(), MakeFax(), MakeFax()};
     for (const int fax : {0, 1, 2, 3}) Add(files[fax], QString::number(fax + 100));
     ASSERT_TRUE(WaitForPage(2));
 
-    Queue().mnuCancel_Click(fFaxManager::kClearCompletedFaxes);
+    Queue().mnuCancel_Click(FaxQueue::kClearCompletedFaxes);
     EXPECT_THAT(pane.lines, ElementsAre(kStarted, kQueued, kQueued));
     Delete(1);
     Delete(0);
@@ -213,13 +213,13 @@ TEST_F(FaxQueue, JobsKeepTheirLinesThroughClearingAndDeleting) {
     Delete(2);
     EXPECT_EQ(pane.lines[2], kAborted);
     EXPECT_EQ(told.size(), 4);
-    Queue().mnuCancel_Click(fFaxManager::kClearCompletedFaxes);
+    Queue().mnuCancel_Click(FaxQueue::kClearCompletedFaxes);
     EXPECT_THAT(pane.lines, IsEmpty());
-    Queue().mnuCancel_Click(fFaxManager::kDeleteThisFax);
+    Queue().mnuCancel_Click(FaxQueue::kDeleteThisFax);
     EXPECT_THAT(message_log.Texts(), ElementsAre("You must select a fax first!"));
 }
 
-TEST_F(FaxQueue, ClosingAsksAndThenEndsTheCallAndTheServer) {
+TEST_F(FaxQueueTest, ClosingAsksAndThenEndsTheCallAndTheServer) {
     line.Expect({FarEnd::StallsInMidPage});
     for (const QString& file : {MakeFax(), MakeFax()}) Add(file);
     ASSERT_TRUE(WaitForPage(1));
@@ -227,11 +227,11 @@ TEST_F(FaxQueue, ClosingAsksAndThenEndsTheCallAndTheServer) {
     const qint64 driver = ChildProcess(server, "efax");
 
     message_log.answers = {false, true};
-    EXPECT_FALSE(fFaxManager::Unload());
+    EXPECT_FALSE(FaxQueue::Unload());
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("You have 2 Faxes waiting to send!!")));
     EXPECT_TRUE(IsRunning(driver));
 
-    EXPECT_TRUE(fFaxManager::Unload());
+    EXPECT_TRUE(FaxQueue::Unload());
     EXPECT_THAT(pane.lines, ElementsAre(kFailed, kQueued));
     EXPECT_THAT(told, ElementsAre(HasText("was not sent"),
                                   "the fax to 555 0100 was not sent: the program ended before it "
@@ -239,7 +239,7 @@ TEST_F(FaxQueue, ClosingAsksAndThenEndsTheCallAndTheServer) {
     EXPECT_FALSE(IsRunning(server) || IsRunning(driver));
 }
 
-TEST_F(FaxQueue, AFaxWhoseServerWillNotStartWaitsForTheNextOne) {
+TEST_F(FaxQueueTest, AFaxWhoseServerWillNotStartWaitsForTheNextOne) {
     const QString server = HostPath("bin/KVFax");
     QFile::remove(server);
     QFile::link("/bin/false", server);

@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-QWidget* ProgressWindow() {
+QWidget* ShownProgressWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == "fNotify" && window->isVisible()) return window;
     }
@@ -24,10 +24,10 @@ QWidget* ProgressWindow() {
 }
 
 QString ProgressText() {
-    return ProgressWindow() ? ProgressWindow()->findChild<QLabel*>()->text() : QString();
+    return ShownProgressWindow() ? ShownProgressWindow()->findChild<QLabel*>()->text() : QString();
 }
 
-class FaxSession : public FaxBench {
+class FaxSessionTest : public FaxBench {
 public:
     // The outcome as the fax server reads it.
     QString Send(const QString& file, const QString& number = "555 0100",
@@ -36,26 +36,26 @@ public:
         fax.isVisible();
         fax.InitFax(file, port);
         if (port != -1) fax.SendFax(number, header);
-        EXPECT_EQ(ProgressWindow(), nullptr);
+        EXPECT_EQ(ShownProgressWindow(), nullptr);
         return fax.ErrorMessage();
     }
 
-    fFax fax;
+    FaxSession fax;
 };
 
-TEST_F(FaxSession, TheProbeFindsTheModemAndSavesItsPort) {
+TEST_F(FaxSessionTest, TheProbeFindsTheModemAndSavesItsPort) {
     qputenv("KARVANE_COM2", "/no/such/device");
     qputenv("KARVANE_COM3", "/dev/null");
     qputenv("KARVANE_COM9", line.Device().toUtf8());
     EXPECT_EQ(fax.DeterminePort(), 9);
     EXPECT_EQ(settings::Get(settings::kPrinting, "FaxPort"), "9");
-    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(ShownProgressWindow(), nullptr);
 
     SavePort(4);
     EXPECT_EQ(fax.DeterminePort(), 4);
 }
 
-TEST_F(FaxSession, WithoutAModemNothingIsSavedAndNoFaxIsMade) {
+TEST_F(FaxSessionTest, WithoutAModemNothingIsSavedAndNoFaxIsMade) {
     qputenv("KARVANE_COM3", "/dev/null");
     EXPECT_EQ(fax.DeterminePort(), 0);
     EXPECT_EQ(settings::Get(settings::kPrinting, "FaxPort"), "");
@@ -67,7 +67,7 @@ TEST_F(FaxSession, WithoutAModemNothingIsSavedAndNoFaxIsMade) {
     EXPECT_FALSE(fax.FinishFaxFile(file));
 }
 
-TEST_F(FaxSession, AFaxWithAPageMissingIsGivenUpAndTheUserTold) {
+TEST_F(FaxSessionTest, AFaxWithAPageMissingIsGivenUpAndTheUserTold) {
     SavePort();
     const QString file = TakeFaxFileName();
     fax.InitFaxFile({}, file);
@@ -80,7 +80,7 @@ TEST_F(FaxSession, AFaxWithAPageMissingIsGivenUpAndTheUserTold) {
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("will not be sent")));
 }
 
-TEST_F(FaxSession, EveryEndButSuccessIsAFailure) {
+TEST_F(FaxSessionTest, EveryEndButSuccessIsAFailure) {
     SavePort();
     const QString file = MakeFax();
     const std::pair<const char*, const char*> kCases[] = {
@@ -102,14 +102,14 @@ TEST_F(FaxSession, EveryEndButSuccessIsAFailure) {
     EXPECT_NE(fax.ErrorMessage(), "");
 }
 
-TEST_F(FaxSession, ABadNumberOrFileIsNeverDialled) {
+TEST_F(FaxSessionTest, ABadNumberOrFileIsNeverDialled) {
     SavePort();
     EXPECT_THAT(Send(MakeFax(), "555\rATZ"), HasText("cannot dial"));
     EXPECT_THAT(Send(TakeFaxFileName()), HasText("send file is not a valid"));
     EXPECT_TRUE(line.Calls().empty());
 }
 
-TEST_F(FaxSession, TheHeaderLineReachesTheDriverAsHarmlessLatin1) {
+TEST_F(FaxSessionTest, TheHeaderLineReachesTheDriverAsHarmlessLatin1) {
     SavePort();
     WriteFile("C:\\header.txt", "Caf\xe9 \"100%s\" Motor Works Ltd\r\nsecond line\r\n");
     ScriptEfax("printf '%s\\n' \"$@\" > arguments");
@@ -122,20 +122,20 @@ TEST_F(FaxSession, TheHeaderLineReachesTheDriverAsHarmlessLatin1) {
     EXPECT_EQ(after("-t"), "T095550100");
 }
 
-TEST_F(FaxSession, TheCancelButtonEndsACallInMidPage) {
+TEST_F(FaxSessionTest, TheCancelButtonEndsACallInMidPage) {
     SavePort();
     line.Expect({FarEnd::StallsInMidPage});
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         if (!ProgressText().contains(". Sending Page (1, ")) return;
-        QTest::mouseClick(ProgressWindow()->findChild<QPushButton*>(), Qt::LeftButton);
+        QTest::mouseClick(ShownProgressWindow()->findChild<QPushButton*>(), Qt::LeftButton);
         EXPECT_EQ(ProgressText(), "Cancelling, Please wait");
     });
     user.start(20);
     EXPECT_EQ(Send(MakeFax()), "The fax was aborted by the user or by the fax modem.");
 }
 
-TEST_F(FaxSession, ACancelBeforeDiallingIsNotLost) {
+TEST_F(FaxSessionTest, ACancelBeforeDiallingIsNotLost) {
     SavePort();
     const QString file = MakeFax();
     std::int16_t port = 0;
@@ -146,7 +146,7 @@ TEST_F(FaxSession, ACancelBeforeDiallingIsNotLost) {
     EXPECT_TRUE(line.Calls().empty());
 }
 
-TEST_F(FaxSession, APortInUseIsLeftAloneOrWaitedFor) {
+TEST_F(FaxSessionTest, APortInUseIsLeftAloneOrWaitedFor) {
     SavePort();
     const QString file = MakeFax();
     std::optional<SerialPort> other(3);
@@ -158,7 +158,7 @@ TEST_F(FaxSession, APortInUseIsLeftAloneOrWaitedFor) {
         if (ProgressText().contains("... Initialising Fax Modem on Port 3")) other.reset();
     });
     release.start(20);
-    fFax patient(fFax::BusyPort::Wait);
+    FaxSession patient(FaxSession::BusyPort::Wait);
     std::int16_t port = 0;
     patient.isVisible();
     patient.InitFax(file, port);

@@ -9,7 +9,7 @@ namespace {
 // Above every window, without a title bar and so without a close button that could do nothing,
 // its text in a single line drawn round the whole window.
 TEST(ProgressWindow, StaysOnTopWithNothingToCloseItAndALineRoundItsText) {
-    fNotify window;
+    ProgressWindow window;
     window.FaxMode();
     window.SetText("Dialling 555-0100");
     window.show();

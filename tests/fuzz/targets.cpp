@@ -212,7 +212,7 @@ void FuzzSite::CommandLine(const QByteArray& input) {
     start_up::ProcessCommandLine(QString::fromUtf8(input));
     main_loop::Post(main_loop::Quit);
     main_loop::Run([] {});
-    fSocket::Destroy();
+    HandOff::Destroy();
 }
 
 std::span<const FuzzTarget> FuzzTargets() {

@@ -31,7 +31,7 @@ TEST_F(Viewer, PictureFollowsTheWindowAndAClickRestoresBoth) {
     };
     for (const auto& [natural, window, scaled] : cases) {
         SavePicture(natural);
-        fImageView view;
+        ImageView view;
         ASSERT_TRUE(view.ShowPicture(file));
         auto* picture = view.findChild<QLabel*>("Image1");
         EXPECT_EQ(view.size(), natural);

@@ -351,7 +351,7 @@ TEST_F(Designing, APasteLandsWhereTheMenuWasOpenedAndIsWhatPropertiesEdits) {
 
     QStringList texts;
     for (const ElementPtr& element : Saved()) {
-        const TextRecord& record = dynamic_cast<cDEText&>(*element).record();
+        const TextRecord& record = dynamic_cast<TextElement&>(*element).record();
         texts << record.text + QString::number(record.font.fontSize);
     }
     EXPECT_THAT(texts, ElementsAre("First18", "Copy18"));
@@ -463,7 +463,7 @@ TEST_F(DesignWindow, TheDesignWindowOpensTheDefaultTemplateAsItLies) {
 }
 
 TEST_F(DesignWindow, AMergedPreviewComesBackFromDesignModeShowingTheEdit) {
-    WriteFile(kTemplates + "note.rpt", cDEText(TextRecord{{}, {}, "Note"}).WriteOutput());
+    WriteFile(kTemplates + "note.rpt", TextElement(TextRecord{{}, {}, "Note"}).WriteOutput());
     Merge(MergeFile().Template("note.rpt").Static({"CUSTOMER~Haulage"}), 0);
     ClickButton("Design");
     EXPECT_EQ(Label("lblFileName"), "note.rpt");

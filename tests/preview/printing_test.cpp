@@ -260,7 +260,7 @@ TEST_F(Printing, AnOwnerCanDrawTheDocumentItself) {
     EXPECT_EQ(Pdf(office.Jobs()[0].path).Text(), "Drawn");
 
     const QSignalSpy ended(&control, &PrintPreview::EndDocEvent);
-    cPrintPreviewInterface& recorder = *control.GetInterface();
+    PrintPreviewInterface& recorder = *control.GetInterface();
     recorder.StartDoc();
     recorder.NewPage();
     recorder.EndDoc();

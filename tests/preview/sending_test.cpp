@@ -54,7 +54,7 @@ TEST_F(Faxing, ButtonSendsTheDocumentToTheNumberTyped) {
 
     ASSERT_TRUE(WaitUntil([] { return FaxFiles().isEmpty(); }, 200));
     EXPECT_THAT(Received(1), SizeIs(2));
-    EXPECT_TRUE(fFaxManager::Unload());
+    EXPECT_TRUE(FaxQueue::Unload());
 }
 
 TEST_F(Faxing, FaxWithAPageMissingIsDeleted) {
@@ -84,9 +84,9 @@ TEST_F(Faxing, FaxWithAPageMissingIsDeleted) {
     }
 }
 
-frmSendMail* MailForm() {
+SendMailWindow* MailForm() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<frmSendMail*>(window);
+        auto* form = dynamic_cast<SendMailWindow*>(window);
         if (form && form->isVisible()) return form;
     }
     return nullptr;
@@ -99,7 +99,7 @@ TEST_F(Emailing, ButtonOpensTheFormWithEveryPageWhichOutlivesThePreview) {
         control.Click("Email");
         control.Click("Redo");
     }
-    frmSendMail* form = MailForm();
+    SendMailWindow* form = MailForm();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->txtSubject->text(), "Karvane Document");
     EXPECT_TRUE(form->txtRecipient->isEnabled());

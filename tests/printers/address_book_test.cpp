@@ -27,7 +27,7 @@ public:
 };
 
 TEST_F(AddressBook, NewNamesAreStoredAtOnceWithSeparatorsTurnedToBlanks) {
-    fPrinterSetup setup;
+    PrinterSetupDialog setup;
     setup.Bind();
     Add(setup, {"Acme\tTyres", "sales@example.com", "555\r\n0100", "a\nb"});
     for (const char* refused : {"", "ACME", "acme tyres"}) Add(setup, {refused, "x@example.com"});
@@ -37,7 +37,7 @@ TEST_F(AddressBook, NewNamesAreStoredAtOnceWithSeparatorsTurnedToBlanks) {
 
 TEST_F(AddressBook, OpenSetupWindowKeepsWhatAPickerChanged) {
     Store("Acme Tyres\r\nBay Motors\t\t\t\r\nCity Parts\t\t\t");
-    fPrinterSetup setup;
+    PrinterSetupDialog setup;
     setup.Bind();
 
     DialogUser user([](QDialog& picker) {
@@ -45,7 +45,7 @@ TEST_F(AddressBook, OpenSetupWindowKeepsWhatAPickerChanged) {
         Press(picker, "cmdContact_1");
         Add(picker, {"Dale Garage"});
     });
-    fPrinterSetup().ShowAddressBook();
+    PrinterSetupDialog().ShowAddressBook();
 
     Click(setup, 1, true);
     EXPECT_TRUE(setup.isVisible());
@@ -59,7 +59,7 @@ TEST_F(AddressBook, PickerGivesTheDoubleClickedContactAndSavesNoSettings) {
     settings::Save(settings::kEmail, "SMTPServer", "mail.example.com");
     const auto pick = [](bool twice) {
         DialogUser user([=](QDialog& picker) { Click(picker, 1, twice); });
-        fPrinterSetup picker;
+        PrinterSetupDialog picker;
         picker.ShowAddressBook();
         QString name = "?", email = "?", fax = "?";
         picker.GetContactInfo(name, email, fax);

@@ -11,12 +11,12 @@ using testing::IsEmpty;
 
 class SpoolerForms : public Installation {
 public:
-    QStringList Listed(const cFormType& forms = {}) {
+    QStringList Listed(const FormType& forms = {}) {
         forms.LoadFormTypes(list);
         return Entries(list);
     }
 
-    void Delete(cFormType& forms, const QString& name, bool answer) {
+    void Delete(FormType& forms, const QString& name, bool answer) {
         forms.LoadFormTypes(list);
         list.setCurrentItem(list.findItems(name + " -", Qt::MatchStartsWith).value(0));
         message_log.answers = {answer};
@@ -39,7 +39,7 @@ public:
 };
 
 TEST_F(SpoolerForms, AddedFormIsListedAndCanBeSelected) {
-    cFormType forms;
+    FormType forms;
     EXPECT_EQ(forms.AddForm("Parcel", 101600, 152400), "Parcel");
     EXPECT_EQ(Listed().last(), "Parcel - 101.6 mm X 152.4 mm   (42)");
 
@@ -56,13 +56,13 @@ TEST_F(SpoolerForms, AddedFormIsListedAndCanBeSelected) {
 
 TEST_F(SpoolerForms, FormAddedWhileNoPrinterIsInstalledIsKept) {
     SetPrinters({});
-    cFormType().AddForm("2InchLabel", 70000, 25000);
+    FormType().AddForm("2InchLabel", 70000, 25000);
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_TRUE(paper_forms::Find("2InchLabel"));
 }
 
 TEST_F(SpoolerForms, DeletingAsksFirstAndTellsTheOutcome) {
-    cFormType forms;
+    FormType forms;
     forms.AddForm("Parcel", 101600, 152400);
     Delete(forms, "Parcel", false);
     EXPECT_TRUE(paper_forms::Find("Parcel"));
@@ -79,7 +79,7 @@ TEST_F(SpoolerForms, DeletingAsksFirstAndTellsTheOutcome) {
 }
 
 TEST_F(IniForms, StandardSizesGoByTheirWholeTextAndCustomFormsByExactName) {
-    cFormType forms;
+    FormType forms;
     forms.AddForm("Parcel", 1000, 1000);
     forms.AddForm("parcel", 50000, 25000);
     forms.AddForm("Parcel", 101600, 152400);
@@ -101,7 +101,7 @@ TEST_F(IniForms, StandardSizesGoByTheirWholeTextAndCustomFormsByExactName) {
 }
 
 TEST_F(IniForms, ChangesKeepWhatAnotherWorkstationStoredMeanwhile) {
-    cFormType here, there;
+    FormType here, there;
     here.AddForm("One", 10000, 11000);
     there.AddForm("Two", 20000, 22000);
     here.AddForm("Three", 30000, 33000);
@@ -119,7 +119,7 @@ TEST_F(IniForms, ChangesKeepWhatAnotherWorkstationStoredMeanwhile) {
 TEST_F(IniForms, GarbledFileGivesWhatCanBeRead) {
     WriteFile(kFile, "[forms]\nMaxForms=1e99\nFormName0=Huge\nFormWidth0=1e99\nFormHeight0=x\n");
     EXPECT_THAT(Listed().mid(kStandardSizes), ElementsAre(HasText("Huge - ")));
-    cFormType().SelectPrintForm("Huge");
+    FormType().SelectPrintForm("Huge");
     EXPECT_EQ(CurrentPrinter().PaperSize(), QSizeF(210, 297));
 
     WriteFile(kFile, "[Forms]\r\nMaxForms=-4\r\n");

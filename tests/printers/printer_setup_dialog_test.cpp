@@ -19,7 +19,7 @@ using testing::IsSupersetOf;
 
 class PrinterSetup : public Installation {
 public:
-    ~PrinterSetup() override { fPrinterSetup::UnloadShared(); }
+    ~PrinterSetup() override { PrinterSetupDialog::UnloadShared(); }
 
     QStringList Details() const {
         QStringList rows;
@@ -33,7 +33,7 @@ public:
 
     QAbstractButton& Box(const QString& name) const { return Find<QAbstractButton>(setup, name); }
 
-    fPrinterSetup& setup = fPrinterSetup::Shared();
+    PrinterSetupDialog& setup = PrinterSetupDialog::Shared();
 };
 
 TEST_F(PrinterSetup, JobThatClosesTheWindowDoesNotBecomeTheInvoicePrinter) {
@@ -47,7 +47,7 @@ TEST_F(PrinterSetup, JobThatClosesTheWindowDoesNotBecomeTheInvoicePrinter) {
 
     SelectPrinter("Label Printer", Qt::CaseSensitive);
     CurrentPrinter().SetOrientation(kLandscape);
-    fPrinterSetup::UnloadShared();
+    PrinterSetupDialog::UnloadShared();
 
     EXPECT_FALSE(setup.isVisible());
     EXPECT_EQ(settings::Get(kPrinting, "DeviceName"), "Office Laser");
@@ -56,14 +56,14 @@ TEST_F(PrinterSetup, JobThatClosesTheWindowDoesNotBecomeTheInvoicePrinter) {
 }
 
 TEST_F(PrinterSetup, WindowThatShowsNoPrinterLeavesTheSavedOneAlone) {
-    fPrinterSetup::UnloadShared();
+    PrinterSetupDialog::UnloadShared();
     EXPECT_THAT(settings::Keys(kKvx), IsEmpty());
 
     setup.Bind();
     setup.close();
     settings::Save(kPrinting, "DeviceName", "Switched Off");
     setup.LoadSettings();
-    fPrinterSetup::UnloadShared();
+    PrinterSetupDialog::UnloadShared();
     EXPECT_EQ(settings::Get(kPrinting, "DeviceName"), "Switched Off");
 
     SetPrinters({});
@@ -118,7 +118,7 @@ TEST_F(PrinterSetup, FaxSettingsAreSavedByTheClickAlone) {
     EXPECT_EQ(settings::Get(kPrinting, "FaxPrintConfirmation"), "0");
     EXPECT_EQ(settings::Get(kPrinting, "NoFax"), "1");
 
-    fPrinterSetup next;
+    PrinterSetupDialog next;
     next.LoadSettings();
     EXPECT_EQ(Find<QComboBox>(next, "Combo1").currentText(), "7");
 }

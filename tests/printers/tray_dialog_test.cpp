@@ -9,19 +9,19 @@ namespace {
 
 using testing::ElementsAre;
 
-class TrayDialog : public Installation {
+class TrayDialogTest : public Installation {
 public:
-    static void Run(fTray& dialog, const std::function<void()>& act) {
+    static void Run(TrayDialog& dialog, const std::function<void()>& act) {
         DialogUser user([&](QDialog&) { act(); });
         dialog.SetTray(2);
         dialog.Show();
     }
 
-    static QListWidget& Trays(fTray& dialog) { return Find<QListWidget>(dialog, "lstTrays"); }
+    static QListWidget& Trays(TrayDialog& dialog) { return Find<QListWidget>(dialog, "lstTrays"); }
 };
 
-TEST_F(TrayDialog, OnlyAClickFollowedByOkIsAChange) {
-    fTray untouched, closed, confirmed;
+TEST_F(TrayDialogTest, OnlyAClickFollowedByOkIsAChange) {
+    TrayDialog untouched, closed, confirmed;
     Run(untouched, [&] {
         EXPECT_EQ(Trays(untouched).currentItem()->text(), "2: Lower");
         Press(untouched, "cmdOk");
@@ -39,8 +39,8 @@ TEST_F(TrayDialog, OnlyAClickFollowedByOkIsAChange) {
     EXPECT_EQ(confirmed.formName() + confirmed.m_deviceName, "");
 }
 
-TEST_F(TrayDialog, LabelPrinterIsForcedWithANewPageSize) {
-    fTray dialog;
+TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
+    TrayDialog dialog;
     Run(dialog, [&] {
         Find<QComboBox>(dialog, "Combo2").setCurrentText("Label Printer");
         EXPECT_THAT(Entries(Trays(dialog)), ElementsAre("1: Roll", "7: Auto"));
@@ -67,9 +67,9 @@ TEST_F(TrayDialog, LabelPrinterIsForcedWithANewPageSize) {
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
 }
 
-TEST_F(TrayDialog, WithoutAnyBinOkMeansAutomatic) {
+TEST_F(TrayDialogTest, WithoutAnyBinOkMeansAutomatic) {
     SetPrinters({});
-    fTray dialog;
+    TrayDialog dialog;
     Run(dialog, [&] { Press(dialog, "cmdOk"); });
     EXPECT_TRUE(dialog.changed());
     EXPECT_EQ(dialog.Tray(), 0);

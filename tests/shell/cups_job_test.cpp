@@ -77,7 +77,7 @@ TEST_F(CupsJobs, ALabelGoesToItsOwnPrinterAndForm) {
     tray.formName = "Shelf";
     tray.DeviceName = "Label";
     Print(CaptureFile()
-              .Add("TRAYEXTENDED", cDETray(tray).CopyOut())
+              .Add("TRAYEXTENDED", TrayElement(tray).CopyOut())
               .Add("LINE", 2, 3, 95, 40, 0, 1, "BF"));
 
     const CupsJob job = server.Job(1);
@@ -94,7 +94,7 @@ TEST_F(CupsJobs, ALabelThatTheLaserHasNoRoomForFailsAndSaysWhy) {
     tray.formName = "Roll";
     tray.DeviceName = "Laser";
     Spool("label.kvq", CaptureFile()
-                           .Add("TRAYEXTENDED", cDETray(tray).CopyOut())
+                           .Add("TRAYEXTENDED", TrayElement(tray).CopyOut())
                            .Add("LINE", 2, 3, 45, 20, 0, 1, "BF"));
     const Outcome run = Start();
     EXPECT_EQ(run.status, 1);

@@ -343,7 +343,7 @@ TEST_F(Strangers, FilesThatAnotherUsersDocumentNamesAreOnlyThoseThatUserCouldRea
 // shows, for whoever's data.
 TEST_F(Strangers, PicturesOfTheirElementsAndTemplatesAreJudgedAsTheirDocuments) {
     ASSERT_EQ(chmod(HostSpool(), 0777), 0);
-    cDEImage secret;
+    ImageElement secret;
     secret.m_ImageFile = "C:\\docs\\secret.png";
     const QByteArray form = TemplateText({secret.WriteOutput()}, false);
     const QString theirs = HostPath("theirs");

@@ -41,10 +41,10 @@ public:
     Windows() { start_up::root_folder = "\\brindle"; }
     ~Windows() override {
         message_log.answers = {true};
-        MDIForm1::Unload();
+        MainWindow::Unload();
         RunPostedTasks();
-        fSocket::Destroy();
-        MDIForm1::Destroy();
+        HandOff::Destroy();
+        MainWindow::Destroy();
     }
 
     static void RunLine(const QString& line) { start_up::ProcessCommandLine(line); }
@@ -64,7 +64,7 @@ public:
         qputenv("KARVANE_COM1", "/dev/null");
     }
 
-    static MDIForm1& Frame() { return MDIForm1::Instance(); }
+    static MainWindow& Frame() { return MainWindow::Instance(); }
     static QList<QMdiSubWindow*> Jobs() { return Frame().findChild<QMdiArea*>()->subWindowList(); }
     static QAction& Entry(const char* name, const QWidget* window = &Frame()) {
         auto* action = window->findChild<QAction*>(name);
@@ -236,7 +236,7 @@ TEST_F(Windows, FaxJobIsQueuedOnceAndItsFileAwaitsTheFaxAfterItsWindowIsClosed) 
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 
     message_log.answers = {true};
-    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_TRUE(MainWindow::ExitProg());
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
     EXPECT_EQ(exit_status::Value(), 1);
 }
@@ -251,7 +251,7 @@ TEST_F(Windows, FaxThatWasNeverQueuedKeepsItsFileEvenIfPrinted) {
     Entry("Print", Jobs().at(0)).trigger();
 
     EXPECT_EQ(Frame().FaxPane().List()->topLevelItemCount(), 0);
-    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_TRUE(MainWindow::ExitProg());
     EXPECT_THAT(Printed(), ElementsAre("No modem"));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.kvq.failed"));
     EXPECT_THAT(paths::Find(paths::ProgramFolder() + "\\*.FAX"), IsEmpty());
@@ -263,13 +263,13 @@ TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
     Spool("a.kvq", "Previewed");
     RunLine("/I");
     QString fax = FaxJobString(TakeFaxFileName(), "5550100");
-    fFaxManager::Instance().AddFaxToQueue(fax);
+    FaxQueue::Instance().AddFaxToQueue(fax);
 
     message_log.answers = {false, true};
-    EXPECT_FALSE(MDIForm1::ExitProg());
+    EXPECT_FALSE(MainWindow::ExitProg());
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("1 Faxes waiting")));
     EXPECT_THAT(Jobs(), SizeIs(1));
-    EXPECT_TRUE(MDIForm1::ExitProg());
+    EXPECT_TRUE(MainWindow::ExitProg());
     EXPECT_THAT(Jobs(), IsEmpty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(Windows, EmailBatchEndsAfterTheNamedFile) {
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq", "b.kvq"));
     // Closed by the user, unsent, the form gives the e-mail up.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<frmSendMail*>(window)) window->close();
+        if (dynamic_cast<SendMailWindow*>(window)) window->close();
     }
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 }
@@ -293,7 +293,7 @@ TEST_F(Windows, HandedOverLineWaitsForWhatIsRunning) {
     Spool("a.kvq", "Later");
     main_loop::Post([this] {
         HandOver("/Ua.kvq\n");
-        EXPECT_TRUE(WaitUntil([] { return fSocket::IsAwaited("a.kvq"); }));
+        EXPECT_TRUE(WaitUntil([] { return HandOff::IsAwaited("a.kvq"); }));
         PumpEvents();
         EXPECT_THAT(Printed(), IsEmpty());
         main_loop::Post(main_loop::Quit);
@@ -320,12 +320,12 @@ TEST_F(Windows, NewWindowTakesAFreePlaceAndKeepsItsCornerInView) {
     Frame().showNormal();
     Frame().resize(1200, 700);
     PumpEvents();
-    for (int i = 0; i < 2; ++i) fPrint::Open().Present();
+    for (int i = 0; i < 2; ++i) PrintWindow::Open().Present();
     EXPECT_EQ(Jobs().at(1)->pos(), QPoint(Jobs().at(0)->width(), 0));
 
     Frame().resize(400, 300);
     PumpEvents();
-    fPrint::Open().Present();
+    PrintWindow::Open().Present();
     EXPECT_EQ(Jobs().at(2)->pos(), QPoint(0, 0));
 }
 
@@ -349,7 +349,7 @@ public:
     Panes() { Frame().Present(); }
 
     static QString Send(const QString& message) {
-        StatusBox& box = fSocket::Instance().txtFaxManager();
+        StatusBox& box = HandOff::Instance().txtFaxManager();
         box.SetText(message);
         return box.Text();
     }
@@ -433,7 +433,7 @@ TEST_F(Panes, PrintAndEmailGoByTheFileThatWasClaimedWhateverTakesItsName) {
     EXPECT_THAT(UUDecoded(server.Message().parts.value(0)), SizeIs(1));
 
     Close(Jobs().at(0));
-    frmSendMail::CloseAll();
+    SendMailWindow::CloseAll();
     EXPECT_EQ(ReadFile("C:\\docs\\secret.kvq"), secret);
     EXPECT_THAT(
         QDir(paths::ToHost(kSpool))

@@ -35,8 +35,8 @@ public:
 
     // Empty for the kinds that show none.
     static QString TextOf(const ElementPtr& element) {
-        if (const auto* text = dynamic_cast<cDEText*>(element.get())) return text->getText();
-        const auto* variable = dynamic_cast<cDEVar*>(element.get());
+        if (const auto* text = dynamic_cast<TextElement*>(element.get())) return text->getText();
+        const auto* variable = dynamic_cast<VarElement*>(element.get());
         if (!variable) return {};
         const VarRecord& record = variable->record();
         return record.VarText == "PageNumber" ? '#' + record.pageNumberText : record.VarText;
@@ -85,7 +85,7 @@ private:
         return std::nullopt;
     }
     std::optional<QString> ReplayTemplate(const QString& file, int) override {
-        cPrintPreviewInterface capture;
+        PrintPreviewInterface capture;
         capture.SetPreviewControl(page);
         return capture.Replay(file);
     }

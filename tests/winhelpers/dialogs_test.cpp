@@ -25,7 +25,7 @@ void Pick(const Form& form, const char* list, const QString& entry) {
 
 class Dialogs : public Installation {
 protected:
-    cCommonDialog dialog;
+    CommonDialog dialog;
 };
 
 TEST_F(Dialogs, ColourChangesOnlyWhenConfirmed) {
@@ -140,7 +140,7 @@ TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
     });
     dialog.ShowPrinter();
 
-    const GCommonDialog& chosen = dialog.mCommonDialog;
+    const DialogCalls& chosen = dialog.mCommonDialog;
     EXPECT_EQ(chosen.m_PrinterDeviceName, "Label Printer");
     EXPECT_THAT((std::array{chosen.m_PrinterPaperBin, chosen.m_PrinterPaperSize,
                             chosen.m_PrinterOrientation, chosen.m_PrinterPrintQuality,
@@ -190,7 +190,7 @@ TEST_F(Dialogs, PageMarginsAreNeverInsideTheUnprintableEdge) {
 }
 
 TEST_F(Dialogs, ThePrintDialogKeepsItsPagesInOrderAndMakesTheChoiceCurrent) {
-    cPrintDialog print;
+    PrintDialog print;
     const auto pages = [&] {
         return std::array{print.Min(), print.FromPage(), print.ToPage(), print.Max()};
     };

@@ -36,7 +36,7 @@ protected:
         dialog.Filter = "Templates (*.rpt,*.lbl)|*.rpt;*.lbl|All Files (*.*)|*.*|";
     }
 
-    cCommonDialog dialog;
+    CommonDialog dialog;
 };
 
 TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
@@ -153,8 +153,8 @@ TEST_F(FileDialog, SeveralFilesOrOneSplitIntoFolderAndNames) {
 TEST_F(FileDialog, AHookCanRefuseTheChoice) {
     QStringList heard;
     dialog.HookDialog = true;
-    QObject::connect(&dialog, &cCommonDialog::OnDialogClose, [&] { heard << "close"; });
-    QObject::connect(&dialog, &cCommonDialog::OnConfirmOK, [&](bool& cancel) {
+    QObject::connect(&dialog, &CommonDialog::OnDialogClose, [&] { heard << "close"; });
+    QObject::connect(&dialog, &CommonDialog::OnConfirmOK, [&](bool& cancel) {
         cancel = heard.isEmpty();
         heard << "ok";
     });

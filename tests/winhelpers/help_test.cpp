@@ -29,7 +29,7 @@ protected:
     static QTextBrowser& Topic() { return Window().Get<QTextBrowser>("topic"); }
     static QString Heading() { return Topic().toPlainText().section(u'\n', 0, 0); }
 
-    cCommonDialog dialog;
+    CommonDialog dialog;
 };
 
 TEST_F(Help, EveryElementHasItsTopicBuiltIn) {

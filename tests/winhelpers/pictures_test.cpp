@@ -23,7 +23,7 @@ protected:
         return name;
     }
 
-    cDIBSection dib;
+    Bitmap dib;
 };
 
 TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {

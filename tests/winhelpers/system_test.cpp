@@ -33,7 +33,7 @@ TEST_F(System, OnlyAConnectionThatIsNoLanCountsAsTheInternet) {
 
 TEST_F(System, TheTaskListHoldsThisProcessAndOnRequestItsLibraries) {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    cOperatingSystem system;
+    OperatingSystem system;
     system.GetTaskList();
     EXPECT_TRUE(system.Search(name.toUpper()));
     EXPECT_FALSE(system.Search("libKvTools.so"));
@@ -55,7 +55,7 @@ TEST(Memory, IsReportedInMegabytes) {
 }
 
 TEST(Memory, ABlockCanChangeOwnersWithItsContents) {
-    cMemory first, second;
+    MemoryBlock first, second;
     ASSERT_TRUE(first.AllocateMemory(26));
     first.Pointer()[25] = std::byte{7};
     EXPECT_FALSE(first.LockMemory());
