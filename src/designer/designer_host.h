@@ -10,7 +10,7 @@ public:
     virtual ~DesignerHost() = default;
 
     // The owner of the dialogs.
-    virtual QWidget* hwnd() = 0;
+    virtual QWidget* Widget() = 0;
     // Gives the design tool bar its place, once, before it is first shown.
     virtual void AddToolBarRow(QWidget& row) = 0;
     // Runs what the user asked for. The control lives on until it returns, and no error escapes.

@@ -115,14 +115,14 @@ void ElementCommands::DeleteSelectedElements() {
 }
 
 bool ElementCommands::PropertyBox(IDesignElement& element) {
-    DialogEditor editor(host_.hwnd());
+    DialogEditor editor(host_.Widget());
     return element.PropertyBox();
 }
 
 void ElementCommands::FontProperties() {
     Font font;
     Colour colour = 0;
-    if (!pick_font::PickFont(font, colour, host_.hwnd())) return;
+    if (!pick_font::PickFont(font, colour, host_.Widget())) return;
     const ElementFont chosen{.fontName = font.name,
                              .fontSize = float(font.size),
                              .fontBold = font.bold,

@@ -125,7 +125,7 @@ void ElementDialog::Confirm() {
 
 void ElementDialog::ShowHelp(int topic) {
     CommonDialog dialog;
-    dialog.hwnd = this;
+    dialog.owner = this;
     dialog.HelpFile = help::ProgramHelpFile();
     dialog.HelpContext = QString::number(topic);
     dialog.HelpCommand = HELP_CONTEXT;

@@ -111,11 +111,11 @@ QWidget* VariableFrame::MakeBarcodeFrame() {
     txtStartStop->setMaxLength(1);
     txtStartStop->setFixedWidth(2 * fontMetrics().height());
 
-    auto* frmBarcode = Named<QGroupBox>("frmBarcode", "Barcoding");
-    auto* row = Compact<QHBoxLayout>(frmBarcode);
+    auto* barcode_group = Named<QGroupBox>("frmBarcode", "Barcoding");
+    auto* row = Compact<QHBoxLayout>(barcode_group);
     row->addWidget(new QLabel("Start/Stop Char:"));
     row->addWidget(txtStartStop);
-    return frmBarcode;
+    return barcode_group;
 }
 
 QWidget* VariableFrame::MakeGridButton(int index, const char* caption,

@@ -23,7 +23,7 @@ DesignMode::DesignMode(PreviewParts& parts)
 }
 
 void DesignMode::ToggleDesignMode(bool ask) {
-    if (hwnd() && !parts_.page.NoPrinters) designer_.ToggleDesignMode(ask);
+    if (Widget() && !parts_.page.NoPrinters) designer_.ToggleDesignMode(ask);
 }
 
 void DesignMode::DoDesignMode() {
@@ -52,7 +52,7 @@ void DesignMode::DisableFaxButton() {
     parts_.screen.EnableButton(Tool::Fax, false);
 }
 
-QWidget* DesignMode::hwnd() { return parts_.hwnd(); }
+QWidget* DesignMode::Widget() { return parts_.Widget(); }
 
 void DesignMode::AddToolBarRow(QWidget& row) { parts_.screen.View()->AddToolBarRow(row); }
 

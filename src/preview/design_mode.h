@@ -25,7 +25,7 @@ public:
     void DisableFaxButton();
 
 private:
-    QWidget* hwnd() override;
+    QWidget* Widget() override;
     void AddToolBarRow(QWidget& row) override;
     void RunCommand(const std::function<void()>& command) override;
     void DesignModeChanged(bool on) override;

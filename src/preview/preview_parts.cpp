@@ -24,7 +24,7 @@ PreviewParts::PreviewParts(PrintPreview& owner) : control(owner) {
     canvas.SetScale();
 }
 
-QWidget* PreviewParts::hwnd() { return screen.View(); }
+QWidget* PreviewParts::Widget() { return screen.View(); }
 
 void PreviewParts::SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
                                   int prnToFile) {

@@ -36,7 +36,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     ToolCommands commands{*this};
 
     // Shared by the hosts.
-    QWidget* hwnd() override;
+    QWidget* Widget() override;
     void SetLandscape(bool mode) override { canvas.SetLandscape(mode); }
     void KillTempFiles() override { screen.pages.KillTempFiles(); }
 

@@ -65,7 +65,7 @@ void PrintPreview::SetUserPrinter(const QString& prnName, int prnPaperSize, int 
 
 // The widget.
 
-QWidget* PrintPreview::hwnd() { return parts_->hwnd(); }
+QWidget* PrintPreview::Widget() { return parts_->Widget(); }
 void PrintPreview::EnableControls(bool mode) {
     AttemptOrTell([&] { parts_->screen.EnableControls(mode); });
 }

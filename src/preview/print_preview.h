@@ -91,7 +91,7 @@ public:
     void PreviewSize(int perc, bool Refresh = false);
     void Locate_LineCol(float Col, float line);
     void Locate_Increment(float Col, float Row);
-    // Of the nearest child window or top-level window around hwnd().
+    // Of the nearest child window or top-level window around Widget().
     void WindowState(int STATE);
     void ShowRTemplateName();
     QString ShortFileName(const QString& p) const;
@@ -118,7 +118,7 @@ public:
     void notVisible();
     // The control's widget, made on first use, for the job window to put into its layout. Either
     // may be destroyed first. Null for a silent control.
-    QWidget* hwnd();
+    QWidget* Widget();
     void DisableFaxButton();
     void DoEmail(const QString& emailAddr, const QString& subject);
     void CheckPrinterWidth();

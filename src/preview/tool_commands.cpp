@@ -91,13 +91,13 @@ QString ToolCommands::ChooseTextFile() {
     CommonDialog dialog;
     dialog.DialogTitle = "Choose Text FIle";
     dialog.CancelError = true;
-    dialog.hwnd = parts_.hwnd();
+    dialog.owner = parts_.Widget();
     dialog.flags = OFN_OVERWRITEPROMPT;
     dialog.InitDir = paths::ProgramFolder();
     dialog.Filter = "Text files (*.TXT)|*.TXT|All Files (*.*)|*.*";
     dialog.filename = dialog.InitDir + "\\Report.txt";
     try {
-        dialog.ShowSave(dialog.hwnd);
+        dialog.ShowSave(dialog.owner);
         return dialog.filename;
     } catch (const RunError& error) {
         if (error.number() != CommonDialog::kCancelled) {
@@ -108,7 +108,7 @@ QString ToolCommands::ChooseTextFile() {
 }
 
 void ToolCommands::Fax() {
-    const QString number = FaxNumberPrompt(parts_.hwnd()).GetFaxNumber();
+    const QString number = FaxNumberPrompt(parts_.Widget()).GetFaxNumber();
     if (!number.isEmpty() && parts_.output.fax.StartToolbarFax(number)) RenderForSending();
 }
 
@@ -124,7 +124,7 @@ void ToolCommands::RenderForSending() {
 
 void ToolCommands::Help() {
     if (!HelpDialog_) HelpDialog_ = std::make_unique<CommonDialog>();
-    HelpDialog_->hwnd = parts_.hwnd();
+    HelpDialog_->owner = parts_.Widget();
     HelpDialog_->HelpFile = help::ProgramHelpFile();
     HelpDialog_->HelpContext = "1";
     HelpDialog_->HelpCommand = HELP_CONTENTS;

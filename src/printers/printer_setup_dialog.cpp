@@ -184,11 +184,11 @@ void PrinterSetupDialog::Present() {
 void PrinterSetupDialog::PrinterDriverSetup() {
     CommonDialog dialog;
     dialog.DialogTitle = "Choose Printer";
-    dialog.hwnd = this;
+    dialog.owner = this;
     dialog.flags = PD_PRINTSETUP;
     dialog.ShowPrinter();
-    if (dialog.mCommonDialog.APIReturn() == 1) {
-        ApplyDriverChoice(dialog.mCommonDialog);
+    if (dialog.engine.APIReturn() == 1) {
+        ApplyDriverChoice(dialog.engine);
         ShowPrinterDetails();
     }
     SaveSettings();

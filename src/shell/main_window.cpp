@@ -126,7 +126,7 @@ void MainWindow::MakeMenus() {
 
     QMenu* email = menuBar()->addMenu("&Email");
     view_entries_[kEmail] =
-        AddEntry(email, "mEmail(0)", "View E&mail Manager", [this] { mEmail_Click(0); });
+        AddEntry(email, "mEmail(0)", "View E&mail Manager", [this] { OnEmailMenu(0); });
     email->addSeparator()->setVisible(false);
     AddEntry(email, "mEmail(2)", "&Delete This Email", [] {})->setVisible(false);
     AddEntry(email, "mEmail(3)", "Clear Completed Emails", [] {})->setVisible(false);
@@ -200,7 +200,7 @@ void MainWindow::mnuFax1_Click(int Index) {
     queue.mnuCancel_Click(Index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
 }
 
-void MainWindow::mEmail_Click(int Index) {
+void MainWindow::OnEmailMenu(int Index) {
     if (Index != 0) return;
     ShowEmailPane(EmailPane().isHidden());
     if (EmailPane().isVisible()) EmailPane().List()->setFocus();
@@ -211,7 +211,7 @@ void MainWindow::ShowPane(Pane pane, bool visible) {
     view_entries_[pane]->setChecked(visible);
 }
 
-void MainWindow::MDIForm_Resize() {
+void MainWindow::LayOutPanes() {
     for (StatusPane* pane : panes_) pane->layout()->invalidate();
     centralWidget()->layout()->activate();
     for (StatusPane* pane : panes_) pane->layout()->activate();
@@ -237,7 +237,7 @@ void MainWindow::DragGrip(Pane pane, const QMouseEvent& event) {
         const int released_at = grip->mapTo(centralWidget(), QPoint(0, 2)).y();
         const int growth = (released_at - grip_pressed_at_) * (pane == kFax ? 1 : -1);
         panes_[pane]->SetHeight(panes_[pane]->height() + std::min(growth, area_->height()));
-        MDIForm_Resize();
+        LayOutPanes();
     }
 }
 

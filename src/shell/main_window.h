@@ -42,8 +42,8 @@ public:
     // The menu of the notification icon.
     QMenu* mnuFrm() const { return mnuFrm_; }
 
-    void MDIForm_Resize();
-    void mEmail_Click(int Index);
+    void LayOutPanes();
+    void OnEmailMenu(int Index);
     void mnuNew_Click();
     void mnuShow_Click();
     void SetScreen(bool /*toScreen*/) {}

@@ -38,7 +38,7 @@ PrintWindow::PrintWindow() {
     setObjectName("fPrint");
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
-    setWidget(PrintPreview1.hwnd());
+    setWidget(PrintPreview1.Widget());
     // Later windows and later command lines change the process-wide override.
     if (template_override) PrintPreview1.SetTemplateOverride(template_override_file);
 
@@ -91,7 +91,7 @@ void PrintWindow::DoUnopenedMerge(const QString& path) {
 
 void PrintWindow::DesignMode() {
     SetGlobalPaths();
-    GetServices().SetFaxHwnd(&HandOff::Instance().txtFaxManager());
+    GetServices().SetFaxBox(&HandOff::Instance().txtFaxManager());
     setWindowTitle("Design Window");
     const QSize frame = MainWindow::Instance().SettledSize();
     resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
@@ -120,7 +120,7 @@ void PrintWindow::SetGlobalPaths() {
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
-    GetServices().SetFaxHwnd(&HandOff::Instance().txtFaxManager());
+    GetServices().SetFaxBox(&HandOff::Instance().txtFaxManager());
     PrintPreview1.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
     if (DesignDisabled_) PrintPreview1.DisableDesignButton();
 }

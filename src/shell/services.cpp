@@ -96,17 +96,18 @@ void Services::CheckMemory() {
     if (memory_info::FreePhysicalMemoryMB() <= 20) memory_info::ReleaseMemory(100, true);
 }
 
-void Services::SetFaxHwnd(StatusBox* hwnd) { status_channel::fax_queue_box = hwnd; }
+void Services::SetFaxBox(StatusBox* box) { status_channel::fax_queue_box = box; }
 
-FaxQueue& Services::FaxManager(StatusBox* hwnd) {
-    SetFaxHwnd(hwnd);
+FaxQueue& Services::FaxManager(StatusBox* box) {
+    SetFaxBox(box);
     return FaxQueue::Instance();
 }
 
-void Services::SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd) {
+void Services::SetGlobals(const QString& theDrive, const QString& StartupDrive,
+                          QWidget* main_window) {
     start_up::server_drive = theDrive;
     start_up::start_drive = StartupDrive;
-    shell_state::main_widget = hwnd;
+    shell_state::main_widget = main_window;
 }
 
 void Services::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {

@@ -22,9 +22,9 @@ public:
     // entries separated by character 253.
     QString EnumTrays(const QString& deviceName);
     void CheckMemory();
-    void SetFaxHwnd(StatusBox* hwnd);
-    FaxQueue& FaxManager(StatusBox* hwnd);
-    void SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* hwnd);
+    void SetFaxBox(StatusBox* box);
+    FaxQueue& FaxManager(StatusBox* box);
+    void SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* main_window);
     void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
 };
 

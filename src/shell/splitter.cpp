@@ -19,9 +19,9 @@ void Splitter::SetPointer() {
     SplitObject_->setCursor(Horizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
 }
 
-void Splitter::SplitterMouseDown(QWidget* hwnd, int x, int y) {
+void Splitter::SplitterMouseDown(QWidget* owner, int x, int y) {
     delete bar_;
-    bar_ = new QWidget(hwnd);
+    bar_ = new QWidget(owner);
     bar_->setObjectName("SplitterBar");
     bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar_->setAutoFillBackground(true);

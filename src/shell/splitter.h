@@ -28,7 +28,7 @@ public:
     // Once there is a grip, this also resets the four borders.
     void Orientation(int eOrientation);
 
-    void SplitterMouseDown(QWidget* hwnd, int x, int y);
+    void SplitterMouseDown(QWidget* owner, int x, int y);
     // Both are ignored outside a drag; the result is true when one has ended.
     void SplitterFormMouseMove(int x, int y);
     bool SplitterFormMouseUp(int x, int y);

@@ -204,7 +204,7 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
         }
         if (!first_try || chosen.isEmpty()) {
             chosen = AskForTemplate("(File not found.) Choose an report template to use.", folder,
-                                    host_.hwnd());
+                                    host_.Widget());
             if (chosen.isEmpty()) throw Stop{MergeResult::kGivenUp, reason};
         }
         store_.TemplateDir.clear();

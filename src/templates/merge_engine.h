@@ -17,7 +17,7 @@ public:
     virtual ~MergeHost() = default;
 
     // The owner of the template dialog; null for a silent control.
-    virtual QWidget* hwnd() = 0;
+    virtual QWidget* Widget() = 0;
     // First thing in a run: sets Timer2 to 10 s, shows "Merging, Please Wait...", disables the
     // "File" button and lets events run once.
     virtual void MergeStarted() = 0;

@@ -64,7 +64,7 @@ void TemplateStore::LoadRTemplate(QString fname) {
     DENeedsSave();
     if (fname.isEmpty()) {
         files::MakeFolder(TemplateDir);
-        fname = AskForTemplate("Choose an report template to load.", TemplateDir, host_.hwnd());
+        fname = AskForTemplate("Choose an report template to load.", TemplateDir, host_.Widget());
         if (fname.isEmpty()) return;
         if (InMergeMode) TemplateOverridePath = fname;
     }
@@ -116,7 +116,7 @@ void TemplateStore::NewRTemplate(bool Landscape) {
 
 void TemplateStore::SaveRTemplate() {
     files::MakeFolder(TemplateDir);
-    const QString chosen = AskForSaveName(ShortFileName(TemplateName), TemplateDir, host_.hwnd());
+    const QString chosen = AskForSaveName(ShortFileName(TemplateName), TemplateDir, host_.Widget());
     if (!chosen.isEmpty()) SaveAs(chosen);
 }
 

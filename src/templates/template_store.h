@@ -16,7 +16,7 @@ public:
     virtual ~TemplateHost() = default;
 
     // The owner of the file dialogs; null for a silent control.
-    virtual QWidget* hwnd() = 0;
+    virtual QWidget* Widget() = 0;
     virtual bool InDesignMode() const = 0;
     virtual void RedrawDesign() = 0;
     // The caption of lblFileName.

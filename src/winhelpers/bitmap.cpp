@@ -15,15 +15,15 @@ constexpr int kJpegQuality = 75;
 
 }  // namespace
 
-bool Bitmap::CreateDIB(int lWidth, int lHeight, int lChannels, QImage& hDib) {
-    hDib = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
-    hDib.fill(Qt::black);
-    return !hDib.isNull();
+bool Bitmap::CreateImage(int lWidth, int lHeight, int lChannels, QImage& image) {
+    image = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return !image.isNull();
 }
 
 bool Bitmap::Create(int lWidth, int lHeight, int lChannels) {
     CleanUp();
-    return CreateDIB(lWidth, lHeight, lChannels, image_);
+    return CreateImage(lWidth, lHeight, lChannels, image_);
 }
 
 void Bitmap::CleanUp() {
@@ -31,9 +31,9 @@ void Bitmap::CleanUp() {
     image_ = {};
 }
 
-QPainter* Bitmap::hDC() {
+QPainter* Bitmap::Painter() {
     if (image_.isNull()) return nullptr;
-    if (!painter_) painter_.emplace(&image_).setTransform({1, 0, 0, -1, 0, qreal(dib_height())});
+    if (!painter_) painter_.emplace(&image_).setTransform({1, 0, 0, -1, 0, qreal(height())});
     return &*painter_;
 }
 
@@ -61,8 +61,7 @@ void Bitmap::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int lDest
     lhDC.save();
     lhDC.setCompositionMode(eRop);
     lhDC.drawImage(lDestLeft, lDestTop, image_.mirrored(), lSrcLeft, lSrcTop,
-                   lDestWidth < 0 ? dib_width() : lDestWidth,
-                   lDestHeight < 0 ? dib_height() : lDestHeight);
+                   lDestWidth < 0 ? width() : lDestWidth, lDestHeight < 0 ? height() : lDestHeight);
     lhDC.restore();
 }
 
@@ -71,20 +70,20 @@ bool bitmap_files::SaveJPG(const Bitmap& dib, const QString& filename) {
     QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(kJpegQuality);
     if (!writer.canWrite()) {
-        ShowIJLError("Failed to initialise the IJL library", writer.error());
+        ShowJpegError("Failed to initialise the IJL library", writer.error());
         return false;
     }
     try {
-        if (!writer.write(dib.hDib().mirrored())) throw RunError(RunError::kInvalidPicture);
+        if (!writer.write(dib.image().mirrored())) throw RunError(RunError::kInvalidPicture);
         files::Replace(filename, encoded.data());
         return true;
     } catch (const RunError& error) {
-        ShowIJLError("Failed to save to JPG", error.number());
+        ShowJpegError("Failed to save to JPG", error.number());
         return false;
     }
 }
 
-void bitmap_files::ShowIJLError(const QString& text, int code) {
+void bitmap_files::ShowJpegError(const QString& text, int code) {
     messages::Show(QString("IJL ERROR: [%1] - %2").arg(QString::number(code), text),
                    messages::Icon::Exclamation, "Intel(R) JPEG Library");
 }

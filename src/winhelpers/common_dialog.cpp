@@ -37,7 +37,7 @@ void CommonDialog::SetFontSize(int points) {
 template <typename Request>
 Request CommonDialog::NewRequest() {
     Request request;
-    request.Owner = hwnd;
+    request.Owner = owner;
     request.DlgTitle = DialogTitle;
     request.flags = flags;
     request.Hook = HookDialog;
@@ -45,14 +45,14 @@ Request CommonDialog::NewRequest() {
     return request;
 }
 
-void CommonDialog::ShowOpen(QWidget* hWnd) {
-    hwnd = hWnd;
+void CommonDialog::ShowOpen(QWidget* window) {
+    owner = window;
     if (FilterIndex == 0) FilterIndex = 1;
     ShowFileDialog(&DialogCalls::DlgGetOpenFileName2);
 }
 
-void CommonDialog::ShowSave(QWidget* hWnd) {
-    hwnd = hWnd;
+void CommonDialog::ShowSave(QWidget* window) {
+    owner = window;
     ShowFileDialog(&DialogCalls::DlgGetSaveFileName2);
 }
 
@@ -70,7 +70,7 @@ void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibra
     request.InitDir = InitDir;
     request.DefaultExt = DefaultExt;
 
-    const bool confirmed = (mCommonDialog.*show)(request, hInstance(), TemplateName);
+    const bool confirmed = (engine.*show)(request, hInstance(), TemplateName);
     filename = request.Filename;
     FileTitle = request.FileTitle;
     Filter = request.Filter;
@@ -79,28 +79,28 @@ void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibra
     if (!confirmed) RaiseDialogError();
 }
 
-void CommonDialog::ShowColor(QWidget* hWnd) {
-    hwnd = hWnd;
+void CommonDialog::ShowColor(QWidget* window) {
+    owner = window;
     auto request = NewRequest<ColorRequest>();
     request.Color = TranslateColor(Color);
     request.FullOpen = FlagIsSet(flags, CC_FULLOPEN);
     request.DisableFullOpen = FlagIsSet(flags, CC_PREVENTFULLOPEN);
-    if (mCommonDialog.DlgChooseColor(request)) {
+    if (engine.DlgChooseColor(request)) {
         Color = request.Color;
     } else {
         RaiseDialogError();
     }
 }
 
-void CommonDialog::ShowFont(QWidget* hWnd) {
-    hwnd = hWnd;
+void CommonDialog::ShowFont(QWidget* window) {
+    owner = window;
     auto request = NewRequest<FontRequest>();
     request.CurFont = Font;
     request.Color = FontColor;
     request.MinSize = Min;
     request.MaxSize = Max;
 
-    const bool confirmed = mCommonDialog.DlgChooseFont(request);
+    const bool confirmed = engine.DlgChooseFont(request);
     Font = request.CurFont;
     FontColor = request.Color;
     flags = request.flags;
@@ -118,7 +118,7 @@ void CommonDialog::ShowPrinter() {
     request.PrintToFile = FlagIsSet(flags, PD_PRINTTOFILE);
     request.Collate = FlagIsSet(flags, PD_COLLATE);
     request.PreventWarning = FlagIsSet(flags, PD_NOWARNING);
-    if (!mCommonDialog.DlgPrintDlg(request)) return;
+    if (!engine.DlgPrintDlg(request)) return;
 
     FromPage = request.FromPage;
     ToPage = request.ToPage;
@@ -126,8 +126,8 @@ void CommonDialog::ShowPrinter() {
 }
 
 void CommonDialog::RaiseDialogError() const {
-    if (mCommonDialog.APIReturn() != 0) {
-        throw RunError(mCommonDialog.ExtendedError() | kDialogFailed, {}, DialogSource());
+    if (engine.APIReturn() != 0) {
+        throw RunError(engine.ExtendedError() | kDialogFailed, {}, DialogSource());
     }
     if (CancelError) throw RunError(kCancelled, "User selected cancel.", DialogSource());
 }
@@ -142,13 +142,13 @@ void CommonDialog::ShowHelp() {
         switch (HelpCommand) {
             case HELP_CONTEXT:
             case HELP_CONTEXTPOPUP:
-                return help::ShowTopic(hwnd, HelpFile, topic);
+                return help::ShowTopic(owner, HelpFile, topic);
             case HELP_SETCONTENTS:
                 return help::SetContents(HelpFile, topic);
             case HELP_QUIT:
                 return help::Close();
             default:
-                return help::ShowContents(hwnd, HelpFile);
+                return help::ShowContents(owner, HelpFile);
         }
     } catch (const RunError& error) {
         throw RunError(error.number(), error.description(), DialogSource());

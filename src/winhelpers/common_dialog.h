@@ -25,12 +25,12 @@ public:
     ~CommonDialog() override;
 
     // Holds the chosen printer's settings after ShowPrinter.
-    DialogCalls mCommonDialog;
+    DialogCalls engine;
 
     bool CancelError = false;
     QString DialogTitle;
     int flags = 0;
-    QWidget* hwnd = nullptr;
+    QWidget* owner = nullptr;
     bool HookDialog = false;
 
     QString filename;  // in Windows form; empty after a cancel
@@ -42,8 +42,8 @@ public:
     int TemplateName = 0;  // a panel of hInstance, shown with OFN_ENABLETEMPLATE
 
     Colour Color = 0;
-    Colour CustomColor(int index) { return mCommonDialog.CustomColor(index); }
-    void SetCustomColor(int index, Colour colour) { mCommonDialog.SetCustomColor(index, colour); }
+    Colour CustomColor(int index) { return engine.CustomColor(index); }
+    void SetCustomColor(int index, Colour colour) { engine.SetCustomColor(index, colour); }
 
     ::Font Font;
     Colour FontColor = 0;
@@ -77,10 +77,10 @@ public:
     QObject* Object = nullptr;
     bool PrinterDefault = false;
 
-    void ShowOpen(QWidget* hWnd);
-    void ShowSave(QWidget* hWnd);
-    void ShowColor(QWidget* hWnd);
-    void ShowFont(QWidget* hWnd);
+    void ShowOpen(QWidget* window);
+    void ShowSave(QWidget* window);
+    void ShowColor(QWidget* window);
+    void ShowFont(QWidget* window);
     // Never throws.
     void ShowPrinter();
     // Returns at once. Throws when the file or the topic is not there.

@@ -193,7 +193,7 @@ bool DialogCalls::DlgPrintDlg(PrintRequest& request) {
     if (!Run(chooser, request)) return false;
 
     const JobOptions job = chooser.Job();
-    request.hDC = chooser.Selection().device;
+    request.device = chooser.Selection().device;
     request.PrintRange = job.flags & PD_PAGENUMS    ? PrintRequest::kPages
                          : job.flags & PD_SELECTION ? PrintRequest::kSelection
                                                     : PrintRequest::kAll;

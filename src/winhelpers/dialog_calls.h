@@ -74,7 +74,7 @@ struct FontRequest : DialogRequest {
 struct PrintRequest : DialogRequest {
     enum Range { kAll, kPages, kSelection };
 
-    std::shared_ptr<PrintDevice> hDC;  // a result only
+    std::shared_ptr<PrintDevice> device;  // a result only
     Range PrintRange = kAll;
     bool DisablePageNumbers = false;
     int FromPage = 0;

@@ -10,15 +10,15 @@ constexpr char kStyleProperty[] = "extendedStyle";
 
 }  // namespace
 
-void AddWindowExStyle(QWidget* hWnd, int style) {
-    hWnd->setProperty(kStyleProperty, WindowExStyle(hWnd) | style);
-    auto* frame = qobject_cast<QFrame*>(hWnd);
+void AddWindowExStyle(QWidget* window, int style) {
+    window->setProperty(kStyleProperty, WindowExStyle(window) | style);
+    auto* frame = qobject_cast<QFrame*>(window);
     if (frame && style & WS_EX_DLGMODALFRAME) {
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setFrameShadow(QFrame::Sunken);
     }
 }
 
-int WindowExStyle(const QWidget* hWnd) { return hWnd->property(kStyleProperty).toInt(); }
+int WindowExStyle(const QWidget* window) { return window->property(kStyleProperty).toInt(); }
 
 }  // namespace window_style

@@ -16,7 +16,7 @@ inline constexpr int WS_EX_DLGMODALFRAME = 1;
 namespace window_style {
 
 // Adds the bits to the window's extended style. WS_EX_DLGMODALFRAME gives a QFrame a sunken edge.
-void AddWindowExStyle(QWidget* hWnd, int style);
-int WindowExStyle(const QWidget* hWnd);
+void AddWindowExStyle(QWidget* window, int style);
+int WindowExStyle(const QWidget* window);
 
 }  // namespace window_style

@@ -32,7 +32,7 @@ class Control : public PrintPreview {
 public:
     Control() {
         SetDictRTemplatePath({}, Installation::kTemplates);
-        hwnd()->show();
+        Widget()->show();
     }
 
     void Show(const CaptureFile& file) {
@@ -42,7 +42,7 @@ public:
 
     template <typename Child = QWidget>
     Child& Get(const QString& name) {
-        return Find<Child>(*hwnd(), name);
+        return Find<Child>(*Widget(), name);
     }
 
     void Click(const QString& button) {
@@ -53,7 +53,7 @@ public:
     QString PageInfo() { return Get<QLabel>("lblPageInfo").text(); }
 
     QWidgetList Views() {
-        QWidgetList views = hwnd()->findChildren<QWidget*>("picPagePreview");
+        QWidgetList views = Widget()->findChildren<QWidget*>("picPagePreview");
         views.removeIf([](const QWidget* view) { return !view->isVisible(); });
         return views;
     }

@@ -50,7 +50,7 @@ protected:
     static void AnswerFileDialog(QDialog& dialog, const QString& name);
 
     PrintPreview control;
-    QWidget& window = *control.hwnd();
+    QWidget& window = *control.Widget();
 
 private:
     QPoint InWindow(QPointF place) const { return Page().mapTo(&window, PixelOf(place)); }

@@ -503,13 +503,13 @@ TEST_F(Designing, ATemplateThatCannotHoldItsRowsOpensInTheDesigner) {
     WriteFile(kSpool + "job.mrg",
               MergeFile().Template("tight.rpt").Record({"PART~Filter"}).Bytes());
     PrintPreview job;
-    job.hwnd()->show();
+    job.Widget()->show();
     job.SetDictRTemplatePath(kDictionary, kTemplates);
     job.PrintMerge(kSpool + "job.mrg", 0);
     EXPECT_EQ(message_log.shown.size(), 1u);
     EXPECT_TRUE(job.Failure());
-    EXPECT_TRUE(Find<QWidget>(*job.hwnd(), "picPagePreview(0)").isVisible());
-    EXPECT_EQ(Find<QLabel>(*job.hwnd(), "lblFileName").text(), "tight.rpt");
+    EXPECT_TRUE(Find<QWidget>(*job.Widget(), "picPagePreview(0)").isVisible());
+    EXPECT_EQ(Find<QLabel>(*job.Widget(), "lblFileName").text(), "tight.rpt");
 }
 
 }  // namespace

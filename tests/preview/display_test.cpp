@@ -193,9 +193,9 @@ TEST_F(Display, PageCountIsNeverClipped) {
     control.Show(Pages(12));
     const QWidget& label = control.Get("lblPageInfo");
     for (const int width : {1000, 530, 700, 1000}) {
-        control.hwnd()->resize(width, 400);
+        control.Widget()->resize(width, 400);
         EXPECT_TRUE(WaitUntil([&] {
-            return control.hwnd()->width() == width &&
+            return control.Widget()->width() == width &&
                    label.size() == label.size().expandedTo(label.sizeHint());
         })) << width;
     }
@@ -314,7 +314,7 @@ TEST_F(Display, ButtonsFollowTheDocumentAndTheSettings) {
 TEST_F(Display, TheDocumentMaximisesItsOwnWindowOnly) {
     QMdiArea frame;
     Control control;
-    QMdiSubWindow* window = frame.addSubWindow(control.hwnd());
+    QMdiSubWindow* window = frame.addSubWindow(control.Widget());
     frame.show();
     control.Show(CaptureFile().Add("WINDOWSTATE", 7).Add("WINDOWSTATE", 2).Text("Large"));
     EXPECT_TRUE(window->isMaximized());

@@ -155,7 +155,7 @@ TEST_F(Printing, ClosingEndsTheRenderAndFailsOnlyADocumentNeverSeenWhole) {
         control.AfterPage(2, [&] {
             EXPECT_FALSE(control.Get("picToolbar").isEnabled());
             control.terminate();
-            delete control.hwnd();
+            delete control.Widget();
         });
         control.Show(Pages(9));
 

@@ -473,7 +473,7 @@ TEST_F(Panes, EmailButtonSendsThePreviewAndEachAttemptHasItsLine) {
 TEST_F(Panes, EdgeFollowsItsGripAndStaysWithinReach) {
     Entry("mnuFax1(0)").trigger();
     Entry("mEmail(0)").trigger();
-    Frame().MDIForm_Resize();
+    Frame().LayOutPanes();
     StatusPane& fax = Frame().FaxPane();
     StatusPane& email = Frame().EmailPane();
 

@@ -99,7 +99,7 @@ private:
     bool LandscapeMode() const override { return landscape; }
     bool InDesignMode() const override { return design_mode; }
     void ShowTemplateName(const QString& name) override { shown_name = name; }
-    QWidget* hwnd() override { return nullptr; }
+    QWidget* Widget() override { return nullptr; }
 
     void SetUserPrinter(const QString&, int, int, int) override {}
     void PreviewSize(int, bool) override {}

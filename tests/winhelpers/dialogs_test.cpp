@@ -140,7 +140,7 @@ TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
     });
     dialog.ShowPrinter();
 
-    const DialogCalls& chosen = dialog.mCommonDialog;
+    const DialogCalls& chosen = dialog.engine;
     EXPECT_EQ(chosen.m_PrinterDeviceName, "Label Printer");
     EXPECT_THAT((std::array{chosen.m_PrinterPaperBin, chosen.m_PrinterPaperSize,
                             chosen.m_PrinterOrientation, chosen.m_PrinterPrintQuality,
@@ -153,10 +153,10 @@ TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
 TEST_F(Dialogs, LosingTheOwnerCountsAsACancel) {
     auto owner = std::make_unique<QWidget>();
     owner->show();
-    dialog.hwnd = owner.get();
+    dialog.owner = owner.get();
     InNextDialog([&](const Form&) { owner.reset(); });
     dialog.ShowPrinter();
-    EXPECT_EQ(dialog.mCommonDialog.m_PrinterDeviceName, "");
+    EXPECT_EQ(dialog.engine.m_PrinterDeviceName, "");
 }
 
 TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {
@@ -184,7 +184,7 @@ TEST_F(Dialogs, PageMarginsAreNeverInsideTheUnprintableEdge) {
         form.Get<QDoubleSpinBox>("top").setValue(12.7);
         form.PressOk();
     });
-    ASSERT_TRUE(dialog.mCommonDialog.DlgPageSetupDlg(request));
+    ASSERT_TRUE(dialog.engine.DlgPageSetupDlg(request));
     EXPECT_EQ(request.Margins, QMarginsF(5, 13, 25, 25));
     EXPECT_EQ(request.PaperSize, kPaperA4);
 }

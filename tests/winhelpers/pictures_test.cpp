@@ -29,8 +29,8 @@ protected:
 TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
     for (const auto format : {QImage::Format_Indexed8, QImage::Format_RGB32}) {
         ASSERT_TRUE(dib.Load(SavePage(format)));
-        EXPECT_EQ(dib.dib_channels(), 3);
-        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + bitmap_files::DibPadBytes(1653, 3));
+        EXPECT_EQ(dib.channels(), 3);
+        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + bitmap_files::RowPadBytes(1653, 3));
         ASSERT_TRUE(bitmap_files::SaveJPG(dib, "page.jpg"));
 
         const QImage sent = QImageReader(paths::ToHost("page.jpg"), "jpeg").read();
@@ -42,10 +42,10 @@ TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
 }
 
 TEST_F(Bitmaps, WhatIsDrawnAtTheTopLiesInTheLastRowAndIsPaintedUpright) {
-    EXPECT_EQ(dib.hDC(), nullptr);
+    EXPECT_EQ(dib.Painter(), nullptr);
     ASSERT_TRUE(dib.Create(3, 2, 3));
-    dib.hDC()->fillRect(0, 0, 1, 1, QColor(1, 2, 3));
-    const uchar* top = dib.DIBSectionBitsPtr() + dib.BytesPerScanLine();
+    dib.Painter()->fillRect(0, 0, 1, 1, QColor(1, 2, 3));
+    const uchar* top = dib.Bits() + dib.BytesPerScanLine();
     EXPECT_THAT(std::vector(top, top + 4), ElementsAre(3, 2, 1, 0));
 
     QImage copy(3, 2, QImage::Format_RGB32);
@@ -59,7 +59,7 @@ TEST_F(Bitmaps, FailuresAreReportedAndLeaveNothingBehind) {
     EXPECT_FALSE(bitmap_files::SaveJPG(dib, "C:\\no\\such\\folder.jpg"));
     WriteFile("C:\\broken.bmp", "BM?");
     EXPECT_FALSE(dib.Load("C:\\broken.bmp"));
-    EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
+    EXPECT_EQ(dib.Bits(), nullptr);
     EXPECT_FALSE(bitmap_files::SaveJPG(dib, "empty.jpg"));
     EXPECT_FALSE(paths::Exists("empty.jpg"));
     EXPECT_THAT(message_log.Texts(),
