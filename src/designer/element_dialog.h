@@ -19,9 +19,9 @@ public:
     // True once it was closed with Ok.
     bool Selected() const { return selected_; }
 
-    const QString& GridText() const { return m_gridText; }
-    void SetGridText(const QString& text) { m_gridText = text; }
-    // From the substitution list to m_replacements and back, once the dialog is bound.
+    const QString& GridText() const { return grid_text; }
+    void SetGridText(const QString& text) { grid_text = text; }
+    // From the substitution list to replacements_ and back, once the dialog is bound.
     void SavReplacements();
     void LoadReplacements();
 

@@ -41,25 +41,25 @@ void FontSample::SelectFont() {
     CommonDialog dialog;
     dialog.CancelError = true;
     dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
-    dialog.SetFontName(properties_.m_fontName);
-    dialog.SetFontSize(ClampToLong(properties_.m_fontSize));
-    dialog.SetFontBold(properties_.m_fontBold);
-    dialog.SetFontItalic(properties_.m_fontItalic);
-    dialog.SetFontUnderline(properties_.m_fontUnderline);
-    dialog.SetFontStrikeThru(properties_.m_fontStrikeThru);
-    dialog.FontColor = properties_.m_fontColor;
+    dialog.SetFontName(properties_.font_name);
+    dialog.SetFontSize(ClampToLong(properties_.font_size));
+    dialog.SetFontBold(properties_.font_bold);
+    dialog.SetFontItalic(properties_.font_italic);
+    dialog.SetFontUnderline(properties_.font_underline);
+    dialog.SetFontStrikeThru(properties_.font_strike_thru);
+    dialog.FontColor = properties_.font_color;
     try {
         dialog.ShowFont(window());
     } catch (const RunError&) {
         return;
     }
-    properties_.m_fontName = dialog.fontName();
-    properties_.m_fontSize = float(dialog.fontSize());
-    properties_.m_fontBold = dialog.fontBold();
-    properties_.m_fontItalic = dialog.FontItalic();
-    properties_.m_fontUnderline = dialog.fontUnderline();
-    properties_.m_fontStrikeThru = dialog.fontStrikeThru();
-    properties_.m_fontColor = dialog.FontColor;
+    properties_.font_name = dialog.fontName();
+    properties_.font_size = float(dialog.fontSize());
+    properties_.font_bold = dialog.fontBold();
+    properties_.font_italic = dialog.FontItalic();
+    properties_.font_underline = dialog.fontUnderline();
+    properties_.font_strike_thru = dialog.fontStrikeThru();
+    properties_.font_color = dialog.FontColor;
     ShowFontSample();
 }
 
@@ -67,13 +67,13 @@ void FontSample::SelectFont() {
 void FontSample::ShowFontSample() {
     constexpr float kLargestThatFits = 28;
     PictureSurface picture;
-    picture.SetFont({.name = properties_.m_fontName,
-                     .size = std::min(properties_.m_fontSize, kLargestThatFits),
-                     .bold = properties_.m_fontBold,
-                     .italic = properties_.m_fontItalic,
-                     .underline = properties_.m_fontUnderline,
-                     .strikeThru = properties_.m_fontStrikeThru});
-    picture.SetForeColor(properties_.m_fontColor);
+    picture.SetFont({.name = properties_.font_name,
+                     .size = std::min(properties_.font_size, kLargestThatFits),
+                     .bold = properties_.font_bold,
+                     .italic = properties_.font_italic,
+                     .underline = properties_.font_underline,
+                     .strikeThru = properties_.font_strike_thru});
+    picture.SetForeColor(properties_.font_color);
     const double height = picture.TextHeight(kSample);
     const double overhang = height / 4;
     picture.SetSheet({.paper = {picture.TextWidth(kSample) + 2 * overhang, height},

@@ -36,8 +36,8 @@ void ImageFrame::FindImage() {
     } catch (const RunError&) {
         return;
     }
-    properties_.m_ImageFile = dialog.filename;
+    properties_.image_file = dialog.filename;
     ShowImageFile();
 }
 
-void ImageFrame::ShowImageFile() { Label4->setText("Image File: " + properties_.m_ImageFile); }
+void ImageFrame::ShowImageFile() { Label4->setText("Image File: " + properties_.image_file); }

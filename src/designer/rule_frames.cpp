@@ -76,23 +76,21 @@ PageRuleFrame::PageRuleFrame(ElementProperties& properties, bool with_substituti
     LoadReplacements();
 }
 
-void PageRuleFrame::SaveDependantVars() {
-    properties_.m_dependantVariable = Joined(*lstVars, '\t');
-}
+void PageRuleFrame::SaveDependantVars() { properties_.dependant_variable = Joined(*lstVars, '\t'); }
 
 void PageRuleFrame::LoadReplacements() {
-    if (lstReplace) Fill(*lstReplace, properties_.m_replacements, kReplacementSeparator);
+    if (lstReplace) Fill(*lstReplace, properties_.replacements_, kReplacementSeparator);
 }
 
 void PageRuleFrame::SavReplacements() {
-    if (lstReplace) properties_.m_replacements = Joined(*lstReplace, kReplacementSeparator);
+    if (lstReplace) properties_.replacements_ = Joined(*lstReplace, kReplacementSeparator);
 }
 
 QWidget* PageRuleFrame::MakePageOptions() {
     auto* frame = Named<QWidget>("Frame4");
     auto* column = Compact<QVBoxLayout>(frame);
     column->addWidget(PlainLabel({}, "I want this object to appear on..."));
-    AddOptions(*column, "optPage", kPageOptions, properties_.m_pageMethod);
+    AddOptions(*column, "optPage", kPageOptions, properties_.page_method);
     column->addStretch();
     return frame;
 }
@@ -108,7 +106,7 @@ QWidget* PageRuleFrame::MakeVisualRule() {
     lstVars = AddEditedList(*column, "lstVars", "cmdDepVar", [this, cmbVars2] {
         if (cmbVars2->currentIndex() >= 0) lstVars->addItem(cmbVars2->currentText());
     });
-    Fill(*lstVars, properties_.m_dependantVariable, '\t');
+    Fill(*lstVars, properties_.dependant_variable, '\t');
     return frame;
 }
 
@@ -147,7 +145,7 @@ StreamFrame::StreamFrame(ElementProperties& properties)
     : QGroupBox("Stream Area"),
       properties_(properties),
       txtStreamLineNum(
-          Named<QLineEdit>("txtStreamLineNum", QString::number(properties.m_streamNumber))) {
+          Named<QLineEdit>("txtStreamLineNum", QString::number(properties.stream_number))) {
     setObjectName("frameStream");
     setEnabled(properties.IsStream);
     txtStreamLineNum->setFixedWidth(3 * fontMetrics().height());
@@ -158,10 +156,10 @@ StreamFrame::StreamFrame(ElementProperties& properties)
     row->addWidget(txtStreamLineNum);
     row->addStretch();
     row->addLayout(options);
-    AddOptions(*options, "optStream", kStreamOptions, properties.m_streamMode);
+    AddOptions(*options, "optStream", kStreamOptions, properties.stream_mode);
 }
 
 void StreamFrame::SaveStreamNumber() {
-    properties_.m_streamNumber =
+    properties_.stream_number =
         std::clamp<int>(ClampToLong(Val(txtStreamLineNum->text())), INT16_MIN, INT16_MAX);
 }

@@ -33,18 +33,18 @@ StyleFrame::StyleFrame(ElementProperties& properties, EditorMode mode)
     side->addStretch();
     if (mode == EditorMode::Line) {
         row->addWidget(MakeOptions("Frame3(1)", "Line Style", "optLineStyle2", kLineStyles,
-                                   properties.m_drawStyle),
+                                   properties.draw_style),
                        1);
-        side->addWidget(MakeColourButton(3, "&Line Colour", properties.m_borderColor));
+        side->addWidget(MakeColourButton(3, "&Line Colour", properties.border_color));
     } else {
-        row->addWidget(MakeOptions("Frame2", "Fill Style", "optFillStyle", kFillStyles,
-                                   properties.m_fillStyle),
-                       1);
+        row->addWidget(
+            MakeOptions("Frame2", "Fill Style", "optFillStyle", kFillStyles, properties.fill_style),
+            1);
         row->addWidget(MakeOptions("Frame3(0)", "Line Style", "optLineStyle", kLineStyles,
-                                   properties.m_drawStyle),
+                                   properties.draw_style),
                        1);
-        side->addWidget(MakeColourButton(0, "&Border Colour", properties.m_borderColor));
-        side->addWidget(MakeColourButton(1, "&Fill Colour", properties.m_fillColor));
+        side->addWidget(MakeColourButton(0, "&Border Colour", properties.border_color));
+        side->addWidget(MakeColourButton(1, "&Fill Colour", properties.fill_color));
     }
     row->addLayout(side);
     ShowStylePreview();
@@ -83,10 +83,10 @@ void StyleFrame::ChooseColour(Colour& colour) {
 void StyleFrame::ShowStylePreview() {
     PictureSurface picture;
     picture.SetSheet({.paper = kPreviewSize, .density = devicePixelRatioF()});
-    picture.SetFillStyle(static_cast<FillStyle>(properties_.m_fillStyle));
-    picture.SetDrawStyle(static_cast<DrawStyle>(properties_.m_drawStyle));
-    picture.SetForeColor(properties_.m_borderColor);
-    picture.SetFillColor(properties_.m_fillColor);
+    picture.SetFillStyle(static_cast<FillStyle>(properties_.fill_style));
+    picture.SetDrawStyle(static_cast<DrawStyle>(properties_.draw_style));
+    picture.SetForeColor(properties_.border_color);
+    picture.SetFillColor(properties_.fill_color);
 
     const QRectF sheet({}, kPreviewSize);
     const QRectF figure = sheet.adjusted(kInset, kInset, -2 * kInset, -2 * kInset);

@@ -63,7 +63,7 @@ QComboBox* MakeVariableList(const char* name, const QString& extra_entry) {
 
 VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
     : AttributeFrame(properties),
-      grid_(VariableGrid::TextToGrid(properties.m_gridText)),
+      grid_(VariableGrid::TextToGrid(properties.grid_text)),
       cmbVars(MakeVariableList("cmbVars", "PageNumber")),
       lblVarDescription(BorderedLabel("lblVarDescription")),
       DbGrid(MakeTable()) {
@@ -92,8 +92,8 @@ VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
         MakeGridButton(2, "Delete Entire Row", [this](int row, int) { grid_.DeleteRow(row); }),
         MakeGridButton(3, "Delete Individual Cell",
                        [this](int row, int col) { grid_.DeleteCell(row, col); }),
-        MakeCheckBox("chkRightJustify", "Right Justify", properties.m_rightJustify),
-        MakeCheckBox("chkIgnoreW", "No Whitespace", properties.m_ignoreWhitespace),
+        MakeCheckBox("chkRightJustify", "Right Justify", properties.right_justify),
+        MakeCheckBox("chkIgnoreW", "No Whitespace", properties.ignore_whitespace),
     }));
 
     ShowGrid(0, 0);
@@ -102,12 +102,12 @@ VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
 }
 
 void VariableFrame::Confirm() {
-    properties_.m_gridText = grid_.GridToText();
-    if (txtStartStop) properties_.m_startStop = txtStartStop->text();
+    properties_.grid_text = grid_.GridToText();
+    if (txtStartStop) properties_.start_stop = txtStartStop->text();
 }
 
 QWidget* VariableFrame::MakeBarcodeFrame() {
-    txtStartStop = Named<QLineEdit>("txtStartStop", properties_.m_startStop);
+    txtStartStop = Named<QLineEdit>("txtStartStop", properties_.start_stop);
     txtStartStop->setMaxLength(1);
     txtStartStop->setFixedWidth(2 * fontMetrics().height());
 

@@ -9,32 +9,32 @@ enum class EditorMode { Text, Box, Line, Variable, Circle, Image, Barcode };
 // What an element hands to its property dialog and takes back. Each kind fills in only its own. The
 // numbers come from a file and may be out of range.
 struct ElementProperties {
-    QString m_fontName;
-    bool m_fontBold = false;
-    float m_fontSize = 0;
-    bool m_fontStrikeThru = false;
-    bool m_fontUnderline = false;
-    bool m_fontItalic = false;
-    Colour m_fontColor = 0;
-    QString m_text;      // rows separated by CR LF
-    QString m_gridText;  // likewise, and words by single blanks
-    int m_rightJustify = 0;
-    int m_ignoreWhitespace = 0;
-    QString m_dependantVariable;
-    float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
-    QString m_replacements;
-    QString m_startStop;
-    Colour m_fillColor = 0;
-    Colour m_borderColor = 0;  // also a line's colour
-    int m_fillStyle = 0;       // a FillStyle
-    int m_drawStyle = 0;       // a DrawStyle
-    QString m_ImageFile;
-    int m_streamNumber = 0;
-    int m_streamMode = 0;  // a StreamPart
-    int m_pageMethod = 0;  // a PageRule
-    bool m_streamRepeat = false;
-    bool m_heightMultiple = false;
-    QString m_heightMultipleText;
+    QString font_name;
+    bool font_bold = false;
+    float font_size = 0;
+    bool font_strike_thru = false;
+    bool font_underline = false;
+    bool font_italic = false;
+    Colour font_color = 0;
+    QString text_;      // rows separated by CR LF
+    QString grid_text;  // likewise, and words by single blanks
+    int right_justify = 0;
+    int ignore_whitespace = 0;
+    QString dependant_variable;
+    float left = 0, top = 0, width_ = 0, height_ = 0;
+    QString replacements_;
+    QString start_stop;
+    Colour fill_color = 0;
+    Colour border_color = 0;  // also a line's colour
+    int fill_style = 0;       // a FillStyle
+    int draw_style = 0;       // a DrawStyle
+    QString image_file;
+    int stream_number = 0;
+    int stream_mode = 0;  // a StreamPart
+    int page_method = 0;  // a PageRule
+    bool stream_repeat = false;
+    bool height_multiple = false;
+    QString height_multiple_text;
     bool IsStream = false;
 
     bool operator==(const ElementProperties&) const = default;

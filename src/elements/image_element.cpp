@@ -13,20 +13,20 @@ QSizeF NaturalSize(const QImage& picture) { return QSizeF(picture.size()) * kMmP
 
 QByteArray ImageElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.Group);
-    return out.Header(record_).Position(record_).Fields({m_ImageFile, record_.DependantVariable});
+    return out.Header(record_).Position(record_).Fields({image_file, record_.DependantVariable});
 }
 
 void ImageElement::CopyIn(QByteArrayView record) {
     CommonRecord read;
     const QString texts = RecordReader(record, kGroupOffset, read).Header().Position().Rest();
-    m_ImageFile = element_graphics::GetNulField(texts, 1);
+    image_file = element_graphics::GetNulField(texts, 1);
     read.DependantVariable = element_graphics::GetNulField(texts, 2);
     record_ = std::move(read);
 }
 
 void ImageElement::TakeSize(Surface& pic, PictureLoader& loader) {
     if (pic.IsPrinter()) return;
-    const QSizeF size = NaturalSize(loader.Load(m_ImageFile));
+    const QSizeF size = NaturalSize(loader.Load(image_file));
     if (size.isEmpty()) return;
     record_.MouseWidth = static_cast<float>(size.width());
     record_.MouseHeight = static_cast<float>(size.height());
@@ -38,17 +38,17 @@ void ImageElement::Draw(const Drawing& drawing) {
         return;
     }
     TakeSize(drawing.pic, drawing.loader);
-    const QImage picture = drawing.loader.Load(m_ImageFile);
+    const QImage picture = drawing.loader.Load(image_file);
     if (picture.isNull()) return;
     drawing.pic.PaintPicture(picture, {PlaceIn(drawing).topLeft(), NaturalSize(picture)});
 }
 
 bool ImageElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
-    properties.m_ImageFile = m_ImageFile;
+    properties.image_file = image_file;
     if (!ElementEditor::Run(EditorMode::Image, properties)) return false;
-    m_ImageFile = properties.m_ImageFile;
-    if (m_ImageFile.isEmpty()) return false;
+    image_file = properties.image_file;
+    if (image_file.isEmpty()) return false;
     TakeCommon(properties, record_);
     return true;
 }

@@ -12,7 +12,7 @@ public:
     void CopyIn(QByteArrayView record) override;
 
     // Outside the property record, so that ReInit keeps a path that the merge has rewritten.
-    QString m_ImageFile;
+    QString image_file;
 
 private:
     void TakeSize(Surface& pic, PictureLoader& loader) override;

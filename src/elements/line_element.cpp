@@ -60,13 +60,13 @@ bool LineElement::Drag(int grip, float x, float y) {
 
 bool LineElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
-    properties.m_borderColor = record_.lineColor;
-    properties.m_drawStyle = static_cast<int>(record_.drawStyle);
+    properties.border_color = record_.lineColor;
+    properties.draw_style = static_cast<int>(record_.drawStyle);
     OfferRows(record_.rows, properties);
     if (!ElementEditor::Run(EditorMode::Line, properties)) return false;
     TakeCommon(properties, record_);
-    record_.lineColor = properties.m_borderColor;
-    record_.drawStyle = static_cast<DrawStyle>(properties.m_drawStyle);
+    record_.lineColor = properties.border_color;
+    record_.drawStyle = static_cast<DrawStyle>(properties.draw_style);
     record_.rows = RowsOf(properties);
     return true;
 }

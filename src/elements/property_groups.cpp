@@ -3,87 +3,87 @@
 ElementProperties OfferCommon(const CommonRecord& record) {
     ElementProperties properties = OfferPlace(record);
     properties.IsStream = record.StreamNumber != 0;
-    properties.m_streamNumber = record.StreamNumber;
-    properties.m_streamMode = static_cast<int>(record.StreamMode);
-    properties.m_pageMethod = static_cast<int>(record.PageMethod);
-    properties.m_dependantVariable = record.DependantVariable;
+    properties.stream_number = record.StreamNumber;
+    properties.stream_mode = static_cast<int>(record.StreamMode);
+    properties.page_method = static_cast<int>(record.PageMethod);
+    properties.dependant_variable = record.DependantVariable;
     return properties;
 }
 
 void TakeCommon(const ElementProperties& properties, CommonRecord& record) {
     TakePlace(properties, record);
-    record.StreamNumber = properties.m_streamNumber;
-    record.StreamMode = static_cast<StreamPart>(properties.m_streamMode);
-    record.PageMethod = static_cast<PageRule>(properties.m_pageMethod);
-    record.DependantVariable = properties.m_dependantVariable;
+    record.StreamNumber = properties.stream_number;
+    record.StreamMode = static_cast<StreamPart>(properties.stream_mode);
+    record.PageMethod = static_cast<PageRule>(properties.page_method);
+    record.DependantVariable = properties.dependant_variable;
 }
 
 ElementProperties OfferPlace(const CommonRecord& record) {
     ElementProperties properties;
-    properties.m_left = record.MouseLeft;
-    properties.m_top = record.MouseTop;
-    properties.m_width = record.MouseWidth;
-    properties.m_height = record.MouseHeight;
+    properties.left = record.MouseLeft;
+    properties.top = record.MouseTop;
+    properties.width_ = record.MouseWidth;
+    properties.height_ = record.MouseHeight;
     return properties;
 }
 
 void TakePlace(const ElementProperties& properties, CommonRecord& record) {
-    record.MouseLeft = properties.m_left;
-    record.MouseTop = properties.m_top;
-    record.MouseWidth = properties.m_width;
-    record.MouseHeight = properties.m_height;
+    record.MouseLeft = properties.left;
+    record.MouseTop = properties.top;
+    record.MouseWidth = properties.width_;
+    record.MouseHeight = properties.height_;
 }
 
 void OfferStyle(const ShapeStyle& style, ElementProperties& properties) {
-    properties.m_fillColor = style.fillColor;
-    properties.m_borderColor = style.borderColor;
-    properties.m_fillStyle = static_cast<int>(style.fillStyle);
-    properties.m_drawStyle = static_cast<int>(style.drawStyle);
+    properties.fill_color = style.fillColor;
+    properties.border_color = style.borderColor;
+    properties.fill_style = static_cast<int>(style.fillStyle);
+    properties.draw_style = static_cast<int>(style.drawStyle);
 }
 
 ShapeStyle StyleOf(const ElementProperties& properties) {
-    return {.fillColor = properties.m_fillColor,
-            .borderColor = properties.m_borderColor,
-            .fillStyle = static_cast<FillStyle>(properties.m_fillStyle),
-            .drawStyle = static_cast<DrawStyle>(properties.m_drawStyle)};
+    return {.fillColor = properties.fill_color,
+            .borderColor = properties.border_color,
+            .fillStyle = static_cast<FillStyle>(properties.fill_style),
+            .drawStyle = static_cast<DrawStyle>(properties.draw_style)};
 }
 
 void OfferFont(const ElementFont& font, ElementProperties& properties) {
-    properties.m_fontName = font.fontName;
-    properties.m_fontSize = font.fontSize;
-    properties.m_fontBold = font.fontBold;
-    properties.m_fontItalic = font.FontItalic;
-    properties.m_fontUnderline = font.fontUnderline;
-    properties.m_fontStrikeThru = font.fontStrikeThru;
-    properties.m_fontColor = font.FontColor;
+    properties.font_name = font.fontName;
+    properties.font_size = font.fontSize;
+    properties.font_bold = font.fontBold;
+    properties.font_italic = font.FontItalic;
+    properties.font_underline = font.fontUnderline;
+    properties.font_strike_thru = font.fontStrikeThru;
+    properties.font_color = font.FontColor;
 }
 
 ElementFont FontOf(const ElementProperties& properties) {
-    return {.fontName = properties.m_fontName,
-            .fontSize = properties.m_fontSize,
-            .fontBold = properties.m_fontBold,
-            .FontItalic = properties.m_fontItalic,
-            .fontUnderline = properties.m_fontUnderline,
-            .fontStrikeThru = properties.m_fontStrikeThru,
-            .FontColor = properties.m_fontColor};
+    return {.fontName = properties.font_name,
+            .fontSize = properties.font_size,
+            .fontBold = properties.font_bold,
+            .FontItalic = properties.font_italic,
+            .fontUnderline = properties.font_underline,
+            .fontStrikeThru = properties.font_strike_thru,
+            .FontColor = properties.font_color};
 }
 
 void OfferRows(const RowRule& rows, ElementProperties& properties) {
-    properties.m_streamRepeat = rows.streamRepeat;
-    properties.m_heightMultiple = rows.heightMultiple;
-    properties.m_heightMultipleText = rows.heightMultipleText;
-    properties.m_fontName = rows.fontName;
-    properties.m_fontSize = rows.fontSize;
-    properties.m_fontBold = rows.fontBold;
-    properties.m_fontItalic = rows.FontItalic;
+    properties.stream_repeat = rows.streamRepeat;
+    properties.height_multiple = rows.heightMultiple;
+    properties.height_multiple_text = rows.heightMultipleText;
+    properties.font_name = rows.fontName;
+    properties.font_size = rows.fontSize;
+    properties.font_bold = rows.fontBold;
+    properties.font_italic = rows.FontItalic;
 }
 
 RowRule RowsOf(const ElementProperties& properties) {
-    return {.streamRepeat = properties.m_streamRepeat,
-            .heightMultiple = properties.m_heightMultiple,
-            .heightMultipleText = properties.m_heightMultipleText,
-            .fontName = properties.m_fontName,
-            .fontSize = properties.m_fontSize,
-            .fontBold = properties.m_fontBold,
-            .FontItalic = properties.m_fontItalic};
+    return {.streamRepeat = properties.stream_repeat,
+            .heightMultiple = properties.height_multiple,
+            .heightMultipleText = properties.height_multiple_text,
+            .fontName = properties.font_name,
+            .fontSize = properties.font_size,
+            .fontBold = properties.font_bold,
+            .FontItalic = properties.font_italic};
 }

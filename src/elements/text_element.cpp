@@ -44,15 +44,15 @@ void TextElement::Draw(const Drawing& drawing) {
 bool TextElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
     OfferFont(record_.font, properties);
-    properties.m_text = record_.text;
+    properties.text_ = record_.text;
     if (!ElementEditor::Run(EditorMode::Text, properties)) return false;
-    if (record_.text.isEmpty() && properties.m_text.isEmpty()) {
+    if (record_.text.isEmpty() && properties.text_.isEmpty()) {
         messages::Show("No text was entered!  This Text Element will not be added/changed.",
                        messages::Icon::Information);
         return false;
     }
     TakeCommon(properties, record_);
     record_.font = FontOf(properties);
-    record_.text = properties.m_text;
+    record_.text = properties.text_;
     return true;
 }

@@ -93,7 +93,7 @@ bool TrayElement::Edit() {
     record_.Tray = dialog.Tray();
     record_.TrayName = dialog.TrayName();
     record_.formName = dialog.formName();
-    record_.Thermal = dialog.m_thermal;
-    record_.DeviceName = dialog.m_deviceName;
+    record_.Thermal = dialog.thermal_;
+    record_.DeviceName = dialog.device_name;
     return true;
 }

@@ -54,20 +54,20 @@ void ReadVariable(RecordReader& in, VarRecord& record) {
 ElementProperties OfferVariable(const VarRecord& record) {
     ElementProperties properties = OfferCommon(record);
     OfferFont(record.font, properties);
-    properties.m_gridText = record.VarText;
-    properties.m_rightJustify = record.rightJustify;
-    properties.m_ignoreWhitespace = record.ignoreWhitespace;
-    properties.m_replacements = record.replacements;
+    properties.grid_text = record.VarText;
+    properties.right_justify = record.rightJustify;
+    properties.ignore_whitespace = record.ignoreWhitespace;
+    properties.replacements_ = record.replacements;
     return properties;
 }
 
 void TakeVariable(const ElementProperties& properties, VarRecord& record) {
     TakeCommon(properties, record);
     record.font = FontOf(properties);
-    record.VarText = properties.m_gridText;
-    record.rightJustify = properties.m_rightJustify;
-    record.ignoreWhitespace = properties.m_ignoreWhitespace;
-    record.replacements = properties.m_replacements;
+    record.VarText = properties.grid_text;
+    record.rightJustify = properties.right_justify;
+    record.ignoreWhitespace = properties.ignore_whitespace;
+    record.replacements = properties.replacements_;
 }
 
 }  // namespace
@@ -156,9 +156,9 @@ QString BarcodeElement::RowFrame() const {
 
 bool BarcodeElement::Edit() {
     ElementProperties properties = OfferVariable(record_);
-    properties.m_startStop = record_.startStop;
+    properties.start_stop = record_.startStop;
     if (!ElementEditor::Run(EditorMode::Barcode, properties)) return false;
     TakeVariable(properties, record_);
-    record_.startStop = properties.m_startStop;
+    record_.startStop = properties.start_stop;
     return true;
 }

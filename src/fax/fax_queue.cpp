@@ -67,12 +67,12 @@ bool FaxQueue::Unload(bool ask) {
     return true;
 }
 
-FaxQueue::FaxQueue() : m_ThreadManager(std::make_unique<ThreadManager>()) {
+FaxQueue::FaxQueue() : thread_manager_(std::make_unique<ThreadManager>()) {
     Timer1.setSingleShot(true);
     Timer1.setInterval(kStartDelay);
     connect(&Timer1, &QTimer::timeout, this, &FaxQueue::StartNextJob);
 
-    const ThreadManager* manager = m_ThreadManager.get();
+    const ThreadManager* manager = thread_manager_.get();
     connect(manager, &ThreadManager::started, this, [this](const QVariant&, const QString& job) {
         AmendJobLine(job, "Started... Faxing now...", JobStatus::InProgress);
     });
@@ -90,11 +90,11 @@ FaxQueue::FaxQueue() : m_ThreadManager(std::make_unique<ThreadManager>()) {
 
 FaxQueue::~FaxQueue() {
     Timer1.disconnect();
-    m_ThreadManager->StopAllThreads(false);
+    thread_manager_->StopAllThreads(false);
     const QDeadlineTimer deadline(kPatienceAtExit);
-    HandleEventsUntil([&] { return m_Sending.isEmpty() || deadline.hasExpired(); });
-    m_ThreadManager->disconnect();
-    for (Entry& entry : m_FaxQueue) {
+    HandleEventsUntil([&] { return sending_.isEmpty() || deadline.hasExpired(); });
+    thread_manager_->disconnect();
+    for (Entry& entry : fax_queue_) {
         if (entry.job.isEmpty()) continue;
         QString why = "the program ended before it was sent";
         if (!entry.trouble.isEmpty()) why += " (" + entry.trouble + ')';
@@ -116,15 +116,15 @@ void FaxQueue::AddFaxToQueue(QString& faxData, OutputEnding ending) {
     AddFaxListLine(fields[fax_job::kPhone], "Queued awaiting modem..");
 
     Entry* entry = EntryOfJob({});
-    if (!entry) entry = &m_FaxQueue.emplace_back();
-    fields << QString::number(line) << QString::number(entry - m_FaxQueue.data())
+    if (!entry) entry = &fax_queue_.emplace_back();
+    fields << QString::number(line) << QString::number(entry - fax_queue_.data())
            << QString::number(port);
     faxData = fax_job::Join(fields);
     *entry = {};
     entry->job = faxData;
     entry->line = line;
     entry->ending = std::move(ending);
-    if (m_Sending.isEmpty()) Timer1.start();
+    if (sending_.isEmpty()) Timer1.start();
 }
 
 void FaxQueue::mnuCancel_Click(std::int16_t Index) {
@@ -134,7 +134,7 @@ void FaxQueue::mnuCancel_Click(std::int16_t Index) {
 
 bool FaxQueue::QueryUnload() const {
     const auto waiting =
-        std::ranges::count_if(m_FaxQueue, [](const Entry& entry) { return !entry.job.isEmpty(); });
+        std::ranges::count_if(fax_queue_, [](const Entry& entry) { return !entry.job.isEmpty(); });
     return waiting == 0 || messages::Ask(QString("You have %1 Faxes waiting to send!!\n"
                                                  "if you exit now they will not be sent.\n\n"
                                                  "are you sure you wish to exit?")
@@ -153,24 +153,24 @@ void FaxQueue::AmendFaxListLine(int index, const QString& details, JobStatus ico
 }
 
 FaxQueue::Entry* FaxQueue::EntryOfJob(const QString& job) {
-    const auto found = std::ranges::find(m_FaxQueue, job, &Entry::job);
-    return found == m_FaxQueue.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(fax_queue_, job, &Entry::job);
+    return found == fax_queue_.end() ? nullptr : &*found;
 }
 
 FaxQueue::Entry* FaxQueue::EntryOfLine(int line) {
-    const auto found = std::ranges::find(m_FaxQueue, line, &Entry::line);
-    return found == m_FaxQueue.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(fax_queue_, line, &Entry::line);
+    return found == fax_queue_.end() ? nullptr : &*found;
 }
 
 void FaxQueue::StartNextJob() {
     const auto next =
-        std::ranges::find_if(m_FaxQueue, [](const Entry& entry) { return !entry.job.isEmpty(); });
-    if (next != m_FaxQueue.end()) StartFaxJob(QString(next->job));
+        std::ranges::find_if(fax_queue_, [](const Entry& entry) { return !entry.job.isEmpty(); });
+    if (next != fax_queue_.end()) StartFaxJob(QString(next->job));
 }
 
 void FaxQueue::StartFaxJob(const QString& job) {
-    m_Sending = job;
-    m_ThreadManager->Execute("KVFax.FaxThread", fax_job::Split(job), job);
+    sending_ = job;
+    thread_manager_->Execute("KVFax.FaxThread", fax_job::Split(job), job);
 }
 
 void FaxQueue::AmendJobLine(const QString& job, const QString& details, JobStatus icon) {
@@ -179,7 +179,7 @@ void FaxQueue::AmendJobLine(const QString& job, const QString& details, JobStatu
 }
 
 void FaxQueue::OnCompleted(bool success, const QString& job) {
-    if (job.isEmpty() || job != m_Sending) return;
+    if (job.isEmpty() || job != sending_) return;
     const QString time = StatusTime();
     if (success) {
         AmendJobLine(job, "Sent Successfully", JobStatus::Done);
@@ -195,14 +195,14 @@ void FaxQueue::OnCompleted(bool success, const QString& job) {
     const QStringList fields = fax_job::Split(job);
     if (success) Confirm(fields, time);
     files::Remove(fields[fax_job::kFile]);
-    m_Sending.clear();
+    sending_.clear();
     Timer1.start();
     ending.Tell(success ? std::nullopt : std::optional(NotSent(fields, why)));
 }
 
 // The job keeps its entry and is tried again when the next fax is queued.
 void FaxQueue::OnError(const RunError& error, const QString& job) {
-    m_Sending.clear();
+    sending_.clear();
     if (Entry* entry = EntryOfJob(job)) entry->trouble = error.description().simplified();
     messages::Show(error.description() + '\n' + job + "\nFax thread failed!", Icon::Information);
 }
@@ -219,10 +219,10 @@ void FaxQueue::DeleteSelectedFax() {
         return messages::Show("You must select a fax first!", Icon::Information);
     }
     Entry* entry = EntryOfLine(line);
-    if (entry && entry->job == m_Sending) {
+    if (entry && entry->job == sending_) {
         entry->cancelled = true;
         AmendFaxListLine(line, "Cancelling... ", JobStatus::Failed);
-        m_ThreadManager->StopAllThreads(false);
+        thread_manager_->StopAllThreads(false);
         return;
     }
     // A line whose job has ended changes too, but nobody is told a second time.
@@ -240,7 +240,7 @@ void FaxQueue::ClearCompletedFaxes() {
             continue;
         }
         FaxList.Lines.removeAt(line);
-        for (Entry& entry : m_FaxQueue) {
+        for (Entry& entry : fax_queue_) {
             if (entry.line > line) --entry.line;
         }
         if (FaxList.ListIndex == line) FaxList.ListIndex = -1;

@@ -70,8 +70,8 @@ private:
     void DeleteSelectedFax();
     void ClearCompletedFaxes();
 
-    std::vector<Entry> m_FaxQueue;
-    QString m_Sending;  // the job that is with the job manager
+    std::vector<Entry> fax_queue_;
+    QString sending_;  // the job that is with the job manager
     QTimer Timer1;
-    std::unique_ptr<ThreadManager> m_ThreadManager;
+    std::unique_ptr<ThreadManager> thread_manager_;
 };

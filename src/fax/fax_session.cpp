@@ -63,7 +63,7 @@ FaxSession::~FaxSession() = default;
 std::int16_t FaxSession::DeterminePort() {
     if (const std::int16_t saved = SavedPort()) return saved;
 
-    const bool was_visible = m_Notify && m_Notify->isVisible();
+    const bool was_visible = notify_ && notify_->isVisible();
     SetProgressText("Detecting Modem ...");
     Notify().show();
     Yield();
@@ -224,18 +224,18 @@ bool FaxSession::FinishFaxFile(const QString& faxFileName) {
 }
 
 ProgressWindow& FaxSession::Notify() {
-    if (!m_Notify) {
-        m_Notify = std::make_unique<ProgressWindow>();
-        m_Notify->SetFaxModule(this);
+    if (!notify_) {
+        notify_ = std::make_unique<ProgressWindow>();
+        notify_->SetFaxModule(this);
     }
-    return *m_Notify;
+    return *notify_;
 }
 
 void FaxSession::SetProgressText(const QString& text) {
     Notify().SetText(cancelled_ ? "Cancelling, Please wait" : text);
 }
 
-void FaxSession::CloseProgress() { m_Notify.reset(); }
+void FaxSession::CloseProgress() { notify_.reset(); }
 
 void FaxSession::ShowDotted(const QString& text) {
     dots_ = static_cast<std::int16_t>(dots_ % kMostDots + 1);

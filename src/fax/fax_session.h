@@ -63,7 +63,7 @@ private:
     void StartCountingPages();
 
     std::unique_ptr<FaxControl> Fax1;
-    std::unique_ptr<ProgressWindow> m_Notify;
+    std::unique_ptr<ProgressWindow> notify_;
     QString error_message_;
     std::int16_t dots_ = 0;
     int pages_given_ = 0;

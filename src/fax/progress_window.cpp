@@ -33,7 +33,7 @@ ProgressWindow::ProgressWindow()
     Command1->resize(TwipsToPixels(1635, 315).expandedTo(Command1->sizeHint()));
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (m_FaxModule) m_FaxModule->CancelFax();
+        if (fax_module_) fax_module_->CancelFax();
     });
 
     setFixedSize(TwipsToPixels(5550, 330).expandedTo(Label1->sizeHint()));

@@ -15,7 +15,7 @@ public:
     // Makes room for the Cancel button and shows it.
     void FaxMode();
     // The session that Cancel acts on.
-    void SetFaxModule(FaxSession* fax) { m_FaxModule = fax; }
+    void SetFaxModule(FaxSession* fax) { fax_module_ = fax; }
     void SetText(const QString& text);
 
 private:
@@ -24,5 +24,5 @@ private:
 
     QLabel* Label1;
     QPushButton* Command1;
-    FaxSession* m_FaxModule = nullptr;
+    FaxSession* fax_module_ = nullptr;
 };

@@ -10,11 +10,11 @@
 
 std::int32_t FaxThread::ThreadID() { return gettid(); }
 
-void FaxThread::StopThread(bool) { m_Fax.CancelFax(); }
+void FaxThread::StopThread(bool) { fax_.CancelFax(); }
 
 void FaxThread::Execute(bool Async, const QVariant& Custom) {
     if (Async) {
-        m_Custom = Custom;
+        custom_ = Custom;
         job_timer::StartAsync(shared_from_this());
         return;
     }
@@ -33,20 +33,20 @@ void FaxThread::Execute(bool Async, const QVariant& Custom) {
 }
 
 void FaxThread::RunFax() {
-    const QStringList fields = m_Custom.toStringList();
+    const QStringList fields = custom_.toStringList();
     if (fields.size() < fax_job::kFieldCount) throw RunError(RunError::kSubscriptOutOfRange);
     std::int16_t port = ToInteger(Val(fields[fax_job::kPort]));
 
-    m_Fax.isVisible();
-    m_Fax.InitFax(fields[fax_job::kFile], port);
-    if (port != -1) m_Fax.SendFax(fields[fax_job::kPhone], fields[fax_job::kHeaderFile]);
+    fax_.isVisible();
+    fax_.InitFax(fields[fax_job::kFile], port);
+    if (port != -1) fax_.SendFax(fields[fax_job::kPhone], fields[fax_job::kHeaderFile]);
 
-    const QString error = m_Fax.ErrorMessage();
+    const QString error = fax_.ErrorMessage();
     if (error.isEmpty()) return ReportEnd(true, "ok");
-    if (m_Manager) m_Manager->ThreadPulse(error, ThreadID());
+    if (manager_) manager_->ThreadPulse(error, ThreadID());
     ReportEnd(false, error);
 }
 
 void FaxThread::ReportEnd(bool sent, const QString& text) {
-    if (m_Manager) m_Manager->CleanupThread(ThreadID(), sent, text);
+    if (manager_) manager_->CleanupThread(ThreadID(), sent, text);
 }

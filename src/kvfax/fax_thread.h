@@ -12,8 +12,8 @@ public:
                                     0x60,       0x97,   0xDB,   0xB2, 0xB1};
 
     std::int32_t ThreadID() override;
-    void SetThreadManager(IThreadManager* ThreadManager) override { m_Manager = ThreadManager; }
-    void ReleaseThreadManager() override { m_Manager = nullptr; }
+    void SetThreadManager(IThreadManager* ThreadManager) override { manager_ = ThreadManager; }
+    void ReleaseThreadManager() override { manager_ = nullptr; }
     void StopThread(bool silent = false) override;
     // Without Async the job runs on the data of the last call with it.
     void Execute(bool Async, const QVariant& Custom) override;
@@ -22,8 +22,8 @@ private:
     void RunFax();
     void ReportEnd(bool sent, const QString& text);
 
-    IThreadManager* m_Manager = nullptr;
-    QVariant m_Custom;
+    IThreadManager* manager_ = nullptr;
+    QVariant custom_;
     // Another print manager's fax may be on the line.
-    FaxSession m_Fax{FaxSession::BusyPort::Wait};
+    FaxSession fax_{FaxSession::BusyPort::Wait};
 };

@@ -41,10 +41,10 @@ CustomPageDialog::CustomPageDialog(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, [=, this] {
-        m_formname = name->text();
-        m_width = Thousandths(width);
-        m_height = Thousandths(height);
-        m_selected = true;
+        formname = name->text();
+        width_ = Thousandths(width);
+        height_ = Thousandths(height);
+        selected_ = true;
         accept();
     });
     FixOnScreen(*this, 4335, 2040);

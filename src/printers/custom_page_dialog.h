@@ -9,8 +9,8 @@ class CustomPageDialog : public QDialog {
 public:
     explicit CustomPageDialog(QWidget* parent = nullptr);
 
-    QString m_formname;
-    std::int32_t m_width = 0;  // thousandths of a millimetre
-    std::int32_t m_height = 0;
-    bool m_selected = false;
+    QString formname;
+    std::int32_t width_ = 0;  // thousandths of a millimetre
+    std::int32_t height_ = 0;
+    bool selected_ = false;
 };

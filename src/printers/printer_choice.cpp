@@ -37,13 +37,13 @@ void PrinterChoice::SetUserPrinter(const QString& prnName, std::int16_t prnPaper
     const QScopedValueRollback guard(choosing_, true);
 
     if (prnPaperTray == 0) prnPaperTray = 1;
-    m_printerName = WithoutTrailingBlanks(prnName);
-    m_printerPaperSize = prnPaperSize;
-    m_printerPaperTray = prnPaperTray;
-    if (on_tool_tip) on_tool_tip("Printing to: \"" + m_printerName + '"');
+    printer_name = WithoutTrailingBlanks(prnName);
+    printer_paper_size_ = prnPaperSize;
+    printer_paper_tray_ = prnPaperTray;
+    if (on_tool_tip) on_tool_tip("Printing to: \"" + printer_name + '"');
 
     FindPrinter();
-    ApplySettings(m_printerPaperTray);
+    ApplySettings(printer_paper_tray_);
     if (on_printer_set) on_printer_set();
 }
 
@@ -51,7 +51,7 @@ void PrinterChoice::SetInvoicePrinter(const QString& prnName) {
     if (prnName == saved_printer::DeviceName(CurrentPrinter().DeviceName())) {
         saved_printer::LoadPrinterSettings();
         // Or the next canvas step would replace the saved bin with tray 1.
-        m_printerPaperTray = kLeaveAlone;
+        printer_paper_tray_ = kLeaveAlone;
     } else {
         std::int16_t tray = kLeaveAlone;
         SetUserPrinter(prnName, kLeaveAlone, tray, kLeaveAlone);
@@ -59,32 +59,32 @@ void PrinterChoice::SetInvoicePrinter(const QString& prnName) {
 }
 
 void PrinterChoice::ApplyKeptPrinter() {
-    if (m_printerName.isEmpty()) {
+    if (printer_name.isEmpty()) {
         saved_printer::LoadPrinterSettings();
     } else {
-        SetUserPrinter(m_printerName, m_printerPaperSize, m_printerPaperTray, 0);
+        SetUserPrinter(printer_name, printer_paper_size_, printer_paper_tray_, 0);
     }
 }
 
 void PrinterChoice::FindPrinter() {
-    if (SelectPrinterByPrefix(m_printerName) || m_printerName.isEmpty()) return;
+    if (SelectPrinterByPrefix(printer_name) || printer_name.isEmpty()) return;
 
     // An alias whose printer has gone is asked for again under the document's own name.
-    QString alias = saved_printer::Alias(m_printerName);
+    QString alias = saved_printer::Alias(printer_name);
     if (alias.isEmpty() || !SelectPrinterByPrefix(alias)) {
         alias = AskForPrinter();
         if (alias.isEmpty()) return;
-        saved_printer::SaveAlias(m_printerName, alias);
+        saved_printer::SaveAlias(printer_name, alias);
         SelectPrinterByPrefix(alias);
     }
-    m_printerName = alias;
+    printer_name = alias;
 }
 
 QString PrinterChoice::AskForPrinter() {
-    if (m_printerName.compare("PRINT PREVIEW", Qt::CaseInsensitive) == 0) return {};
-    if (declined_.contains(m_printerName, Qt::CaseInsensitive)) return {};
+    if (printer_name.compare("PRINT PREVIEW", Qt::CaseInsensitive) == 0) return {};
+    if (declined_.contains(printer_name, Qt::CaseInsensitive)) return {};
 
-    const QString answer = HasDisplay() ? NoPrinterDialog().GetPrinter(m_printerName) : QString();
-    if (answer.isEmpty()) declined_ << m_printerName;
+    const QString answer = HasDisplay() ? NoPrinterDialog().GetPrinter(printer_name) : QString();
+    if (answer.isEmpty()) declined_ << printer_name;
     return answer;
 }

@@ -16,9 +16,9 @@ public:
     std::function<void()> on_printer_set;
 
     // Empty while the document names no printer; the alias once one was followed.
-    QString m_printerName;
-    std::int16_t m_printerPaperSize = 0;
-    std::int16_t m_printerPaperTray = 0;
+    QString printer_name;
+    std::int16_t printer_paper_size_ = 0;
+    std::int16_t printer_paper_tray_ = 0;
 
     // Makes the first printer whose name begins with `prnName` current, else the one its alias
     // names, else the one the user picks. A tray of 0 becomes 1; a negative one leaves the bin.

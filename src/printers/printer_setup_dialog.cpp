@@ -32,14 +32,14 @@ void ReleaseShared() {
 }
 
 void ApplyDriverChoice(const DialogCalls& choice) {
-    SelectPrinter(choice.m_PrinterDeviceName, Qt::CaseInsensitive);
+    SelectPrinter(choice.printer_device_name, Qt::CaseInsensitive);
     Printer& printer = CurrentPrinter();
     printer.SetForm(choice.GetDevMode().form);
-    printer.SetPaperBin(choice.m_PrinterPaperBin);
-    printer.SetCopies(std::max<int>(choice.m_PrinterCopies, 1));
-    printer.SetDuplex(choice.m_PrinterDuplex);
-    printer.SetOrientation(choice.m_PrinterOrientation);
-    printer.SetPrintQuality(choice.m_PrinterPrintQuality);
+    printer.SetPaperBin(choice.printer_paper_bin);
+    printer.SetCopies(std::max<int>(choice.printer_copies, 1));
+    printer.SetDuplex(choice.printer_duplex);
+    printer.SetOrientation(choice.printer_orientation);
+    printer.SetPrintQuality(choice.printer_print_quality);
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ void TrayDialog::ChoosePrinter() {
 void TrayDialog::AddPageSize() {
     CustomPageDialog page(this);
     messages::RunDialog(page);
-    if (!page.m_selected) return;
-    forms_.AddForm(page.m_formname, page.m_width, page.m_height);
+    if (!page.selected_) return;
+    forms_.AddForm(page.formname, page.width_, page.height_);
     LoadForms();
     lstForms_->scrollToBottom();
 }
@@ -173,8 +173,8 @@ void TrayDialog::Confirm() {
         tray_name_ = bin ? bin->text() : "Automatic";
         form_name_ = lstForms_->selectedItems().isEmpty() ? kept_form_
                                                           : FormType::SelectedFormName(*lstForms_);
-        m_deviceName = chkUsePrinter_->isChecked() ? Combo2_->currentText() : QString();
-        m_thermal = chkThermal_->isChecked();
+        device_name = chkUsePrinter_->isChecked() ? Combo2_->currentText() : QString();
+        thermal_ = chkThermal_->isChecked();
     }
     accept();
 }

@@ -14,8 +14,8 @@ class TrayDialog : public QDialog {
 public:
     explicit TrayDialog(QWidget* parent = nullptr);
 
-    bool m_thermal = false;
-    QString m_deviceName;  // empty unless the printer is forced
+    bool thermal_ = false;
+    QString device_name;  // empty unless the printer is forced
 
     // False after a dialog that was left without Ok.
     bool changed() const { return changed_; }

@@ -14,7 +14,7 @@ ThreadManager::ThreadManager(Factory factory) : factory_(std::move(factory)) {}
 
 ThreadManager::~ThreadManager() {
     try {
-        for (const ThreadSlot& slot : m_Slots) {
+        for (const ThreadSlot& slot : slots_) {
             if (slot.Thread) slot.Thread->ReleaseThreadManager();
         }
     } catch (const RunError& error) {
@@ -34,9 +34,9 @@ std::int16_t ThreadManager::CreateManagedThread(const QString& Class, const QStr
 void ThreadManager::Execute(const QString& Class, const QVariant& Custom, const QString& AppId) {
     try {
         const std::int16_t index = SlotWithNewJob(Class);
-        m_Slots[index].Available = false;
-        m_Slots[index].AppId = AppId;
-        const auto job = m_Slots[index].Thread;
+        slots_[index].Available = false;
+        slots_[index].AppId = AppId;
+        const auto job = slots_[index].Thread;
         job->SetThreadManager(this);
         job->Execute(true, Custom);
         emit started(index, AppId);
@@ -49,27 +49,27 @@ void ThreadManager::CleanupThread(std::int32_t ThreadID, bool Success, const QVa
     QString app_id;
     try {
         const std::size_t index = SlotOf(ThreadID);
-        app_id = m_Slots[index].AppId;
-        m_Slots[index].Thread->ReleaseThreadManager();
+        app_id = slots_[index].AppId;
+        slots_[index].Thread->ReleaseThreadManager();
         const QPointer<ThreadManager> alive(this);
         emit Completed(Success, Custom, app_id);
         if (!alive) return;
-        m_Slots[index].AppId.clear();
-        m_Slots[index].Available = true;
+        slots_[index].AppId.clear();
+        slots_[index].Available = true;
     } catch (const RunError& error) {
         Report(error, "CleanupThread", Custom, app_id);
     }
 }
 
 void ThreadManager::ThreadPulse(const QVariant& data, std::int32_t ThreadID) {
-    emit Pulse(data, QString(m_Slots[SlotOf(ThreadID)].AppId));
+    emit Pulse(data, QString(slots_[SlotOf(ThreadID)].AppId));
     // The job is waiting for this call, so the user must not get to wait for the job in it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ThreadManager::StopAllThreads(bool silent) {
     // A job may report, and its slot change, while it is being asked.
-    for (const ThreadSlot& slot : std::vector(m_Slots)) {
+    for (const ThreadSlot& slot : std::vector(slots_)) {
         if (slot.Available || !slot.Thread) continue;
         try {
             slot.Thread->StopThread(false);
@@ -89,24 +89,24 @@ ThreadManager::ThreadSlot ThreadManager::NewSlot(const QString& Class, const QSt
 
 std::int16_t ThreadManager::AppendSlot(const QString& Class, const QString& AppId) {
     if (Count() == std::numeric_limits<std::int16_t>::max()) throw RunError(RunError::kOverflow);
-    m_Slots.push_back(NewSlot(Class, AppId));
+    slots_.push_back(NewSlot(Class, AppId));
     return static_cast<std::int16_t>(Count() - 1);
 }
 
 std::int16_t ThreadManager::SlotWithNewJob(const QString& Class) {
-    const auto free = std::ranges::find(m_Slots, true, &ThreadSlot::Available);
-    if (free == m_Slots.end()) return AppendSlot(Class, {});
-    const auto index = static_cast<std::int16_t>(free - m_Slots.begin());
+    const auto free = std::ranges::find(slots_, true, &ThreadSlot::Available);
+    if (free == slots_.end()) return AppendSlot(Class, {});
+    const auto index = static_cast<std::int16_t>(free - slots_.begin());
     free->Thread.reset();
-    m_Slots[index] = NewSlot(Class, {});
+    slots_[index] = NewSlot(Class, {});
     return index;
 }
 
 std::size_t ThreadManager::SlotOf(std::int32_t ThreadID) const {
     const auto found = std::ranges::find_if(
-        m_Slots, [&](const ThreadSlot& slot) { return slot.Thread && slot.ThreadID == ThreadID; });
-    if (found == m_Slots.end()) throw RunError(RunError::kSubscriptOutOfRange);
-    return found - m_Slots.begin();
+        slots_, [&](const ThreadSlot& slot) { return slot.Thread && slot.ThreadID == ThreadID; });
+    if (found == slots_.end()) throw RunError(RunError::kSubscriptOutOfRange);
+    return found - slots_.begin();
 }
 
 void ThreadManager::Report(const RunError& error, const char* member, const QVariant& Custom,

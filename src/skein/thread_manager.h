@@ -24,7 +24,7 @@ public:
     ~ThreadManager() override;
 
     // Of slots, free and busy.
-    std::int32_t Count() const { return static_cast<std::int32_t>(m_Slots.size()); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(slots_.size()); }
     // The index of a new, free slot; 0 after a failure.
     std::int16_t CreateManagedThread(const QString& Class, const QString& AppId = {});
     void Execute(const QString& Class, const QVariant& Custom, const QString& AppId);
@@ -57,5 +57,5 @@ private:
                 const QString& AppId);
 
     Factory factory_;
-    std::vector<ThreadSlot> m_Slots;
+    std::vector<ThreadSlot> slots_;
 };

@@ -137,7 +137,7 @@ std::optional<QString> MergeEngine::Run::Execute() {
     ReadMergeFile();
     // Before a printer is chosen, which may ask the user.
     if (data_.not_understood) throw Stop{MergeResult::kNotUnderstood, *data_.not_understood};
-    engine_.printer_.m_printerName = data_.printer;
+    engine_.printer_.printer_name = data_.printer;
     if (!data_.printer.isEmpty()) engine_.printer_.SetInvoicePrinter(data_.printer);
 
     MergeTemplate form = ReadTemplate();

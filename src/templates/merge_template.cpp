@@ -70,7 +70,7 @@ void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page)
 void MergeTemplate::MovePicturesTo(const QString& drive) {
     for (const ElementPtr& element : elements) {
         if (auto* image = dynamic_cast<ImageElement*>(element.get())) {
-            image->m_ImageFile.replace(0, 2, drive);
+            image->image_file.replace(0, 2, drive);
         }
     }
 }

@@ -189,7 +189,7 @@ bool DialogCalls::DlgPrintDlg(PrintRequest& request) {
     PrinterChooser chooser(request.Owner, DefaultPrinter());
     chooser.AddJobOptions({.flags = flags, .from = request.FromPage, .to = request.ToPage}, 1,
                           kLastPage);
-    chooser.SetCopies(m_PrinterCopies);
+    chooser.SetCopies(printer_copies);
     if (!Run(chooser, request)) return false;
 
     const JobOptions job = chooser.Job();
@@ -203,8 +203,8 @@ bool DialogCalls::DlgPrintDlg(PrintRequest& request) {
     request.Collate = job.flags & PD_COLLATE;
     Keep(chooser.Selection());
     request.Copies = stored_dev_mode_.copies;
-    m_PrinterCopies = static_cast<std::int16_t>(request.Copies);
-    m_PrinterCollate = request.Collate;
+    printer_copies = static_cast<std::int16_t>(request.Copies);
+    printer_collate_ = request.Collate;
     return true;
 }
 
@@ -218,9 +218,9 @@ bool DialogCalls::DlgPageSetupDlg2(PageSetupRequest& request) {
     Keep(chooser.Selection());
     request.Margins = chooser.Margins();
     request.MinMargins = chooser.MinMargins();
-    request.PaperSize = m_PrinterPaperSize;
-    request.Orientation = m_PrinterOrientation;
-    request.PrintQuality = m_PrinterPrintQuality;
+    request.PaperSize = printer_paper_size;
+    request.Orientation = printer_orientation;
+    request.PrintQuality = printer_print_quality;
     return true;
 }
 
@@ -233,10 +233,10 @@ bool DialogCalls::DlgPageSetupDlg(PageSetupRequest& request) {
 
 void DialogCalls::Keep(const PrinterSelection& selection) {
     const PrintSettings& settings = stored_dev_mode_ = selection.settings;
-    m_PrinterDeviceName = selection.device->DeviceName();
-    m_PrinterPaperSize = static_cast<std::int16_t>(settings.form.code);
-    m_PrinterPaperBin = static_cast<std::int16_t>(settings.bin);
-    m_PrinterDuplex = static_cast<std::int16_t>(settings.duplex);
-    m_PrinterOrientation = static_cast<std::int16_t>(settings.orientation);
-    m_PrinterPrintQuality = static_cast<std::int16_t>(settings.quality);
+    printer_device_name = selection.device->DeviceName();
+    printer_paper_size = static_cast<std::int16_t>(settings.form.code);
+    printer_paper_bin = static_cast<std::int16_t>(settings.bin);
+    printer_duplex = static_cast<std::int16_t>(settings.duplex);
+    printer_orientation = static_cast<std::int16_t>(settings.orientation);
+    printer_print_quality = static_cast<std::int16_t>(settings.quality);
 }

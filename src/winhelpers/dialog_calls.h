@@ -109,14 +109,14 @@ struct PageSetupRequest : DialogRequest {
 class DialogCalls {
 public:
     // What the last confirmed printer or page setup dialog chose.
-    QString m_PrinterDeviceName;
-    std::int16_t m_PrinterPaperSize = 0;
-    std::int16_t m_PrinterPaperBin = 0;
-    std::int16_t m_PrinterCopies = 0;
-    std::int16_t m_PrinterDuplex = 0;
-    std::int16_t m_PrinterOrientation = 0;
-    std::int16_t m_PrinterPrintQuality = 0;
-    std::int16_t m_PrinterCollate = 0;
+    QString printer_device_name;
+    std::int16_t printer_paper_size = 0;
+    std::int16_t printer_paper_bin = 0;
+    std::int16_t printer_copies = 0;
+    std::int16_t printer_duplex = 0;
+    std::int16_t printer_orientation = 0;
+    std::int16_t printer_print_quality = 0;
+    std::int16_t printer_collate_ = 0;
 
     // Passes a message of the open dialog on to its event sink, and gives the dialog's answer.
     int DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button);

@@ -49,19 +49,19 @@ protected:
 };
 
 TEST_F(PropertyDialog, OkAloneHandsEveryValueBackAndClosingConfirmsNothing) {
-    properties.m_fontName = "Courier New";
-    properties.m_fontSize = 10.5;
-    properties.m_text = u"No\u00A0break\r\n\r\nlone\nfeed"_qs;
-    properties.m_gridText = "name Town\r\nAmount";
-    properties.m_rightJustify = 1;
-    properties.m_dependantVariable = "Town\t\tTown";
-    properties.m_replacements = u"\"a\" = \"b\"\u00FE\"c\" = \"\""_qs;
-    properties.m_startStop = "$";
-    properties.m_fillStyle = 7;
-    properties.m_drawStyle = 6;
-    properties.m_streamNumber = -3;
-    properties.m_streamMode = 1;
-    properties.m_pageMethod = 2;
+    properties.font_name = "Courier New";
+    properties.font_size = 10.5;
+    properties.text_ = u"No\u00A0break\r\n\r\nlone\nfeed"_qs;
+    properties.grid_text = "name Town\r\nAmount";
+    properties.right_justify = 1;
+    properties.dependant_variable = "Town\t\tTown";
+    properties.replacements_ = u"\"a\" = \"b\"\u00FE\"c\" = \"\""_qs;
+    properties.start_stop = "$";
+    properties.fill_style = 7;
+    properties.draw_style = 6;
+    properties.stream_number = -3;
+    properties.stream_mode = 1;
+    properties.page_method = 2;
     const ElementProperties before = properties;
 
     for (const EditorMode mode : {Text, Box, Line, Variable, Circle, Image, Barcode}) {
@@ -72,12 +72,12 @@ TEST_F(PropertyDialog, OkAloneHandsEveryValueBackAndClosingConfirmsNothing) {
 }
 
 TEST_F(PropertyDialog, ValuesOutOfRangeOpenAsTheDefaults) {
-    properties.m_pageMethod = 3;
-    properties.m_streamMode = -1;
-    properties.m_fillStyle = 8;
-    properties.m_drawStyle = 700;
-    properties.m_rightJustify = 2;
-    properties.m_ignoreWhitespace = -1;
+    properties.page_method = 3;
+    properties.stream_mode = -1;
+    properties.fill_style = 8;
+    properties.draw_style = 700;
+    properties.right_justify = 2;
+    properties.ignore_whitespace = -1;
     Confirm(Box, [](QDialog& dialog) {
         EXPECT_TRUE(Find<QAbstractButton>(dialog, "optPage(0)").isChecked());
     });
@@ -139,18 +139,18 @@ TEST_F(PropertyDialog, GridButtonsWorkAtTheCurrentCell) {
         {"a", 1, 1, 3, "a"},
     };
     for (const auto& edit : kEdits) {
-        properties.m_gridText = edit.text;
+        properties.grid_text = edit.text;
         Confirm(Variable, [&](QDialog& dialog) {
             Find<QTableWidget>(dialog, "DbGrid").setCurrentCell(edit.row, edit.column);
             Choose(dialog, "cmbVars", "Town");
             Press(dialog, QString("cmdVar(%1)").arg(edit.button));
         });
-        EXPECT_EQ(properties.m_gridText, edit.result) << &edit - kEdits;
+        EXPECT_EQ(properties.grid_text, edit.result) << &edit - kEdits;
     }
 }
 
 TEST_F(PropertyDialog, EnteringACellChoosesItsNameAndShowsTheDescription) {
-    properties.m_gridText = "Town town PageNumber";
+    properties.grid_text = "Town town PageNumber";
     Edit(Variable, [](QDialog& dialog) {
         auto& names = Find<QComboBox>(dialog, "cmbVars");
         auto& description = Find<QLabel>(dialog, "lblVarDescription");
@@ -194,8 +194,8 @@ TEST_F(PropertyDialog, EveryListShowsSeveralRowsAndTheSubstitutionBoxesTheirText
     larger.setPointSizeF(usual.pointSizeF() * 1.5);
     QApplication::setFont(larger);
     const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
-    properties.m_dependantVariable = "Town\tname\tAmount\tTown";
-    properties.m_replacements = R"("Y" = "Yes")";
+    properties.dependant_variable = "Town\tname\tAmount\tTown";
+    properties.replacements_ = R"("Y" = "Yes")";
     for (const EditorMode mode : {Text, Box, Line, Variable, Circle, Image, Barcode}) {
         Edit(mode, [&](QDialog& dialog) {
             if (auto* tabs = dialog.findChild<QTabWidget*>("TabStrip1")) {
@@ -223,7 +223,7 @@ TEST_F(PropertyDialog, EveryListShowsSeveralRowsAndTheSubstitutionBoxesTheirText
 }
 
 TEST_F(PropertyDialog, RulesAndSubstitutionsAreAddedRemovedAndChecked) {
-    properties.m_dependantVariable = "Amount\tname";
+    properties.dependant_variable = "Amount\tname";
     Confirm(Barcode, [](QDialog& dialog) {
         Press(dialog, "cmdDepVar(0)");
         Press(dialog, "cmdDepVar(1)");
@@ -240,9 +240,9 @@ TEST_F(PropertyDialog, RulesAndSubstitutionsAreAddedRemovedAndChecked) {
         }
         QTest::keyClicks(&Find<QLineEdit>(dialog, "txtStartStop"), "+-");
     });
-    EXPECT_EQ(properties.m_dependantVariable, "name\tTown");
-    EXPECT_EQ(properties.m_replacements, u"\"Y\" = \"Yes\"\u00FE\"N\" = \"\""_qs);
-    EXPECT_EQ(properties.m_startStop, "+");
+    EXPECT_EQ(properties.dependant_variable, "name\tTown");
+    EXPECT_EQ(properties.replacements_, u"\"Y\" = \"Yes\"\u00FE\"N\" = \"\""_qs);
+    EXPECT_EQ(properties.start_stop, "+");
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre("The replace field MUST be filled out!",
                             "The character \" (inverted commas) is not allowed in here!"));
@@ -253,13 +253,13 @@ TEST_F(PropertyDialog, TheStreamLineIsTheNumberItsTextStartsWith) {
     for (const auto& entry :
          {std::pair("12abc", 12), {"abc", 0}, {"2.5", 2}, {" 3.5", 4}, {"1e99", 32767}}) {
         Confirm(Line, [&](QDialog& dialog) { Type(dialog, "txtStreamLineNum", entry.first); });
-        EXPECT_EQ(properties.m_streamNumber, entry.second) << entry.first;
+        EXPECT_EQ(properties.stream_number, entry.second) << entry.first;
     }
 }
 
 TEST_F(PropertyDialog, ChosenStylesAndColoursShowInThePreview) {
-    properties.m_fillStyle = 1;
-    properties.m_borderColor = RGB(1, 2, 3);
+    properties.fill_style = 1;
+    properties.border_color = RGB(1, 2, 3);
     Confirm(Circle, [](QDialog& dialog) {
         const auto centre = [&] {
             const QImage picture = Find<QLabel>(dialog, "picBoxPreview(0)").pixmap().toImage();
@@ -279,14 +279,14 @@ TEST_F(PropertyDialog, ChosenStylesAndColoursShowInThePreview) {
         Press(dialog, "optLineStyle(2)");
         EXPECT_EQ(centre(), Qt::red);
     });
-    EXPECT_EQ(properties.m_fillColor, RGB(255, 0, 0));
-    EXPECT_EQ(properties.m_borderColor, RGB(1, 2, 3));
-    EXPECT_EQ(properties.m_drawStyle, 2);
+    EXPECT_EQ(properties.fill_color, RGB(255, 0, 0));
+    EXPECT_EQ(properties.border_color, RGB(1, 2, 3));
+    EXPECT_EQ(properties.draw_style, 2);
 }
 
 TEST_F(PropertyDialog, TypedTextSurvivesTheFontDialog) {
-    properties.m_fontName = "Arial";
-    properties.m_fontSize = 10;
+    properties.font_name = "Arial";
+    properties.font_size = 10;
     Confirm(Text, [](QDialog& dialog) {
         QTest::keyClicks(&Find<QPlainTextEdit>(dialog, "Text1"), "Tax\rInvoice");
         const DialogUser user([](QDialog& fonts) {
@@ -299,10 +299,10 @@ TEST_F(PropertyDialog, TypedTextSurvivesTheFontDialog) {
         Press(dialog, "cmdFont(0)");
         EXPECT_NEAR(sample.pixmap().width(), width * 1.4, 2);
     });
-    EXPECT_EQ(properties.m_text, "Tax\r\nInvoice");
-    EXPECT_EQ(properties.m_fontName, "Arial");
-    EXPECT_EQ(properties.m_fontSize, 14);
-    EXPECT_TRUE(properties.m_fontUnderline);
+    EXPECT_EQ(properties.text_, "Tax\r\nInvoice");
+    EXPECT_EQ(properties.font_name, "Arial");
+    EXPECT_EQ(properties.font_size, 14);
+    EXPECT_TRUE(properties.font_underline);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(Drawing, FiguresLandOnTheSamePlaceOnScreenAndPaper) {
     OnBoth(StreamElement(At<StreamRecord>(10, 140, 100, 30)));
     WriteLogo("C:\\logo.bmp");
     ImageElement image(At<CommonRecord>(20, 200, 1, 1));
-    image.m_ImageFile = "C:\\LOGO.BMP";
+    image.image_file = "C:\\LOGO.BMP";
     OnBoth(std::move(image));
 
     for (const QImage& sheet : {page.Image(), Printed().Raster()}) {

@@ -77,7 +77,7 @@ TEST_F(Editing, NewTextOrPictureWithoutContentIsRefused) {
     EXPECT_TRUE(TextElement().PropertyBox());
     EXPECT_THAT(message_log.Texts(), testing::ElementsAre(HasText("No text was entered!  This")));
 
-    editor.change = [](ElementProperties& properties) { properties.m_text.clear(); };
+    editor.change = [](ElementProperties& properties) { properties.text_.clear(); };
     TextElement text(SampleRecord<TextElement>());
     EXPECT_FALSE(text.PropertyBox());
     EXPECT_EQ(text.getText(), "");

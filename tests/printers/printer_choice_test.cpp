@@ -96,7 +96,7 @@ TEST_F(PrinterChoiceTest, NameIsMatchedByItsBeginningAndOnlyTheSavedPrinterGetsS
 
 TEST_F(PrinterChoiceTest, MergeOnTheSavedPrinterKeepsItsSavedBinThroughTheCanvasStep) {
     Save({{"DeviceName", "Office Laser"}, {"PaperBin", "2"}});
-    choice.m_printerName = "Office Laser";
+    choice.printer_name = "Office Laser";
     choice.SetInvoicePrinter("Office Laser");
     choice.ApplyKeptPrinter();
     EXPECT_EQ(Values().bin, 2);
@@ -119,7 +119,7 @@ TEST_F(PrinterChoiceTest, PickedPrinterIsRememberedAlsoInPlaceOfAnAliasThatIsGon
         choice = {};
         Choose("\\\\shop\\Zebra ");
         EXPECT_EQ(Device(), "Label Printer");
-        EXPECT_EQ(choice.m_printerName, "Label Printer");
+        EXPECT_EQ(choice.printer_name, "Label Printer");
     }
     EXPECT_EQ(user.visits, 1);
 }

@@ -36,7 +36,7 @@ TEST_F(TrayDialogTest, OnlyAClickFollowedByOkIsAChange) {
     EXPECT_FALSE(closed.changed());
     EXPECT_TRUE(confirmed.changed());
     EXPECT_EQ(confirmed.TrayName(), "2: Lower");
-    EXPECT_EQ(confirmed.formName() + confirmed.m_deviceName, "");
+    EXPECT_EQ(confirmed.formName() + confirmed.device_name, "");
 }
 
 TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
@@ -62,8 +62,8 @@ TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
     EXPECT_TRUE(dialog.changed());
     EXPECT_EQ(dialog.Tray(), 1);
     EXPECT_EQ(dialog.formName(), "Tyre tag");
-    EXPECT_EQ(dialog.m_deviceName, "Label Printer");
-    EXPECT_TRUE(dialog.m_thermal);
+    EXPECT_EQ(dialog.device_name, "Label Printer");
+    EXPECT_TRUE(dialog.thermal_);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
 }
 

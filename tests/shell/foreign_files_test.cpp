@@ -344,7 +344,7 @@ TEST_F(Strangers, FilesThatAnotherUsersDocumentNamesAreOnlyThoseThatUserCouldRea
 TEST_F(Strangers, PicturesOfTheirElementsAndTemplatesAreJudgedAsTheirDocuments) {
     ASSERT_EQ(chmod(HostSpool(), 0777), 0);
     ImageElement secret;
-    secret.m_ImageFile = "C:\\docs\\secret.png";
+    secret.image_file = "C:\\docs\\secret.png";
     const QByteArray form = TemplateText({secret.WriteOutput()}, false);
     const QString theirs = HostPath("theirs");
     QDir().mkpath(theirs);

@@ -57,12 +57,12 @@ TEST_F(MergeRun, OverrideReplacesOnlyADefaultTemplateAndTheDesignersPickAnyTempl
 
 TEST_F(MergeRun, PicturesAreLookedForOnTheTemplatesDrive) {
     ImageElement logo;
-    logo.m_ImageFile = "D:\\img\\logo.bmp";
+    logo.image_file = "D:\\img\\logo.bmp";
     WriteFile("F:\\forms\\x.rpt",
               TemplateText({logo.WriteOutput(), "UNKNOWN:,00", "no word"}, false));
     Merge(MergeFile().Template("F:\\forms\\x.rpt"));
 
-    EXPECT_EQ(dynamic_cast<ImageElement&>(*pages.at(0).at(0)).m_ImageFile, "F:\\img\\logo.bmp");
+    EXPECT_EQ(dynamic_cast<ImageElement&>(*pages.at(0).at(0)).image_file, "F:\\img\\logo.bmp");
     EXPECT_EQ(store.TemplateDir, "F:\\forms\\");
 }
 

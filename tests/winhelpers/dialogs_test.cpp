@@ -141,11 +141,11 @@ TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
     dialog.ShowPrinter();
 
     const DialogCalls& chosen = dialog.engine;
-    EXPECT_EQ(chosen.m_PrinterDeviceName, "Label Printer");
-    EXPECT_THAT((std::array{chosen.m_PrinterPaperBin, chosen.m_PrinterPaperSize,
-                            chosen.m_PrinterOrientation, chosen.m_PrinterPrintQuality,
-                            chosen.m_PrinterCopies, chosen.m_PrinterDuplex}),
-                ElementsAre(1, 11, 2, -1, 3, 1));
+    EXPECT_EQ(chosen.printer_device_name, "Label Printer");
+    EXPECT_THAT(
+        (std::array{chosen.printer_paper_bin, chosen.printer_paper_size, chosen.printer_orientation,
+                    chosen.printer_print_quality, chosen.printer_copies, chosen.printer_duplex}),
+        ElementsAre(1, 11, 2, -1, 3, 1));
     EXPECT_EQ(dialog.Copies, 3);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Office Laser");
 }
@@ -156,7 +156,7 @@ TEST_F(Dialogs, LosingTheOwnerCountsAsACancel) {
     dialog.owner = owner.get();
     InNextDialog([&](const Form&) { owner.reset(); });
     dialog.ShowPrinter();
-    EXPECT_EQ(dialog.engine.m_PrinterDeviceName, "");
+    EXPECT_EQ(dialog.engine.printer_device_name, "");
 }
 
 TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {
