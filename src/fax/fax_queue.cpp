@@ -127,7 +127,7 @@ void FaxQueue::AddFaxToQueue(QString& faxData, OutputEnding ending) {
     if (sending_.isEmpty()) Timer1.start();
 }
 
-void FaxQueue::mnuCancel_Click(std::int16_t Index) {
+void FaxQueue::OnListMenu(std::int16_t Index) {
     if (Index == kDeleteThisFax) DeleteSelectedFax();
     if (Index == kClearCompletedFaxes) ClearCompletedFaxes();
 }

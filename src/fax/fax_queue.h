@@ -38,9 +38,8 @@ public:
     // Takes a FaxJobString and completes it. `ending` is told once the fax has been sent, or why it
     // was not: a failed call, a cancel, or the queue closing before its turn.
     void AddFaxToQueue(QString& faxData, OutputEnding ending = {});
-    void mnuCancel_Click(std::int16_t Index);
-    void FaxList_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
-                           float /*Y*/) {}
+    void OnListMenu(std::int16_t Index);
+    void OnListPressed(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
     // True when nothing waits, or the user agrees to lose it.
     bool QueryUnload() const;
 

@@ -30,22 +30,22 @@ HandOff& HandOff::Instance() {
 
 void HandOff::Destroy() {
     if (!instance) return;
-    if (instance->txtNotify_) instance->txtNotify_->Poll();
-    for (const QString& line : instance->PendingCommands_) {
+    if (instance->line_server_) instance->line_server_->Poll();
+    for (const QString& line : instance->pending_lines_) {
         messages::ReportError("ended before it could run \"" + line + u'"');
     }
     status_channel::fax_queue_box = nullptr;
     instance.reset();
 }
 
-QString HandOff::txtNotify() {
-    if (!txtNotify_) txtNotify_.emplace([this](const QString& line) { Enqueue(line); });
-    return txtNotify_->Path();
+QString HandOff::NotifyPath() {
+    if (!line_server_) line_server_.emplace([this](const QString& line) { Enqueue(line); });
+    return line_server_->Path();
 }
 
 bool HandOff::IsAwaited(const QString& file_name) {
-    if (!instance || !instance->txtNotify_) return false;
-    instance->txtNotify_->Poll();
+    if (!instance || !instance->line_server_) return false;
+    instance->line_server_->Poll();
     return instance->awaited_.contains(NameKey(file_name));
 }
 
@@ -54,7 +54,7 @@ void HandOff::ShowFaxManager() { MainWindow::Instance().ShowFaxPane(true); }
 void HandOff::ShowEmailManager() { MainWindow::Instance().ShowEmailPane(true); }
 
 void HandOff::Enqueue(const QString& line) {
-    PendingCommands_.push_back(line);
+    pending_lines_.push_back(line);
     CountNamedFiles(line, 1);
     // The line runs only once the one before it has returned, which a form that edits a message
     // for the user's mail program would hold back until the user answered it. The end is under
@@ -64,7 +64,7 @@ void HandOff::Enqueue(const QString& line) {
         SendMailWindow::LeaveEditing()) {
         shell_state::resident = false;
     }
-    if (PendingCommands_.size() == 1) main_loop::Post([this] { RunNextLine(); });
+    if (pending_lines_.size() == 1) main_loop::Post([this] { RunNextLine(); });
 }
 
 // The next line is posted only after this one has run, behind whatever it posted: no line gets
@@ -72,15 +72,15 @@ void HandOff::Enqueue(const QString& line) {
 void HandOff::RunNextLine() {
     // The line would start nothing, and stays to be reported as not run.
     if (process::EndSignal() != 0) return;
-    const QString line = PendingCommands_.front();
+    const QString line = pending_lines_.front();
     CountNamedFiles(line, -1);
     start_up::no_install = false;
     start_up::template_override = false;
     start_up::template_override_file.clear();
     start_up::ProcessCommandLine(line + start_up::ReadLocalOverride());
 
-    PendingCommands_.pop_front();
-    if (!PendingCommands_.empty()) main_loop::Post([this] { RunNextLine(); });
+    pending_lines_.pop_front();
+    if (!pending_lines_.empty()) main_loop::Post([this] { RunNextLine(); });
 }
 
 void HandOff::CountNamedFiles(const QString& line, int change) {

@@ -18,8 +18,8 @@ public:
 
     // The host path to which command lines are written; the first call opens it. They run one at a
     // time, in order, as tasks of the main loop.
-    QString txtNotify();
-    StatusBox& txtFaxManager() { return txtFaxManager_; }
+    QString NotifyPath();
+    StatusBox& FaxStatusBox() { return fax_status_; }
 
     // True when a line that has not run yet names a file of this name.
     static bool IsAwaited(const QString& file_name);
@@ -32,8 +32,8 @@ private:
     void RunNextLine();
     void CountNamedFiles(const QString& line, int change);
 
-    StatusReceiver txtFaxManager_;
-    std::optional<LineServer> txtNotify_;
-    std::deque<QString> PendingCommands_;
+    StatusReceiver fax_status_;
+    std::optional<LineServer> line_server_;
+    std::deque<QString> pending_lines_;
     QHash<QString, int> awaited_;
 };

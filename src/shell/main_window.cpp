@@ -52,7 +52,7 @@ StatusPane* NewEmailPane() {
 }
 
 FaxQueue& Queue() {
-    return start_up::GetServices().FaxManager(&HandOff::Instance().txtFaxManager());
+    return start_up::GetServices().FaxManager(&HandOff::Instance().FaxStatusBox());
 }
 
 QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,
@@ -106,23 +106,23 @@ MainWindow::MainWindow() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPan
     SetUpPane(kEmail);
     connect(FaxPane().List(), &QTreeWidget::itemPressed, [] {
         const QPoint at = QCursor::pos();
-        Queue().FaxList_MouseDown(QApplication::mouseButtons().toInt(), 0, at.x(), at.y());
+        Queue().OnListPressed(QApplication::mouseButtons().toInt(), 0, at.x(), at.y());
     });
 }
 
 void MainWindow::MakeMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     AddEntry(file, "mnuNew", "&New Design / Preview Window",
-             [this] { main_loop::Post([this] { mnuNew_Click(); }); });
+             [this] { main_loop::Post([this] { OpenDesignWindow(); }); });
     file->addSeparator()->setObjectName("mnuBreak");
     AddEntry(file, "mnuExit", "E&xit", [this] { close(); });
 
     QMenu* fax = menuBar()->addMenu("&Fax");
     view_entries_[kFax] =
-        AddEntry(fax, "mnuFax1(0)", "View &Fax Manager", [this] { mnuFax1_Click(0); });
+        AddEntry(fax, "mnuFax1(0)", "View &Fax Manager", [this] { OnFaxMenu(0); });
     fax->addSeparator();
-    AddEntry(fax, "mnuFax1(2)", "&Delete This Fax", [this] { mnuFax1_Click(2); });
-    AddEntry(fax, "mnuFax1(3)", "&Clear Completed Faxes", [this] { mnuFax1_Click(3); });
+    AddEntry(fax, "mnuFax1(2)", "&Delete This Fax", [this] { OnFaxMenu(2); });
+    AddEntry(fax, "mnuFax1(3)", "&Clear Completed Faxes", [this] { OnFaxMenu(3); });
 
     QMenu* email = menuBar()->addMenu("&Email");
     view_entries_[kEmail] =
@@ -133,10 +133,10 @@ void MainWindow::MakeMenus() {
 
     menuBar()->addMenu(new WindowMenu(*area_, this));
 
-    mnuFrm_ = new QMenu("formMenu", this);
-    mnuFrm_->setObjectName("mnuFrm");
-    AddEntry(mnuFrm_, "mnuShow", "&Show", [this] { mnuShow_Click(); });
-    AddEntry(mnuFrm_, "mnuClose", "&Close", Unload);
+    tray_menu_ = new QMenu("formMenu", this);
+    tray_menu_->setObjectName("mnuFrm");
+    AddEntry(tray_menu_, "mnuShow", "&Show", [this] { ShowAndRaise(); });
+    AddEntry(tray_menu_, "mnuClose", "&Close", Unload);
 }
 
 void MainWindow::SetUpPane(Pane pane) {
@@ -161,7 +161,7 @@ void MainWindow::Present() {
     show();
 }
 
-void MainWindow::mnuShow_Click() {
+void MainWindow::ShowAndRaise() {
     start_minimised = false;
     showMaximized();
     raise();
@@ -185,19 +185,19 @@ QList<PrintWindow*> MainWindow::JobWindows() const {
     return windows;
 }
 
-void MainWindow::mnuNew_Click() {
+void MainWindow::OpenDesignWindow() {
     ReloadPrinters();
     PrintWindow::Open().DesignMode();
 }
 
-void MainWindow::mnuFax1_Click(int Index) {
+void MainWindow::OnFaxMenu(int Index) {
     if (Index == 0) return ShowFaxPane(FaxPane().isHidden());
 
     // Taken now, because lines may have been removed since the click on one.
     const QTreeWidget& list = *FaxPane().List();
     FaxQueue& queue = Queue();
     queue.FaxList.ListIndex = list.indexOfTopLevelItem(list.selectedItems().value(0));
-    queue.mnuCancel_Click(Index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
+    queue.OnListMenu(Index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
 }
 
 void MainWindow::OnEmailMenu(int Index) {

@@ -40,12 +40,12 @@ public:
     void ShowEmailPane(bool visible) { ShowPane(kEmail, visible); }
 
     // The menu of the notification icon.
-    QMenu* mnuFrm() const { return mnuFrm_; }
+    QMenu* TrayMenu() const { return tray_menu_; }
 
     void LayOutPanes();
     void OnEmailMenu(int Index);
-    void mnuNew_Click();
-    void mnuShow_Click();
+    void OpenDesignWindow();
+    void ShowAndRaise();
     void SetScreen(bool /*toScreen*/) {}
 
 private:
@@ -56,7 +56,7 @@ private:
     void MakeMenus();
     void SetUpPane(Pane pane);
     void ShowPane(Pane pane, bool visible);
-    void mnuFax1_Click(int Index);
+    void OnFaxMenu(int Index);
     void DragGrip(Pane pane, const QMouseEvent& event);
     QList<PrintWindow*> JobWindows() const;
 
@@ -68,5 +68,5 @@ private:
     std::array<QAction*, 2> view_entries_{};
     std::array<Splitter, 2> Splitters_;
     int grip_pressed_at_ = 0;
-    QMenu* mnuFrm_ = nullptr;
+    QMenu* tray_menu_ = nullptr;
 };

@@ -38,12 +38,12 @@ PrintWindow::PrintWindow() {
     setObjectName("fPrint");
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
-    setWidget(PrintPreview1.Widget());
+    setWidget(preview_.Widget());
     // Later windows and later command lines change the process-wide override.
-    if (template_override) PrintPreview1.SetTemplateOverride(template_override_file);
+    if (template_override) preview_.SetTemplateOverride(template_override_file);
 
-    connect(&PrintPreview1, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
-    connect(&PrintPreview1, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);
+    connect(&preview_, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
+    connect(&preview_, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);
 }
 
 void PrintWindow::Present() {
@@ -71,34 +71,34 @@ void PrintWindow::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax
     if (ToScreen_) Present();
     if (fax) StartFax();
     Render(merge, ToScreen_ || fax ? kScreenOutput : kPrinterOutput);
-    if (!merge) PrintPreview1.MakeClientAreaVisible();
+    if (!merge) preview_.MakeClientAreaVisible();
 }
 
 void PrintWindow::DoEmail(std::shared_ptr<JobFile> theFile, bool merge,
                           const QString& emailAddress) {
     Prepare(std::move(theFile));
     Present();
-    PrintPreview1.PreviewSize(100, false);
-    PrintPreview1.DoEmail(emailAddress, {});
+    preview_.PreviewSize(100, false);
+    preview_.DoEmail(emailAddress, {});
     Render(merge, kScreenOutput);
 }
 
 void PrintWindow::DoUnopenedMerge(const QString& path) {
     Prepare(nullptr);
     Present();
-    PrintPreview1.PrintMerge(path, kScreenOutput);
+    preview_.PrintMerge(path, kScreenOutput);
 }
 
 void PrintWindow::DesignMode() {
     SetGlobalPaths();
-    GetServices().SetFaxBox(&HandOff::Instance().txtFaxManager());
+    GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     setWindowTitle("Design Window");
     const QSize frame = MainWindow::Instance().SettledSize();
     resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
     Present();
-    PrintPreview1.DoDesignMode();
+    preview_.DoDesignMode();
     PumpEvents();
-    PrintPreview1.MakeClientAreaVisible();
+    preview_.MakeClientAreaVisible();
 }
 
 void PrintWindow::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = toScreen; }
@@ -114,15 +114,14 @@ QString PrintWindow::GetFaxFileName() { return TakeFaxFileName(); }
 
 void PrintWindow::SetGlobalPaths() {
     ToScreen_ = true;
-    PrintPreview1.SetDictRTemplatePath(server_drive + dictionary_path,
-                                       server_drive + template_folder);
+    preview_.SetDictRTemplatePath(server_drive + dictionary_path, server_drive + template_folder);
 }
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
-    GetServices().SetFaxBox(&HandOff::Instance().txtFaxManager());
-    PrintPreview1.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
-    if (DesignDisabled_) PrintPreview1.DisableDesignButton();
+    GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
+    preview_.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
+    if (DesignDisabled_) preview_.DisableDesignButton();
 }
 
 void PrintWindow::StartFax() {
@@ -134,28 +133,28 @@ void PrintWindow::StartFax() {
                        messages::Icon::Critical);
         return;
     }
-    PrintPreview1.PreviewSize(100, false);
+    preview_.PreviewSize(100, false);
     PumpEvents();
-    PrintPreview1.FaxInit(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
+    preview_.FaxInit(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
 }
 
 void PrintWindow::Render(bool merge, int mode) {
     if (merge) {
-        PrintPreview1.PrintMerge(JobFile_->Source(), mode);
+        preview_.PrintMerge(JobFile_->Source(), mode);
     } else {
-        PrintPreview1.Replay(JobFile_->Source(), mode);
+        preview_.Replay(JobFile_->Source(), mode);
     }
 }
 
 void PrintWindow::OnPrintFinished() {
-    PrintPreview1.MakeClientAreaVisible();
-    if (!fax_wanted_ || FaxFile_.isEmpty() || FaxQueued_ || !PrintPreview1.FaxComplete()) return;
+    preview_.MakeClientAreaVisible();
+    if (!fax_wanted_ || FaxFile_.isEmpty() || FaxQueued_ || !preview_.FaxComplete()) return;
 
     FaxQueued_ = true;
     QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
     GetServices()
-        .FaxManager(&HandOff::Instance().txtFaxManager())
-        .AddFaxToQueue(job, PrintPreview1.FaxQueued());
+        .FaxManager(&HandOff::Instance().FaxStatusBox())
+        .AddFaxToQueue(job, preview_.FaxQueued());
 }
 
 void PrintWindow::OnFatalError() {
@@ -173,7 +172,7 @@ std::optional<QString> PrintWindow::OwnFailure() const {
 
 // A design window finishes loading its template, which would otherwise be reported as damaged.
 void PrintWindow::Terminate() {
-    if (JobFile_) PrintPreview1.terminate();
+    if (JobFile_) preview_.terminate();
 }
 
 // The request may come in the middle of a render, so the window outlives it.
@@ -189,15 +188,15 @@ void PrintWindow::closeEvent(QCloseEvent* event) {
 void PrintWindow::Unload() {
     Terminate();
     // A fax or e-mail window has a Design button too.
-    PrintPreview1.DENeedsSave();
+    preview_.DENeedsSave();
     // A fax still on its way holds the file until it has ended.
     if (JobFile_) {
-        PrintPreview1.WhenSettled([file = JobFile_, own = OwnFailure()](const auto& failure) {
+        preview_.WhenSettled([file = JobFile_, own = OwnFailure()](const auto& failure) {
             file->DocumentEnded(failure ? failure : own);
         });
     }
     // Without a number the fax was made but never queued.
-    if (!FaxFile_.isEmpty() && !FaxQueued_ && PrintPreview1.FaxComplete()) files::Remove(FaxFile_);
+    if (!FaxFile_.isEmpty() && !FaxQueued_ && preview_.FaxComplete()) files::Remove(FaxFile_);
     unloading_ = true;
     close();
     delete this;

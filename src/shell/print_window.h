@@ -50,7 +50,7 @@ private:
     // What went wrong outside the control.
     std::optional<QString> OwnFailure() const;
 
-    PrintPreview PrintPreview1;
+    PrintPreview preview_;
     std::shared_ptr<JobFile> JobFile_;
     QString ServerDrive_;
     QString DictPath_;

@@ -28,7 +28,7 @@ bool CanShow(const QString& what) {
 }
 
 void BecomeResident() {
-    if (!settings::Save(settings::kKvx, "NotificationWindow", HandOff::Instance().txtNotify())) {
+    if (!settings::Save(settings::kKvx, "NotificationWindow", HandOff::Instance().NotifyPath())) {
         throw RunError(RunError::kFileAccess, "the settings could not be saved");
     }
     shell_state::resident = true;
@@ -96,11 +96,11 @@ void Install(const JobOptions& options) {
 
 void StartJobs(const JobOptions& options) {
     if (options.NeedsWindow() && !CanShow("a preview, design, fax or e-mail")) return;
-    if (options.preview) MainWindow::Instance().mnuShow_Click();
+    if (options.preview) MainWindow::Instance().ShowAndRaise();
 
     if (options.designer) {
         PumpEvents();
-        MainWindow::Instance().mnuNew_Click();
+        MainWindow::Instance().OpenDesignWindow();
     } else if (!options.merge_file.isEmpty()) {
         RunMerge(options);
     } else if (!options.no_batch) {

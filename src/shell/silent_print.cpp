@@ -5,12 +5,12 @@
 #include "shell/job_file.h"
 
 void SilentPrint::DoPrint(JobFile& theFile, bool merge) {
-    PrintPreview1.notVisible();
-    PrintPreview1.SetDictRTemplatePath({}, start_up::template_folder);
+    preview_.notVisible();
+    preview_.SetDictRTemplatePath({}, start_up::template_folder);
     if (merge) {
-        PrintPreview1.PrintMerge(theFile.Source(), kPrinterOutput);
+        preview_.PrintMerge(theFile.Source(), kPrinterOutput);
     } else {
-        PrintPreview1.Replay(theFile.Source(), kPrinterOutput);
+        preview_.Replay(theFile.Source(), kPrinterOutput);
     }
-    theFile.DocumentEnded(PrintPreview1.Failure());
+    theFile.DocumentEnded(preview_.Failure());
 }

@@ -11,5 +11,5 @@ public:
     void DoPrint(JobFile& theFile, bool merge);
 
 private:
-    PrintPreview PrintPreview1;
+    PrintPreview preview_;
 };

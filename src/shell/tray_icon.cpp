@@ -28,7 +28,7 @@ void start_up::AddTrayIcon() {
 
     icon = new QSystemTrayIcon(window.windowIcon(), &window);
     icon->setToolTip(window.windowTitle());
-    icon->setContextMenu(window.mnuFrm());
+    icon->setContextMenu(window.TrayMenu());
     QObject::connect(icon, &QSystemTrayIcon::activated, OnActivated);
     icon->show();
 }

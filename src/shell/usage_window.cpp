@@ -57,7 +57,7 @@ QStringList UsageLines() {
 
 }  // namespace
 
-UsageWindow::UsageWindow() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEdit) {
+UsageWindow::UsageWindow() : QWidget(nullptr, Qt::Tool), text_(new QPlainTextEdit) {
     setObjectName("fOpts");
     SetFixedDialogBorder(*this);
     setWindowTitle("Print Manager Options");
@@ -66,16 +66,16 @@ UsageWindow::UsageWindow() : QWidget(nullptr, Qt::Tool), Text1_(new QPlainTextEd
 
     QFont font("Courier New");
     font.setPointSizeF(8.25);
-    Text1_->setObjectName("Text1");
-    Text1_->setFont(font);
-    Text1_->setReadOnly(true);
-    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setObjectName("Text1");
+    text_->setFont(font);
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(Text1_);
+    layout->addWidget(text_);
 }
 
 // Minimised, a tool window has no task bar entry to bring it back by, and some window managers
@@ -88,7 +88,7 @@ void UsageWindow::changeEvent(QEvent* event) {
 }
 
 void UsageWindow::Addline(const QString& Msg) {
-    Text1_->setPlainText(Text1_->toPlainText() + Msg + u'\n');
+    text_->setPlainText(text_->toPlainText() + Msg + u'\n');
 }
 
 void ShowUsage() {

@@ -14,7 +14,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QPlainTextEdit* Text1_;
+    QPlainTextEdit* text_;
 };
 
 // In a window of its own, or on standard output when there is no display.

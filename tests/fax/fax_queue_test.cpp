@@ -67,7 +67,7 @@ public:
 
     static void Delete(int line) {
         Queue().FaxList.ListIndex = line;
-        Queue().mnuCancel_Click(FaxQueue::kDeleteThisFax);
+        Queue().OnListMenu(FaxQueue::kDeleteThisFax);
     }
 
     QStringList FinalLines() {
@@ -198,7 +198,7 @@ TEST_F(FaxQueueTest, JobsKeepTheirLinesThroughClearingAndDeleting) {
     for (const int fax : {0, 1, 2, 3}) Add(files[fax], QString::number(fax + 100));
     ASSERT_TRUE(WaitForPage(2));
 
-    Queue().mnuCancel_Click(FaxQueue::kClearCompletedFaxes);
+    Queue().OnListMenu(FaxQueue::kClearCompletedFaxes);
     EXPECT_THAT(pane.lines, ElementsAre(kStarted, kQueued, kQueued));
     Delete(1);
     Delete(0);
@@ -213,9 +213,9 @@ TEST_F(FaxQueueTest, JobsKeepTheirLinesThroughClearingAndDeleting) {
     Delete(2);
     EXPECT_EQ(pane.lines[2], kAborted);
     EXPECT_EQ(told.size(), 4);
-    Queue().mnuCancel_Click(FaxQueue::kClearCompletedFaxes);
+    Queue().OnListMenu(FaxQueue::kClearCompletedFaxes);
     EXPECT_THAT(pane.lines, IsEmpty());
-    Queue().mnuCancel_Click(FaxQueue::kDeleteThisFax);
+    Queue().OnListMenu(FaxQueue::kDeleteThisFax);
     EXPECT_THAT(message_log.Texts(), ElementsAre("You must select a fax first!"));
 }
 

@@ -349,7 +349,7 @@ public:
     Panes() { Frame().Present(); }
 
     static QString Send(const QString& message) {
-        StatusBox& box = HandOff::Instance().txtFaxManager();
+        StatusBox& box = HandOff::Instance().FaxStatusBox();
         box.SetText(message);
         return box.Text();
     }
