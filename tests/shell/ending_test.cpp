@@ -97,6 +97,30 @@ public:
         return program.Wait();
     }
 
+    // What an end with an unsent e-mail form leaves: the document kept, and one line that says why.
+    void ExpectKeptUnsent(const Outcome& run) {
+        EXPECT_THAT(ErrorLines(run),
+                    ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended "
+                                              "with its form open"),
+                                      HasText("(kept as a.kvq.failed)"))));
+        EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
+        EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
+        files::Remove(kSpool + "a.kvq.failed");
+    }
+
+    // The user alone gives the e-mail up, and then the program's end is no failure.
+    void ExpectTheUserClosingTheFormGivesItUp() {
+        Spool("a.kvq", "Invoice");
+        Pellrun program({"/Acustomer@example.test", "/Ua.kvq"}, display.Environment());
+        display.Close(Window("Document Emailer"));
+        ASSERT_TRUE(WaitUntil([this] { return Search("Document Emailer").isEmpty(); }));
+        display.Close(Window(kFrame));
+        const Outcome run = Ended(program);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_THAT(ErrorLines(run), IsEmpty());
+        EXPECT_THAT(SpoolFolder(), IsEmpty());
+    }
+
     VirtualDisplay display;
 };
 
@@ -206,26 +230,10 @@ TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
 
         const Outcome run = Ended(program);
         EXPECT_EQ(run.status, end.status);
-        EXPECT_THAT(ErrorLines(run),
-                    ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended "
-                                              "with its form open"),
-                                      HasText("(kept as a.kvq.failed)"))));
-        EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
-        files::Remove(kSpool + "a.kvq.failed");
+        ExpectKeptUnsent(run);
     }
     EXPECT_EQ(server.Connections(), 0);
-    EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
-
-    // The user alone gives it up, and then the program's end is no failure.
-    Spool("a.kvq", "Invoice");
-    Pellrun program({"/Acustomer@example.test", "/Ua.kvq"}, display.Environment());
-    display.Close(Window("Document Emailer"));
-    ASSERT_TRUE(WaitUntil([this] { return Search("Document Emailer").isEmpty(); }));
-    display.Close(Window(kFrame));
-    const Outcome run = Ended(program);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(ErrorLines(run), IsEmpty());
-    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    ExpectTheUserClosingTheFormGivesItUp();
 }
 
 // The form that only edits a message for the user's mail program waits in a loop of its own, which
@@ -256,25 +264,9 @@ TEST_F(Ending, FormOfAMailProgramKeepsItsDocumentWhateverEndsTheProgram) {
 
         const Outcome run = Ended(program);
         EXPECT_EQ(run.status, end.status);
-        EXPECT_THAT(ErrorLines(run),
-                    ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended "
-                                              "with its form open"),
-                                      HasText("(kept as a.kvq.failed)"))));
-        EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
-        EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
-        files::Remove(kSpool + "a.kvq.failed");
+        ExpectKeptUnsent(run);
     }
-
-    // Closed by the user, it gives the e-mail up.
-    Spool("a.kvq", "Invoice");
-    Pellrun program({"/Acustomer@example.test", "/Ua.kvq"}, display.Environment());
-    display.Close(Window("Document Emailer"));
-    ASSERT_TRUE(WaitUntil([this] { return Search("Document Emailer").isEmpty(); }));
-    display.Close(Window(kFrame));
-    const Outcome run = Ended(program);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(ErrorLines(run), IsEmpty());
-    EXPECT_THAT(SpoolFolder(), IsEmpty());
+    ExpectTheUserClosingTheFormGivesItUp();
 }
 
 // A copy that is there already, or a link that someone put in its place, is left as it is.
