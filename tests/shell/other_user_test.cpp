@@ -136,16 +136,21 @@ TEST_F(Workshop, AServiceWithoutHomeOrRuntimeFolderStillTakesTheMutexAndClearsWh
     QProcessEnvironment service = HeadlessEnvironment();
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"}) service.remove(name);
 
-    // Each start in a namespace of its own, whose /tmp is a folder of the test's; the installation,
-    // which is in /tmp, is put back in it at its place.
+    // Each start in a namespace of its own, whose /tmp is a folder of the test's. The installation
+    // and the programs' folder, where they are in /tmp, are put back in it at their places.
     const QString system_temp = HostPath("system-tmp");
     ASSERT_TRUE(QDir().mkpath(system_temp));
     ASSERT_EQ(chmod(QFile::encodeName(system_temp), 01777), 0);
-    const QString own_temp = R"(at=$PWD && cd "$1" && mount --bind "$2" /tmp && mkdir -p "$1" &&
-        mount -c --bind . "$1" && cd "$at" && shift 2 && exec "$@")";
+    const QString own_temp = R"(at=$PWD && temp=$1 && shift &&
+        while [ "$1" != -- ]; do
+            case $1 in /tmp/*) mkdir -p "$temp/${1#/tmp/}" &&
+                               mount -c --bind "$1" "$temp/${1#/tmp/}" || exit 125 ;; esac
+            shift
+        done && shift && mount -c --rbind "$temp" /tmp && cd "$at" && exec "$@")";
+    const QString programs = QFileInfo(ProgramPath("pellrun")).absolutePath();
     const auto launcher = [&] {
-        return QStringList{"unshare", "--mount", "sh",         "-c",
-                           own_temp,  "sh",      HostPath(""), system_temp} +
+        return QStringList{"unshare", "--mount",   "sh",         "-c",     own_temp,
+                           "sh",      system_temp, HostPath(""), programs, "--"} +
                As(kUser);
     };
     const auto in_temp = [&](const QString& name) {
