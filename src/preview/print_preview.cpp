@@ -28,6 +28,9 @@ void PrintPreview::Replay(const DocumentSource& theFile, int mode) {
 void PrintPreview::PrintMerge(const DocumentSource& mergeFile, int mode) {
     AttemptOrTell([&] { parts_->renderer.PrintMerge(mergeFile, mode); });
 }
+void PrintPreview::UnopenedMerge(const QString& path, const RunError& reason) {
+    AttemptOrTell([&] { parts_->renderer.Unopened(path, reason); });
+}
 void PrintPreview::Refresh(int mode) {
     AttemptOrTell([&] { parts_->renderer.Refresh(mode); });
 }

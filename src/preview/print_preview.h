@@ -13,6 +13,7 @@
 
 class QWidget;
 class PrintPreviewInterface;
+class RunError;
 struct PreviewParts;
 
 // The page surface of a job window: every document is previewed, printed, faxed or e-mailed through
@@ -103,6 +104,9 @@ public:
     void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
     bool DENeedsSave();
     void PrintMerge(const DocumentSource& mergeFile, int mode = 0);
+    // Shows why the merge file of that path could not be claimed, and ends as a merge whose file
+    // will not open.
+    void UnopenedMerge(const QString& path, const RunError& reason);
     void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray, int prnToFile);
     void YAdjust(float y);
     void YAdjustLines(float y);

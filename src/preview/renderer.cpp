@@ -30,14 +30,23 @@ void Renderer::PrintMerge(const DocumentSource& mergeFile, int mode) {
     Merge(mergeFile, mode);
 }
 
+void Renderer::Unopened(const QString& path, const RunError& reason) {
+    if (rendering_) return;
+    NamedBy(std::nullopt);
+    MergeBy(kScreenOutput, [&] { return parts_.merge.Unopened(path, reason); });
+}
+
 void Renderer::Merge(const DocumentSource& mergeFile, int mode) {
     if (mode != kScreenOutput) mode = kPrinterOutput;
     NamedBy(mergeFile.named_by);
+    MergeBy(mode, [&] { return parts_.merge.PrintMerge(mergeFile, mode); });
+}
 
+void Renderer::MergeBy(int mode, const std::function<MergeResult()>& merge) {
     MergeResult merged{MergeResult::kGivenUp, {}};
     const Result result = Exclusively([&]() -> Result {
         const std::uint64_t marks = parts_.page.Marks();
-        merged = parts_.merge.PrintMerge(mergeFile, mode);
+        merged = merge();
         const bool finished = merged.ending == MergeResult::kFinished;
         if (finished && !merged.failure && merged.data_to_place && parts_.page.Marks() == marks) {
             merged.failure = kDataLost;

@@ -3,7 +3,9 @@
 #include "capture/document_source.h"
 #include "preview/attempt.h"
 
+struct MergeResult;
 struct PreviewParts;
+class RunError;
 
 // The render driver. Every document of the control runs from its start to its end inside one of
 // these calls; a request that arrives while one is running is ignored.
@@ -13,6 +15,8 @@ public:
 
     void Replay(const DocumentSource& theFile, int mode);
     void PrintMerge(const DocumentSource& mergeFile, int mode);
+    // Ends as a merge whose file will not open, without reading anything by that path.
+    void Unopened(const QString& path, const RunError& reason);
     // The last document again.
     void Refresh(int mode);
     // Ends a document that the control's owner has drawn itself.
@@ -36,6 +40,7 @@ private:
 
     void SetSource(const DocumentSource& file, int mode);
     void Merge(const DocumentSource& mergeFile, int mode);
+    void MergeBy(int mode, const std::function<MergeResult()>& merge);
     // Whose document is drawn: the files that it names are judged by that.
     void NamedBy(std::optional<uid_t> owner);
     void RenderJob(int mode);

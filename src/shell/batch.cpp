@@ -39,13 +39,14 @@ bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     return !window.HadFatalError();
 }
 
-// A window cannot leave the user without a word: the merge tells why, as when it fails later.
-void ShowUnopenedMerge(const QString& path, const JobOptions& options) {
+// A window cannot leave the user without a word: it tells why the claim failed, as a merge tells
+// of a file that will not open. What may have taken the name since is never read.
+void ShowUnopenedMerge(const QString& path, const RunError& reason, const JobOptions& options) {
     ReleaseStartupMutex();
     PrintWindow& window = PrintWindow::Open();
     window.SetToScreen(true, options.scale);
     window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
-    window.DoUnopenedMerge(path);
+    window.DoUnopenedMerge(path, reason);
 }
 
 bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOptions& options) {
@@ -90,14 +91,15 @@ void RunMerge(const JobOptions& options) {
 
     const QString path = spool_folder + options.merge_file;
     DebugTrace("Merge print:" + path);
-    const auto file = JobFile::Claim(path, JobFile::Origin::Named, templates.size());
+    std::optional<RunError> unopened;
+    const auto file = JobFile::Claim(path, JobFile::Origin::Named, templates.size(), &unopened);
     if (!file) {
         // One that is in use belongs to another job, which shows it. One reached through a link
         // that is not followed has been named, and is not to be read by its name either.
         const QFileInfo found(paths::ToHost(path));
-        if (options.NeedsWindow() && !(found.isFile() && found.isReadable()) &&
+        if (unopened && options.NeedsWindow() && !(found.isFile() && found.isReadable()) &&
             !FileClaim::ThroughRefusedLink(path)) {
-            ShowUnopenedMerge(path, options);
+            ShowUnopenedMerge(path, *unopened, options);
         }
         return;
     }

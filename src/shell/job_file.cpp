@@ -78,10 +78,12 @@ private:
     bool overflowed_ = false;
 };
 
-std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents) {
+std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents,
+                                        std::optional<RunError>* unopened) {
     if (process::EndSignal() != 0) return nullptr;
     const QString file = RealSpelling(path);
     if (const QString reason = FileClaim::WhyRefused(file); !reason.isEmpty()) {
+        if (unopened) *unopened = RunError(RunError::kFileAccess, reason);
         Leave(file, "not printed, since it is " + reason, origin);
         return nullptr;
     }
@@ -100,6 +102,7 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
             return std::make_shared<JobFile>(file, std::move(*claim), documents);
         }
     } catch (const RunError& error) {
+        if (unopened) *unopened = error;
         if (paths::IsFile(file)) {
             // Set aside by its name only where that name is the spool folder's own entry, as no
             // link on the way can then lead the rename elsewhere.

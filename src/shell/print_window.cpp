@@ -83,10 +83,10 @@ void PrintWindow::DoEmail(std::shared_ptr<JobFile> theFile, bool merge,
     Render(merge, kScreenOutput);
 }
 
-void PrintWindow::DoUnopenedMerge(const QString& path) {
+void PrintWindow::DoUnopenedMerge(const QString& path, const RunError& reason) {
     Prepare(nullptr);
     Present();
-    preview_.PrintMerge(path, kScreenOutput);
+    preview_.UnopenedMerge(path, reason);
 }
 
 void PrintWindow::DesignMode() {

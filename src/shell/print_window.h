@@ -26,9 +26,9 @@ public:
     // These two render the whole document inside the call.
     void DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax);
     void DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString& emailAddress);
-    // For a merge file that could not be claimed: the merge shows why it cannot be opened, and
-    // its failure ends the program.
-    void DoUnopenedMerge(const QString& path);
+    // For a merge file that could not be claimed: shows the reason as the merge shows one that
+    // will not open, and that failure ends the program. Nothing is read by the path.
+    void DoUnopenedMerge(const QString& path, const RunError& reason);
     void DesignMode();
     void SetToScreen(bool toScreen, int percentage);
     void SetOtherStuff(const QString& theDrive, const QString& theDictDir, bool disableDesignMode);

@@ -127,6 +127,11 @@ MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
     return result;
 }
 
+MergeResult MergeEngine::Unopened(const QString& path, const RunError& reason) {
+    const Stop stop = Fatal(CompleteMergePath(path), 0, reason);
+    return {stop.ending, stop.reason};
+}
+
 std::optional<QString> MergeEngine::Run::Execute() {
     host_.MergeStarted();
     saved_printer::LoadPrinterSettings();

@@ -9,6 +9,7 @@
 class Page;
 class PrinterChoice;
 class QWidget;
+class RunError;
 class TemplateStore;
 
 // What a merge asks of the control it runs in.
@@ -61,6 +62,9 @@ public:
 
     // Mode 0 is the screen, any other the printer. Never throws.
     MergeResult PrintMerge(const DocumentSource& mergeFile, int mode);
+    // Tells the user, as a merge file that will not open is told of, why the one of that path
+    // could not be claimed. Nothing is read by that path.
+    MergeResult Unopened(const QString& path, const RunError& reason);
 
 private:
     class Run;

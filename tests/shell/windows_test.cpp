@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -218,6 +219,34 @@ TEST_F(Windows, MissingMergeFileIsShownAndEndsTheProgram) {
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre(HasText("not found"), HasText("GONE.MRG not found. (open mode 0)")));
     EXPECT_EQ(exit_status::Value(), 1);
+}
+
+// The window tells why the claim failed and reads nothing by the name: another user's link to a
+// private merge file of ours, taking the name as the window opens, is never shown.
+TEST_F(Windows, MergeFileThatCouldNotBeClaimedIsNotReadByItsName) {
+    const QByteArray spool = QFile::encodeName(paths::ToHost(kSpool)) + '/';
+    const QByteArray secret = "[REPORT]\r\ndefault.rpt\r\n[STATIC]\r\nINV_NO~SECRET\r\n";
+    WriteFile("C:\\docs\\secret.mrg", secret);
+    const QByteArray secret_path = QFile::encodeName(paths::ToHost("C:\\docs\\secret.mrg"));
+    ASSERT_EQ(chmod(QFile::encodeName(paths::ToHost("C:\\docs")), 0700), 0);
+    ASSERT_EQ(chmod(secret_path, 0600), 0);
+    QTimer attacker;
+    attacker.callOnTimeout([&] {
+        if (Jobs().isEmpty()) return;
+        attacker.stop();
+        ASSERT_EQ(symlink(secret_path, spool + "gone.mrg"), 0);
+        ASSERT_EQ(lchown(spool + "gone.mrg", 4242, 4242), 0);
+    });
+    attacker.start(0);
+    RunLine("/I /Mgone.mrg");
+    attacker.stop();
+
+    EXPECT_FALSE(RunPostedTasks());
+    EXPECT_THAT(message_log.Texts(),
+                ElementsAre(HasText("not found"), HasText("GONE.MRG not found. (open mode 0)")));
+    EXPECT_EQ(exit_status::Value(), 1);
+    EXPECT_EQ(ReadFile("C:\\docs\\secret.mrg"), secret);
+    EXPECT_TRUE(QFileInfo(paths::ToHost(kSpool + "gone.mrg")).isSymLink());
 }
 
 TEST_F(Windows, FaxJobIsQueuedOnceAndItsFileAwaitsTheFaxAfterItsWindowIsClosed) {
