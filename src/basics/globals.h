@@ -8,7 +8,6 @@ class QWidget;
 
 namespace start_up {
 
-inline QString start_drive;  // "C:"
 inline QString server_drive;
 // These four carry no drive.
 inline QString root_folder;

@@ -28,7 +28,7 @@ constexpr QSize kStartingSize{539, 494};
 }  // namespace
 
 PrintWindow& PrintWindow::Open() {
-    GetServices().SetGlobals(server_drive, start_drive, &MainWindow::Instance());
+    GetServices().SetGlobals(server_drive, &MainWindow::Instance());
     auto* window = new PrintWindow;
     window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
     return *window;

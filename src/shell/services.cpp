@@ -103,10 +103,8 @@ FaxQueue& Services::FaxManager(StatusBox* box) {
     return FaxQueue::Instance();
 }
 
-void Services::SetGlobals(const QString& theDrive, const QString& StartupDrive,
-                          QWidget* main_window) {
+void Services::SetGlobals(const QString& theDrive, QWidget* main_window) {
     start_up::server_drive = theDrive;
-    start_up::start_drive = StartupDrive;
     shell_state::main_widget = main_window;
 }
 

@@ -24,7 +24,7 @@ public:
     void CheckMemory();
     void SetFaxBox(StatusBox* box);
     FaxQueue& FaxManager(StatusBox* box);
-    void SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* main_window);
+    void SetGlobals(const QString& theDrive, QWidget* main_window);
     void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
 };
 

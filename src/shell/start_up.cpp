@@ -77,7 +77,6 @@ int Main(const QStringList& arguments) {
     });
     own_command_line = arguments.join(u' ');
     MainWindow::start_minimised = TakeMinimisedRequest();
-    start_drive = paths::ProgramFolder().left(2);
     if (acceptable::SystemTooOld()) return 1;
 
     LockStartupMutex();

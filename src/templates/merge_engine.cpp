@@ -107,8 +107,10 @@ MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
     if (MergeFile.read.isEmpty() && !TemplateOverride && start_up::template_override) {
         TemplateOverride = start_up::template_override_file;
     }
-    MergeFile = {CompleteMergePath(mergeFile.read), CompleteMergePath(mergeFile.shown),
-                 mergeFile.named_by};
+    // Looked for on the program's own drive.
+    const QString drive = paths::ProgramFolder().left(2);
+    MergeFile = {CompleteMergePath(mergeFile.read, drive),
+                 CompleteMergePath(mergeFile.shown, drive), mergeFile.named_by};
     MergeResult result;
     try {
         Run run(*this, mode);
