@@ -17,11 +17,7 @@ inline QString dictionary_path;
 
 inline bool debug_mode = false;
 inline bool no_network = false;
-inline bool no_install = false;
 inline bool light_memory = false;
-
-inline bool template_override = false;
-inline QString template_override_file;
 
 // The trace sinks write nothing; they are the place for a breakpoint.
 void DebugTrace(const QString& message, bool flag = false);

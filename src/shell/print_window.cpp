@@ -39,8 +39,6 @@ PrintWindow::PrintWindow() {
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
     setWidget(preview_.Widget());
-    // Later windows and later command lines change the process-wide override.
-    if (template_override) preview_.SetTemplateOverride(template_override_file);
 
     connect(&preview_, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
     connect(&preview_, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);

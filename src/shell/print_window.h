@@ -30,6 +30,8 @@ public:
     // its failure ends the program.
     void DoUnopenedMerge(const QString& path);
     void DesignMode();
+    // A merge's template in place of the one its file names.
+    void SetTemplateOverride(const QString& file) { preview_.SetTemplateOverride(file); }
     void SetToScreen(bool toScreen, int percentage);
     void SetOtherStuff(const QString& theDrive, const QString& theDictDir, bool disableDesignMode);
     // Takes the name by making the file.

@@ -107,8 +107,3 @@ void Services::SetGlobals(const QString& theDrive, QWidget* main_window) {
     start_up::server_drive = theDrive;
     shell_state::main_widget = main_window;
 }
-
-void Services::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
-    start_up::template_override = TemplateOverride;
-    start_up::template_override_file = TemplateOverrideFile;
-}

@@ -25,7 +25,6 @@ public:
     void SetFaxBox(StatusBox* box);
     FaxQueue& FaxManager(StatusBox* box);
     void SetGlobals(const QString& theDrive, QWidget* main_window);
-    void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
 };
 
 namespace start_up {

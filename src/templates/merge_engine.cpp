@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "basics/globals.h"
 #include "basics/numbers.h"
 #include "capture/page.h"
 #include "elements/element_graphics.h"
@@ -104,9 +103,6 @@ private:
 };
 
 MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
-    if (MergeFile.read.isEmpty() && !TemplateOverride && start_up::template_override) {
-        TemplateOverride = start_up::template_override_file;
-    }
     // Looked for on the program's own drive.
     const QString drive = paths::ProgramFolder().left(2);
     MergeFile = {CompleteMergePath(mergeFile.read, drive),

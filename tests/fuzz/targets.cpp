@@ -206,8 +206,7 @@ void FuzzSite::CommandLine(const QByteArray& input) {
     WriteFile(kSpool + "a.kvq", "S:,41,\r\n");
     WriteFile(kSpool + "b.mrg", "[STATIC]\r\nINV_NO~1\r\n");
     start_up::root_folder = "\\brindle";
-    start_up::template_override = start_up::no_install = shell_state::resident = false;
-    start_up::template_override_file.clear();
+    shell_state::resident = false;
 
     start_up::ProcessCommandLine(QString::fromUtf8(input));
     main_loop::Post(main_loop::Quit);
