@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The process-wide values. The shell sets them; the floors below only read them.
 
 namespace start_up {
@@ -17,7 +15,6 @@ inline QString dictionary_path;
 
 inline bool debug_mode = false;
 inline bool no_network = false;
-inline bool light_memory = false;
 
 // The trace sinks write nothing; they are the place for a breakpoint.
 void DebugTrace(const QString& message, bool flag = false);
@@ -27,7 +24,6 @@ void DebugPrint(const QString& message);
 
 namespace shell_state {
 
-inline QWidget* main_widget = nullptr;
 inline bool resident = false;
 inline bool in_printer_setup = false;
 

@@ -77,10 +77,7 @@ MainWindow& MainWindow::Instance() {
     return *instance;
 }
 
-void MainWindow::Destroy() {
-    shell_state::main_widget = nullptr;
-    delete std::exchange(instance, nullptr);
-}
+void MainWindow::Destroy() { delete std::exchange(instance, nullptr); }
 
 MainWindow::MainWindow() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPane()} {
     setObjectName("MDIForm1");

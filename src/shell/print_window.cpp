@@ -28,7 +28,8 @@ constexpr QSize kStartingSize{539, 494};
 }  // namespace
 
 PrintWindow& PrintWindow::Open() {
-    GetServices().SetGlobals(server_drive, &MainWindow::Instance());
+    // The frame comes first: the window goes into it.
+    MainWindow::Instance();
     auto* window = new PrintWindow;
     window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
     return *window;

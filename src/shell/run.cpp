@@ -65,7 +65,6 @@ bool Act(const Switch& given) {
         case 'S': OpenPrinterSetup(); break;
         case 'V': MainWindow::Unload(); return false;
         case 'X': DecodePrintFile(given.written); break;
-        case '!': light_memory = true; break;
         case '?': ShowUsage(); break;
     }
     // clang-format on

@@ -102,8 +102,3 @@ FaxQueue& Services::FaxManager(StatusBox* box) {
     SetFaxBox(box);
     return FaxQueue::Instance();
 }
-
-void Services::SetGlobals(const QString& theDrive, QWidget* main_window) {
-    start_up::server_drive = theDrive;
-    shell_state::main_widget = main_window;
-}

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QWidget;
 class StatusBox;
 class FaxQueue;
 
@@ -24,7 +23,6 @@ public:
     void CheckMemory();
     void SetFaxBox(StatusBox* box);
     FaxQueue& FaxManager(StatusBox* box);
-    void SetGlobals(const QString& theDrive, QWidget* main_window);
 };
 
 namespace start_up {

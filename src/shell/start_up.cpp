@@ -115,7 +115,6 @@ QString ReadLocalOverride() {
     const QString line = LocalFileLine(path);
     if (line.contains("/K")) debug_mode = true;
     if (line.contains("/L")) no_network = true;
-    if (line.contains("/!")) light_memory = true;
     DebugTrace("local Prefs:" + line);
     return u' ' + line;
 }
