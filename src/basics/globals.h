@@ -22,12 +22,5 @@ void DebugPrint(const QString& message);
 
 }  // namespace start_up
 
-namespace shell_state {
-
-inline bool resident = false;
-inline bool in_printer_setup = false;
-
-}  // namespace shell_state
-
 // The major version, ".", then the minor version and the revision run together.
 QString ProgramVersion();

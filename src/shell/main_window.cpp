@@ -17,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/print_window.h"
 #include "shell/services.h"
+#include "shell/start_up.h"
 #include "shell/status_pane.h"
 #include "shell/tray_icon.h"
 #include "shell/window_menu.h"

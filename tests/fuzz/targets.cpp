@@ -18,6 +18,7 @@
 #include "shell/hand_off.h"
 #include "shell/main_loop.h"
 #include "shell/run.h"
+#include "shell/start_up.h"
 #include "support/merge_file.h"
 #include "templates/default_templates.h"
 #include "templates/merge_file.h"
