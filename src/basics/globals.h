@@ -2,13 +2,10 @@
 
 #include <QString>
 
-class QWidget;
-
 // The process-wide values. The shell sets them; the floors below only read them.
 
 namespace start_up {
 
-inline QString start_drive;  // "C:"
 inline QString server_drive;
 // These four carry no drive.
 inline QString root_folder;
@@ -18,25 +15,12 @@ inline QString dictionary_path;
 
 inline bool debug_mode = false;
 inline bool no_network = false;
-inline bool no_install = false;
-inline bool light_memory = false;
-
-inline bool template_override = false;
-inline QString template_override_file;
 
 // The trace sinks write nothing; they are the place for a breakpoint.
 void DebugTrace(const QString& message, bool flag = false);
 void DebugPrint(const QString& message);
 
 }  // namespace start_up
-
-namespace shell_state {
-
-inline QWidget* main_widget = nullptr;
-inline bool resident = false;
-inline bool in_printer_setup = false;
-
-}  // namespace shell_state
 
 // The major version, ".", then the minor version and the revision run together.
 QString ProgramVersion();

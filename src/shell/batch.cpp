@@ -24,6 +24,7 @@ bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     if (!options.fax) ReleaseStartupMutex();
 
     PrintWindow& window = PrintWindow::Open();
+    if (options.template_override) window.SetTemplateOverride(*options.template_override);
     window.SetToScreen(options.preview, options.scale);
     window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
     window.Present();
@@ -44,6 +45,7 @@ bool OpenJobWindow(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
 void ShowUnopenedMerge(const QString& path, const RunError& reason, const JobOptions& options) {
     ReleaseStartupMutex();
     PrintWindow& window = PrintWindow::Open();
+    if (options.template_override) window.SetTemplateOverride(*options.template_override);
     window.SetToScreen(true, options.scale);
     window.SetOtherStuff(options.server_drive, options.dictionary_path, options.design_disabled);
     window.DoUnopenedMerge(path, reason);
@@ -54,7 +56,7 @@ bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     ReloadPrinters();
     if (options.NeedsWindow()) return OpenJobWindow(file, merge, options);
     DebugTrace("ProcessCommandLine 1");
-    SilentPrint().DoPrint(*file, merge);
+    SilentPrint().DoPrint(*file, merge, options.template_override);
     return true;
 }
 
@@ -86,7 +88,8 @@ void EmptySpoolFolder(const JobOptions& options) {
 }  // namespace
 
 void RunMerge(const JobOptions& options) {
-    QStringList templates = template_override_file.split(u';', Qt::SkipEmptyParts);
+    QStringList templates =
+        options.template_override.value_or(QString()).split(u';', Qt::SkipEmptyParts);
     if (templates.isEmpty()) templates.append(QString());
 
     const QString path = spool_folder + options.merge_file;
@@ -103,9 +106,11 @@ void RunMerge(const JobOptions& options) {
         }
         return;
     }
+    // One document for each template of the list, each with that template alone.
+    JobOptions one = options;
     for (const QString& item : templates) {
-        template_override_file = item;
-        if (!StartDocument(file, true, options)) break;
+        if (one.template_override) one.template_override = item;
+        if (!StartDocument(file, true, one)) break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -25,6 +26,7 @@ struct JobOptions {
     bool no_batch = false;
     bool template_check = false;
     bool design_disabled = false;
+    bool no_install = false;
     int scale = 0;
     QString email_address;  // as written
     QString fax_number;
@@ -33,6 +35,8 @@ struct JobOptions {
     QString spool_file;
     QString server_drive;
     QString dictionary_path;
+    // A merge's templates, split by ';', in place of the one its file names.
+    std::optional<QString> template_override;
 
     void Apply(const Switch& given);
     bool NeedsWindow() const { return preview || fax || email; }

@@ -1,7 +1,7 @@
 #include "shell/exit_status.h"
 
-#include "basics/globals.h"
 #include "platform/messages.h"
+#include "shell/start_up.h"
 
 namespace exit_status {
 namespace {

@@ -74,9 +74,6 @@ void HandOff::RunNextLine() {
     if (process::EndSignal() != 0) return;
     const QString line = pending_lines_.front();
     CountNamedFiles(line, -1);
-    start_up::no_install = false;
-    start_up::template_override = false;
-    start_up::template_override_file.clear();
     start_up::ProcessCommandLine(line + start_up::ReadLocalOverride());
 
     pending_lines_.pop_front();

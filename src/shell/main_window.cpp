@@ -17,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/print_window.h"
 #include "shell/services.h"
+#include "shell/start_up.h"
 #include "shell/status_pane.h"
 #include "shell/tray_icon.h"
 #include "shell/window_menu.h"
@@ -77,10 +78,7 @@ MainWindow& MainWindow::Instance() {
     return *instance;
 }
 
-void MainWindow::Destroy() {
-    shell_state::main_widget = nullptr;
-    delete std::exchange(instance, nullptr);
-}
+void MainWindow::Destroy() { delete std::exchange(instance, nullptr); }
 
 MainWindow::MainWindow() : area_(new QMdiArea), panes_{NewFaxPane(), NewEmailPane()} {
     setObjectName("MDIForm1");

@@ -28,7 +28,8 @@ constexpr QSize kStartingSize{539, 494};
 }  // namespace
 
 PrintWindow& PrintWindow::Open() {
-    GetServices().SetGlobals(server_drive, start_drive, &MainWindow::Instance());
+    // The frame comes first: the window goes into it.
+    MainWindow::Instance();
     auto* window = new PrintWindow;
     window->resize(kStartingSize.expandedTo(window->minimumSizeHint()));
     return *window;
@@ -39,8 +40,6 @@ PrintWindow::PrintWindow() {
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
     setWidget(preview_.Widget());
-    // Later windows and later command lines change the process-wide override.
-    if (template_override) preview_.SetTemplateOverride(template_override_file);
 
     connect(&preview_, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
     connect(&preview_, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);

@@ -30,6 +30,8 @@ public:
     // will not open, and that failure ends the program. Nothing is read by the path.
     void DoUnopenedMerge(const QString& path, const RunError& reason);
     void DesignMode();
+    // A merge's template in place of the one its file names.
+    void SetTemplateOverride(const QString& file) { preview_.SetTemplateOverride(file); }
     void SetToScreen(bool toScreen, int percentage);
     void SetOtherStuff(const QString& theDrive, const QString& theDictDir, bool disableDesignMode);
     // Takes the name by making the file.

@@ -60,14 +60,11 @@ bool Act(const Switch& given) {
         case 'J': root_folder = RootFolder(argument); break;
         case 'K': debug_mode = true; break;
         case 'L': no_network = true; break;
-        case 'N': no_install = true; break;
-        case 'O': template_override = true; template_override_file = argument; break;
         case 'Q': QueryPrintSystem(given.written); return shell_state::resident;
         case 'R': BecomeResident(); break;
         case 'S': OpenPrinterSetup(); break;
         case 'V': MainWindow::Unload(); return false;
         case 'X': DecodePrintFile(given.written); break;
-        case '!': light_memory = true; break;
         case '?': ShowUsage(); break;
     }
     // clang-format on
@@ -86,7 +83,7 @@ void WarnOfBusyModem() {
 void Install(const JobOptions& options) {
     const QString templates = server_drive + template_folder;
     GetServices().CheckInstallTemplates(templates);
-    if (no_install) {
+    if (options.no_install) {
         DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
         return;
     }

@@ -102,15 +102,3 @@ FaxQueue& Services::FaxManager(StatusBox* box) {
     SetFaxBox(box);
     return FaxQueue::Instance();
 }
-
-void Services::SetGlobals(const QString& theDrive, const QString& StartupDrive,
-                          QWidget* main_window) {
-    start_up::server_drive = theDrive;
-    start_up::start_drive = StartupDrive;
-    shell_state::main_widget = main_window;
-}
-
-void Services::SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile) {
-    start_up::template_override = TemplateOverride;
-    start_up::template_override_file = TemplateOverrideFile;
-}

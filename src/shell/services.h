@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QWidget;
 class StatusBox;
 class FaxQueue;
 
@@ -24,8 +23,6 @@ public:
     void CheckMemory();
     void SetFaxBox(StatusBox* box);
     FaxQueue& FaxManager(StatusBox* box);
-    void SetGlobals(const QString& theDrive, const QString& StartupDrive, QWidget* main_window);
-    void SetTemplateGlobals(bool TemplateOverride, const QString& TemplateOverrideFile);
 };
 
 namespace start_up {

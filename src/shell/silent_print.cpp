@@ -4,9 +4,11 @@
 #include "capture/page.h"
 #include "shell/job_file.h"
 
-void SilentPrint::DoPrint(JobFile& theFile, bool merge) {
+void SilentPrint::DoPrint(JobFile& theFile, bool merge,
+                          const std::optional<QString>& template_override) {
     preview_.notVisible();
     preview_.SetDictRTemplatePath({}, start_up::template_folder);
+    if (template_override) preview_.SetTemplateOverride(*template_override);
     if (merge) {
         preview_.PrintMerge(theFile.Source(), kPrinterOutput);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "preview/print_preview.h"
 
 class JobFile;
@@ -8,7 +10,7 @@ class JobFile;
 class SilentPrint {
 public:
     // Prints inside the call and tells the file how that went.
-    void DoPrint(JobFile& theFile, bool merge);
+    void DoPrint(JobFile& theFile, bool merge, const std::optional<QString>& template_override);
 
 private:
     PrintPreview preview_;

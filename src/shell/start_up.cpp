@@ -77,7 +77,6 @@ int Main(const QStringList& arguments) {
     });
     own_command_line = arguments.join(u' ');
     MainWindow::start_minimised = TakeMinimisedRequest();
-    start_drive = paths::ProgramFolder().left(2);
     if (acceptable::SystemTooOld()) return 1;
 
     LockStartupMutex();
@@ -116,7 +115,6 @@ QString ReadLocalOverride() {
     const QString line = LocalFileLine(path);
     if (line.contains("/K")) debug_mode = true;
     if (line.contains("/L")) no_network = true;
-    if (line.contains("/!")) light_memory = true;
     DebugTrace("local Prefs:" + line);
     return u' ' + line;
 }

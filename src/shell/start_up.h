@@ -17,3 +17,11 @@ void LockStartupMutex();
 void ReleaseStartupMutex();
 
 }  // namespace start_up
+
+// The shell's own state, which no floor below it sees.
+namespace shell_state {
+
+inline bool resident = false;  // after /R, until the program is to end
+inline bool in_printer_setup = false;
+
+}  // namespace shell_state

@@ -6,6 +6,7 @@
 
 #include "basics/globals.h"
 #include "shell/main_window.h"
+#include "shell/start_up.h"
 
 namespace {
 

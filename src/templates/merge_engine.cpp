@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "basics/globals.h"
 #include "basics/numbers.h"
 #include "capture/page.h"
 #include "elements/element_graphics.h"
@@ -22,6 +21,9 @@
 #include "templates/vertical_adjustment.h"
 
 namespace {
+
+// Where a merge file named without its drive is looked for.
+QString ProgramDrive() { return paths::ProgramFolder().left(2); }
 
 constexpr int kStepsPerTurn = 200;
 constexpr char kSpinner[] = "\\|/-";
@@ -104,11 +106,9 @@ private:
 };
 
 MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
-    if (MergeFile.read.isEmpty() && !TemplateOverride && start_up::template_override) {
-        TemplateOverride = start_up::template_override_file;
-    }
-    MergeFile = {CompleteMergePath(mergeFile.read), CompleteMergePath(mergeFile.shown),
-                 mergeFile.named_by};
+    const QString drive = ProgramDrive();
+    MergeFile = {CompleteMergePath(mergeFile.read, drive),
+                 CompleteMergePath(mergeFile.shown, drive), mergeFile.named_by};
     MergeResult result;
     try {
         Run run(*this, mode);
@@ -128,7 +128,7 @@ MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
 }
 
 MergeResult MergeEngine::Unopened(const QString& path, const RunError& reason) {
-    const Stop stop = Fatal(CompleteMergePath(path), 0, reason);
+    const Stop stop = Fatal(CompleteMergePath(path, ProgramDrive()), 0, reason);
     return {stop.ending, stop.reason};
 }
 

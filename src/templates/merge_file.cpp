@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "basics/ansi.h"
-#include "basics/globals.h"
 #include "basics/numbers.h"
 #include "basics/run_error.h"
 #include "platform/files.h"
@@ -157,8 +156,8 @@ bool HasBlankValue(QStringView pair) {
     return std::ranges::all_of(value, [](QChar character) { return character == u' '; });
 }
 
-QString CompleteMergePath(const QString& path) {
+QString CompleteMergePath(const QString& path, const QString& drive) {
     const bool anchored = path.mid(1, 1) == ":" || path.startsWith("\\\\") || path.startsWith('/');
     if (anchored || paths::IsFile(path)) return path;
-    return start_up::start_drive + (path.startsWith('\\') ? "" : "\\") + path;
+    return drive + (path.startsWith('\\') ? "" : "\\") + path;
 }

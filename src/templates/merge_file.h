@@ -41,5 +41,5 @@ inline bool IsBreakLine(QStringView line) { return line == u"*BREAK*"; }
 QStringView PairName(QStringView pair);
 bool HasBlankValue(QStringView pair);
 
-// A path that names no file is looked for from the root of the start-up drive.
-QString CompleteMergePath(const QString& path);
+// A path that names no file is looked for from the root of the drive, "C:" or the like.
+QString CompleteMergePath(const QString& path, const QString& drive);

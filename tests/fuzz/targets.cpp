@@ -18,6 +18,7 @@
 #include "shell/hand_off.h"
 #include "shell/main_loop.h"
 #include "shell/run.h"
+#include "shell/start_up.h"
 #include "support/merge_file.h"
 #include "templates/default_templates.h"
 #include "templates/merge_file.h"
@@ -206,8 +207,7 @@ void FuzzSite::CommandLine(const QByteArray& input) {
     WriteFile(kSpool + "a.kvq", "S:,41,\r\n");
     WriteFile(kSpool + "b.mrg", "[STATIC]\r\nINV_NO~1\r\n");
     start_up::root_folder = "\\brindle";
-    start_up::template_override = start_up::no_install = shell_state::resident = false;
-    start_up::template_override_file.clear();
+    shell_state::resident = false;
 
     start_up::ProcessCommandLine(QString::fromUtf8(input));
     main_loop::Post(main_loop::Quit);

@@ -1,6 +1,5 @@
 #include <QFile>
 
-#include "basics/globals.h"
 #include "capture/print_preview_interface.h"
 #include "control.h"
 #include "platform/printer.h"
@@ -195,8 +194,6 @@ TEST_F(Printing, EachWindowMergesAgainWithItsOwnTemplate) {
     wide.SetTemplateOverride("wide.rpt");
     for (Control* control : {&plain, &wide}) control->PrintMerge(kJob, 0);
 
-    start_up::template_override = true;
-    start_up::template_override_file = "later.rpt";
     for (Control* control : {&plain, &wide}) {
         control->Click("Print");
         EXPECT_THAT(control->Views(), SizeIs(1));

@@ -1,6 +1,5 @@
 #include "templates/merge_file.h"
 
-#include "basics/globals.h"
 #include "support/installation.h"
 
 using testing::ElementsAre;
@@ -107,15 +106,14 @@ TEST_F(MergeFiles, LongHeaderIsNamedByItsStart) {
     EXPECT_THAT(*data.not_understood, HasText("\"[XXXXXXXXX"));
 }
 
-TEST_F(MergeFiles, MissingPathIsCompletedFromTheStartUpDrive) {
-    start_up::start_drive = "E:";
+TEST_F(MergeFiles, MissingPathIsCompletedFromTheGivenDrive) {
     WriteFile("\\there", "");
 
-    EXPECT_EQ(CompleteMergePath("\\there"), "\\there");
-    EXPECT_EQ(CompleteMergePath("spool\\job1"), "E:\\spool\\job1");
-    EXPECT_EQ(CompleteMergePath("\\x\\y"), "E:\\x\\y");
-    EXPECT_EQ(CompleteMergePath("F:\\y"), "F:\\y");
-    EXPECT_EQ(CompleteMergePath("\\\\server\\y"), "\\\\server\\y");
+    EXPECT_EQ(CompleteMergePath("\\there", "E:"), "\\there");
+    EXPECT_EQ(CompleteMergePath("spool\\job1", "E:"), "E:\\spool\\job1");
+    EXPECT_EQ(CompleteMergePath("\\x\\y", "E:"), "E:\\x\\y");
+    EXPECT_EQ(CompleteMergePath("F:\\y", "E:"), "F:\\y");
+    EXPECT_EQ(CompleteMergePath("\\\\server\\y", "E:"), "\\\\server\\y");
 }
 
 }  // namespace

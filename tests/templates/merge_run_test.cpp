@@ -2,7 +2,6 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "basics/globals.h"
 #include "bench.h"
 #include "elements/image_element.h"
 #include "platform/paths.h"
@@ -42,8 +41,7 @@ private:
 
 TEST_F(MergeRun, OverrideReplacesOnlyADefaultTemplateAndTheDesignersPickAnyTemplate) {
     for (const char* name : {"mine.rpt", "other.rpt", "picked.rpt"}) WriteNamed(name);
-    start_up::template_override = true;
-    start_up::template_override_file = "mine.rpt";
+    engine.TemplateOverride = "mine.rpt";
 
     Merge(MergeFile().Template("OldDEFAULT.RPT"));
     EXPECT_THAT(Texts(), ElementsAre("mine.rpt"));
