@@ -403,6 +403,20 @@ QString OwnFirstLine(const QString& path, QString& distrust) {
     }
 }
 
+namespace {
+
+// The file that the walk reached, when it was not refused and is a plain file; none otherwise.
+Descriptor PlainFileOf(Walked walked) {
+    struct stat status;
+    if (!walked.refused.isEmpty() || walked.error != 0 || fstat(walked.file.get(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || IsKernelReport(walked.file)) {
+        return Descriptor();
+    }
+    return std::move(walked.file);
+}
+
+}  // namespace
+
 Descriptor OpenNamed(const QString& path, std::optional<uid_t> named_by) {
     const QString host = paths::ToHost(path);
     if (host.isEmpty()) return Descriptor();
@@ -413,23 +427,11 @@ Descriptor OpenNamed(const QString& path, std::optional<uid_t> named_by) {
             return Descriptor();
         }
     }
-    Walked walked = Walk(paths::HostBytes(host), O_RDONLY, Links::OfOwnersOrFolders, named_by);
-    struct stat status;
-    if (!walked.refused.isEmpty() || walked.error != 0 || fstat(walked.file.get(), &status) != 0 ||
-        !S_ISREG(status.st_mode) || IsKernelReport(walked.file)) {
-        return Descriptor();
-    }
-    return std::move(walked.file);
+    return PlainFileOf(Walk(paths::HostBytes(host), O_RDONLY, Links::OfOwnersOrFolders, named_by));
 }
 
 Descriptor OpenThroughTrustedLinks(const QString& path) {
-    Walked walked = Walk(HostName(path), O_RDONLY);
-    struct stat status;
-    if (!walked.refused.isEmpty() || walked.error != 0 || fstat(walked.file.get(), &status) != 0 ||
-        !S_ISREG(status.st_mode) || IsKernelReport(walked.file)) {
-        return Descriptor();
-    }
-    return std::move(walked.file);
+    return PlainFileOf(Walk(HostName(path), O_RDONLY));
 }
 
 QString HeldPath(const Descriptor& file) {
