@@ -14,11 +14,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The lines that the program wrote to standard error.
-QStringList ErrorLines(const Outcome& run) {
-    return QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
-}
-
 // The real program under a window manager, with a real mail server.
 class Emailing : public Workshop {
 protected:
@@ -92,7 +87,7 @@ TEST_F(Emailing, EmailThatTheServerRefusedOrNeverAnsweredKeepsItsDocument) {
         EXPECT_FALSE(display.WaitForWindow("Document Emailer").isEmpty());
     });
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(ErrorLines(run),
+    EXPECT_THAT(run.ErrorLines(),
                 ElementsAre(AllOf(HasText("a.kvq: SMTP Error: 550 No such mailbox"),
                                   HasText("(kept as a.kvq.failed)"))));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
@@ -104,7 +99,7 @@ TEST_F(Emailing, EmailThatTheServerRefusedOrNeverAnsweredKeepsItsDocument) {
     run = SendAnd({"/Afleet@example.com", "/Ub.kvq"},
                   [&] { EXPECT_TRUE(WaitUntil([&] { return silent.hasPendingConnections(); })); });
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(ErrorLines(run),
+    EXPECT_THAT(run.ErrorLines(),
                 ElementsAre(HasText("b.kvq: the e-mail was given up while it was being sent")));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.kvq.failed"));
     EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
@@ -120,7 +115,7 @@ TEST_F(Emailing, SenderThatIsNotOneAddressSendsNothing) {
     });
     EXPECT_EQ(server.Count(), 0);
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(ErrorLines(run), ElementsAre(HasText("is not one e-mail address")));
+    EXPECT_THAT(run.ErrorLines(), ElementsAre(HasText("is not one e-mail address")));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 
@@ -227,7 +222,7 @@ TEST_F(Drafting, MailProgramThatFailsKeepsTheDocumentAndOneStillRunningHasIt) {
         display.Close(message);
     });
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(ErrorLines(run),
+    EXPECT_THAT(run.ErrorLines(),
                 ElementsAre(HasText("a.kvq: the mail program xdg-open ended with status 3")));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 
@@ -239,7 +234,7 @@ TEST_F(Drafting, MailProgramThatFailsKeepsTheDocumentAndOneStillRunningHasIt) {
     });
     WriteFile(HostPath("bin/xdg-open.go"), "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(ErrorLines(run), IsEmpty());
+    EXPECT_THAT(run.ErrorLines(), IsEmpty());
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
 }
 

@@ -1,5 +1,8 @@
 #include <signal.h>
 
+#include <functional>
+#include <span>
+
 #include <QPoint>
 
 #include "platform/files.h"
@@ -14,10 +17,6 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-QStringList ErrorLines(const Outcome& run) {
-    return QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
-}
 
 // On a screen of 1280 by 1024 under openbox, with the main window maximised and the job window in
 // its first place.
@@ -99,13 +98,40 @@ public:
 
     // What an end with an unsent e-mail form leaves: the document kept, and one line that says why.
     void ExpectKeptUnsent(const Outcome& run) {
-        EXPECT_THAT(ErrorLines(run),
+        EXPECT_THAT(run.ErrorLines(),
                     ElementsAre(AllOf(HasText("a.kvq: the e-mail was not sent: the program ended "
                                               "with its form open"),
                                       HasText("(kept as a.kvq.failed)"))));
         EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
         EXPECT_THAT(paths::Find(paths::TempFolder() + "\\*.jpg"), IsEmpty());
         files::Remove(kSpool + "a.kvq.failed");
+    }
+
+    // A way to end the program while the e-mail form of `/Ua.kvq` is open, and the status it gives.
+    struct End {
+        const char* how;
+        bool resident;
+        bool preview_closed_first;
+        std::function<void(const Ending&, Pellrun&)> end;
+        int status;
+    };
+
+    // Each end keeps the document, unsent.
+    void ExpectEachEndKeepsItUnsent(std::span<const End> ends) {
+        for (const End& end : ends) {
+            SCOPED_TRACE(end.how);
+            Spool("a.kvq", "Invoice");
+            const QStringList line = {"/Acustomer@example.test", "/Ua.kvq"};
+            Pellrun program(end.resident ? QStringList{"/R"} : line, display.Environment());
+            if (end.resident) HandOver(line.join(' ').toUtf8() + '\n');
+            Window("Document Emailer");
+            if (end.preview_closed_first) Click(kPreviewCloseButton);
+            end.end(*this, program);
+
+            const Outcome run = Ended(program);
+            EXPECT_EQ(run.status, end.status);
+            ExpectKeptUnsent(run);
+        }
     }
 
     // The user alone gives the e-mail up, and then the program's end is no failure.
@@ -117,7 +143,7 @@ public:
         display.Close(Window(kFrame));
         const Outcome run = Ended(program);
         EXPECT_EQ(run.status, 0);
-        EXPECT_THAT(ErrorLines(run), IsEmpty());
+        EXPECT_THAT(run.ErrorLines(), IsEmpty());
         EXPECT_THAT(SpoolFolder(), IsEmpty());
     }
 
@@ -191,20 +217,14 @@ TEST_F(Ending, HangUpEndsAResidentWithAHandedOverPreviewAndNamesTheLineThatWaite
 
     const Outcome end = Ended(resident);
     EXPECT_EQ(end.status, 128 + SIGHUP);
-    EXPECT_THAT(ErrorLines(end), ElementsAre(HasText("ended before it could run \"/Mlater.mrg\"")));
+    EXPECT_THAT(end.ErrorLines(),
+                ElementsAre(HasText("ended before it could run \"/Mlater.mrg\"")));
     EXPECT_THAT(SpoolFolder(), ElementsAre("later.mrg"));
     EXPECT_THAT(office.Jobs(), IsEmpty());
 }
 
 TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
     MailServer server;
-    struct End {
-        const char* how;
-        bool resident;
-        bool preview_closed_first;
-        std::function<void(const Ending&, Pellrun&)> end;
-        int status;
-    };
     const auto close_frame = [](const Ending& test, Pellrun&) {
         test.display.Close(test.Window(kFrame));
     };
@@ -218,20 +238,7 @@ TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
         {"SIGHUP after the preview", false, true, signal(SIGHUP), 128 + SIGHUP},
         {"/V to a resident", true, false, [](const Ending&, Pellrun&) { HandOver("/V\n"); }, 1},
     };
-    for (const End& end : kEnds) {
-        SCOPED_TRACE(end.how);
-        Spool("a.kvq", "Invoice");
-        const QStringList line = {"/Acustomer@example.test", "/Ua.kvq"};
-        Pellrun program(end.resident ? QStringList{"/R"} : line, display.Environment());
-        if (end.resident) HandOver(line.join(' ').toUtf8() + '\n');
-        Window("Document Emailer");
-        if (end.preview_closed_first) Click(kPreviewCloseButton);
-        end.end(*this, program);
-
-        const Outcome run = Ended(program);
-        EXPECT_EQ(run.status, end.status);
-        ExpectKeptUnsent(run);
-    }
+    ExpectEachEndKeepsItUnsent(kEnds);
     EXPECT_EQ(server.Connections(), 0);
     ExpectTheUserClosingTheFormGivesItUp();
 }
@@ -241,31 +248,14 @@ TEST_F(Ending, UnsentEmailFormKeepsItsDocumentWhateverEndsTheProgram) {
 TEST_F(Ending, FormOfAMailProgramKeepsItsDocumentWhateverEndsTheProgram) {
     settings::Save(settings::kKvx, "EmailMethod", "1");
     settings::Save(settings::kKvx, "ExternalEmailMethod", "2");
-    struct End {
-        const char* how;
-        bool resident;
-        std::function<void(const Ending&, Pellrun&)> end;
-        int status;
-    };
     const End kEnds[] = {
-        {"SIGTERM", false, [](const Ending&, Pellrun& run) { kill(run.Id(), SIGTERM); }, 143},
-        {"main window closed", false,
+        {"SIGTERM", false, false, [](const Ending&, Pellrun& run) { kill(run.Id(), SIGTERM); },
+         143},
+        {"main window closed", false, false,
          [](const Ending& test, Pellrun&) { test.display.Close(test.Window(kFrame)); }, 1},
-        {"/V to a resident", true, [](const Ending&, Pellrun&) { HandOver("/V\n"); }, 1},
+        {"/V to a resident", true, false, [](const Ending&, Pellrun&) { HandOver("/V\n"); }, 1},
     };
-    for (const End& end : kEnds) {
-        SCOPED_TRACE(end.how);
-        Spool("a.kvq", "Invoice");
-        const QStringList line = {"/Acustomer@example.test", "/Ua.kvq"};
-        Pellrun program(end.resident ? QStringList{"/R"} : line, display.Environment());
-        if (end.resident) HandOver(line.join(' ').toUtf8() + '\n');
-        Window("Document Emailer");
-        end.end(*this, program);
-
-        const Outcome run = Ended(program);
-        EXPECT_EQ(run.status, end.status);
-        ExpectKeptUnsent(run);
-    }
+    ExpectEachEndKeepsItUnsent(kEnds);
     ExpectTheUserClosingTheFormGivesItUp();
 }
 
@@ -292,7 +282,7 @@ TEST_F(Ending, SignalKeepsTheDesignersUnsavedTemplateInACopyBesideIt) {
     const Outcome end = Ended(program);
     EXPECT_EQ(end.status, 128 + SIGTERM);
     const QString copy = kTemplates + "default.rpt.recovered.3";
-    EXPECT_THAT(ErrorLines(end),
+    EXPECT_THAT(end.ErrorLines(),
                 ElementsAre(HasText("default.rpt: the unsaved changes were kept in " + copy)));
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt"), saved);
     EXPECT_EQ(ReadFile(kTemplates + "default.rpt.recovered"), "earlier copy");

@@ -57,6 +57,11 @@ struct PrinterOutput {
 struct Outcome {
     int status = -1;  // -1 after a crash or a time-out
     QByteArray out, err;
+
+    // The lines that the program wrote to standard error.
+    QStringList ErrorLines() const {
+        return QString::fromUtf8(err).split('\n', Qt::SkipEmptyParts);
+    }
 };
 
 // Runs a program, named by its host path or found on PATH, to its end. Events are handled
