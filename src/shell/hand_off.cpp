@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "basics/globals.h"
 #include "email/send_mail_window.h"
 #include "platform/messages.h"
 #include "platform/process.h"
@@ -10,6 +9,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
 #include "shell/run.h"
+#include "shell/start_settings.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -38,7 +38,8 @@ void HandOff::Destroy() {
     instance.reset();
 }
 
-QString HandOff::NotifyPath() {
+QString HandOff::NotifyPath(StartSettings& start) {
+    start_ = &start;
     if (!line_server_) line_server_.emplace([this](const QString& line) { Enqueue(line); });
     return line_server_->Path();
 }
@@ -74,7 +75,7 @@ void HandOff::RunNextLine() {
     if (process::EndSignal() != 0) return;
     const QString line = pending_lines_.front();
     CountNamedFiles(line, -1);
-    start_up::ProcessCommandLine(line + start_up::ReadLocalOverride());
+    start_up::ProcessCommandLine(line + start_up::ReadLocalOverride(*start_), *start_);
 
     pending_lines_.pop_front();
     if (!pending_lines_.empty()) main_loop::Post([this] { RunNextLine(); });

@@ -19,8 +19,8 @@ namespace {
 // Command lines are upper-cased; a report and a ".failed" name show the file's own spelling.
 QString RealSpelling(const QString& path) { return paths::FromHost(paths::ToHost(path)); }
 
-bool InSpoolFolder(const QString& path) {
-    return paths::SameFile(paths::Folder(path), start_up::spool_folder);
+bool InSpoolFolder(const QString& path, const QString& spool_folder) {
+    return paths::SameFile(paths::Folder(path), spool_folder);
 }
 
 void Report(const QString& path, const QString& reason, const QString& kept_as) {
@@ -78,7 +78,8 @@ private:
     bool overflowed_ = false;
 };
 
-std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int documents,
+std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin,
+                                        const QString& spool_folder, int documents,
                                         std::optional<RunError>* unopened) {
     if (process::EndSignal() != 0) return nullptr;
     const QString file = RealSpelling(path);
@@ -99,17 +100,17 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
                       origin);
                 return nullptr;
             }
-            return std::make_shared<JobFile>(file, std::move(*claim), documents);
+            return std::make_shared<JobFile>(file, std::move(*claim), documents,
+                                             InSpoolFolder(file, spool_folder));
         }
     } catch (const RunError& error) {
         if (unopened) *unopened = error;
         if (paths::IsFile(file)) {
             // Set aside by its name only where that name is the spool folder's own entry, as no
             // link on the way can then lead the rename elsewhere.
-            const bool entry =
-                paths::Folder(file).compare(RealSpelling(start_up::spool_folder) + u'\\',
-                                            Qt::CaseInsensitive) == 0;
-            Reject(file, error.description(), entry && InSpoolFolder(file));
+            const bool entry = paths::Folder(file).compare(RealSpelling(spool_folder) + u'\\',
+                                                           Qt::CaseInsensitive) == 0;
+            Reject(file, error.description(), entry && InSpoolFolder(file, spool_folder));
             return nullptr;
         }
         obstacle = error.description();
@@ -118,14 +119,14 @@ std::shared_ptr<JobFile> JobFile::Claim(const QString& path, Origin origin, int 
     return nullptr;
 }
 
-QStringList JobFile::Waiting() {
+QStringList JobFile::Waiting(const QString& spool_folder) {
     // None would be claimed, and none is to be reported as left either.
     if (process::EndSignal() != 0) return {};
     QStringList unusable;
     QStringList names =
-        paths::Find(start_up::spool_folder + "*.kvq", &unusable, paths::Listed::AllButFolders);
+        paths::Find(spool_folder + "*.kvq", &unusable, paths::Listed::AllButFolders);
     // Named as a job's own file is named.
-    const QString folder = RealSpelling(start_up::spool_folder) + u'\\';
+    const QString folder = RealSpelling(spool_folder) + u'\\';
     for (const QString& name : unusable) {
         Leave(folder + name,
               "not printed, since its name holds a \"\\\" or a control character, or another "
@@ -141,10 +142,10 @@ QStringList JobFile::Waiting() {
     return names;
 }
 
-JobFile::JobFile(QString path, FileClaim claim, int documents)
+JobFile::JobFile(QString path, FileClaim claim, int documents, bool in_spool_folder)
     : path_(std::move(path)),
       claim_(std::move(claim)),
-      in_spool_folder_(InSpoolFolder(path_)),
+      in_spool_folder_(in_spool_folder),
       documents_left_(documents),
       held_(HasDisplay() ? nullptr : std::make_unique<HeldMessages>()) {}
 

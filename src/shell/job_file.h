@@ -29,15 +29,17 @@ public:
     // For a job of so many documents. Null when the file is not to be had, which is reported unless
     // it was only found in the spool folder and another job has been quicker or it is still
     // being written. Null, silently, once a signal has asked the program to end. When it could
-    // not be opened or was refused, `unopened` is given why.
-    static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin, int documents = 1,
+    // not be opened or was refused, `unopened` is given why. Only a file of the spool folder,
+    // which ends in "\", is ever set aside.
+    static std::shared_ptr<JobFile> Claim(const QString& path, Origin origin,
+                                          const QString& spool_folder, int documents = 1,
                                           std::optional<RunError>* unopened = nullptr);
     // The names of the spool folder's capture files, in order. What is there that can never be
     // printed is left out, and left alone, and reported once a process. None once a signal has
     // asked the program to end.
-    static QStringList Waiting();
+    static QStringList Waiting(const QString& spool_folder);
 
-    JobFile(QString path, FileClaim claim, int documents);
+    JobFile(QString path, FileClaim claim, int documents, bool in_spool_folder);
     ~JobFile();
 
     // As named in reports.

@@ -185,7 +185,7 @@ QList<PrintWindow*> MainWindow::JobWindows() const {
 
 void MainWindow::OpenDesignWindow() {
     ReloadPrinters();
-    PrintWindow::Open().DesignMode();
+    PrintWindow::Open().DesignMode(*start_settings);
 }
 
 void MainWindow::OnFaxMenu(int Index) {

@@ -10,12 +10,16 @@ class QMdiArea;
 class QMouseEvent;
 class StatusPane;
 class PrintWindow;
+struct StartSettings;
 
 // The main window: the job windows between the fax pane and the e-mail pane.
 class MainWindow : public QMainWindow {
 public:
     // Set while the command line of a start through the launcher runs.
     static inline bool start_minimised = false;
+    // What the command lines have decided, which the designer opened from the menu works with. The
+    // start keeps it for as long as the window can live.
+    static inline const StartSettings* start_settings = nullptr;
 
     // Made, hidden, on first use. Silent printing never asks for it.
     static MainWindow& Instance();

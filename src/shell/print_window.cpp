@@ -17,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
 #include "shell/services.h"
+#include "shell/start_settings.h"
 #include "winhelpers/icons.h"
 
 using namespace start_up;
@@ -88,8 +89,8 @@ void PrintWindow::DoUnopenedMerge(const QString& path, const RunError& reason) {
     preview_.UnopenedMerge(path, reason);
 }
 
-void PrintWindow::DesignMode() {
-    SetGlobalPaths();
+void PrintWindow::DesignMode(const StartSettings& start) {
+    UseStartFolders(start);
     GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     setWindowTitle("Design Window");
     const QSize frame = MainWindow::Instance().SettledSize();
@@ -102,24 +103,24 @@ void PrintWindow::DesignMode() {
 
 void PrintWindow::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = toScreen; }
 
-void PrintWindow::SetOtherStuff(const QString& theDrive, const QString& theDictDir,
-                                bool disableDesignMode) {
-    ServerDrive_ = theDrive;
-    DictPath_ = theDictDir;
+void PrintWindow::SetJobFolders(const StartSettings& start, bool disableDesignMode) {
+    dictionary_file_ = start.server_drive + start.dictionary_path;
+    template_folder_ = start.server_drive + start.template_folder;
     DesignDisabled_ = disableDesignMode;
 }
 
 QString PrintWindow::GetFaxFileName() { return TakeFaxFileName(); }
 
-void PrintWindow::SetGlobalPaths() {
+void PrintWindow::UseStartFolders(const StartSettings& start) {
     ToScreen_ = true;
-    preview_.SetDictRTemplatePath(server_drive + dictionary_path, server_drive + template_folder);
+    preview_.SetDictRTemplatePath(start.server_drive + start.dictionary_path,
+                                  start.server_drive + start.template_folder);
 }
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
     GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
-    preview_.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
+    preview_.SetDictRTemplatePath(dictionary_file_, template_folder_);
     if (DesignDisabled_) preview_.DisableDesignButton();
 }
 

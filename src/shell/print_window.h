@@ -8,6 +8,7 @@
 #include "preview/print_preview.h"
 
 class JobFile;
+struct StartSettings;
 
 // The window of one document or design, inside the main window.
 class PrintWindow : public QMdiSubWindow {
@@ -29,14 +30,16 @@ public:
     // For a merge file that could not be claimed: shows the reason as the merge shows one that
     // will not open, and that failure ends the program. Nothing is read by the path.
     void DoUnopenedMerge(const QString& path, const RunError& reason);
-    void DesignMode();
+    // With the drive and folders that the command lines have decided by now.
+    void DesignMode(const StartSettings& start);
     // A merge's template in place of the one its file names.
     void SetTemplateOverride(const QString& file) { preview_.SetTemplateOverride(file); }
     void SetToScreen(bool toScreen, int percentage);
-    void SetOtherStuff(const QString& theDrive, const QString& theDictDir, bool disableDesignMode);
+    // The dictionary and the templates of the job's own line.
+    void SetJobFolders(const StartSettings& start, bool disableDesignMode);
     // Takes the name by making the file.
     static QString GetFaxFileName();
-    void SetGlobalPaths();
+    void UseStartFolders(const StartSettings& start);
 
     bool HadFatalError() const { return fatal_error_; }
 
@@ -54,8 +57,8 @@ private:
 
     PrintPreview preview_;
     std::shared_ptr<JobFile> JobFile_;
-    QString ServerDrive_;
-    QString DictPath_;
+    QString dictionary_file_;
+    QString template_folder_;
     bool ToScreen_ = false;
     bool DesignDisabled_ = false;
 

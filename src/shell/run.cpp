@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/printer_query.h"
 #include "shell/services.h"
+#include "shell/start_settings.h"
 #include "shell/start_up.h"
 #include "shell/tray_icon.h"
 #include "shell/usage_window.h"
@@ -27,8 +28,9 @@ bool CanShow(const QString& what) {
     return HasDisplay();
 }
 
-void BecomeResident() {
-    if (!settings::Save(settings::kKvx, "NotificationWindow", HandOff::Instance().NotifyPath())) {
+void BecomeResident(StartSettings& start) {
+    if (!settings::Save(settings::kKvx, "NotificationWindow",
+                        HandOff::Instance().NotifyPath(start))) {
         throw RunError(RunError::kFileAccess, "the settings could not be saved");
     }
     shell_state::resident = true;
@@ -52,16 +54,16 @@ void CheckServerDrive(const QString& drive) {
 }
 
 // Carries out a switch that acts as it is read. False when the run ends with it.
-bool Act(const Switch& given) {
+bool Act(const Switch& given, StartSettings& start) {
     const QString& argument = given.argument;
     // clang-format off
     switch (given.letter) {
         case 'D': CheckServerDrive(argument); break;
-        case 'J': root_folder = RootFolder(argument); break;
-        case 'K': debug_mode = true; break;
-        case 'L': no_network = true; break;
+        case 'J': start.root_folder = RootFolder(argument); break;
+        case 'K': start.debug_mode = true; break;
+        case 'L': start.no_network = true; break;
         case 'Q': QueryPrintSystem(given.written); return shell_state::resident;
-        case 'R': BecomeResident(); break;
+        case 'R': BecomeResident(start); break;
         case 'S': OpenPrinterSetup(); break;
         case 'V': MainWindow::Unload(); return false;
         case 'X': DecodePrintFile(given.written); break;
@@ -80,8 +82,8 @@ void WarnOfBusyModem() {
                    messages::Icon::Information);
 }
 
-void Install(const JobOptions& options) {
-    const QString templates = server_drive + template_folder;
+void Install(const JobOptions& options, const StartSettings& start) {
+    const QString templates = start.server_drive + start.template_folder;
     GetServices().CheckInstallTemplates(templates);
     if (options.no_install) {
         DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
@@ -91,7 +93,7 @@ void Install(const JobOptions& options) {
     if (options.template_check) GetServices().CheckInstallTemplates(templates);
 }
 
-void StartJobs(const JobOptions& options) {
+void StartJobs(const JobOptions& options, const StartSettings& start) {
     if (options.NeedsWindow() && !CanShow("a preview, design, fax or e-mail")) return;
     if (options.preview) MainWindow::Instance().ShowAndRaise();
 
@@ -99,40 +101,41 @@ void StartJobs(const JobOptions& options) {
         PumpEvents();
         MainWindow::Instance().OpenDesignWindow();
     } else if (!options.merge_file.isEmpty()) {
-        RunMerge(options);
+        RunMerge(options, start);
     } else if (!options.no_batch) {
-        RunBatch(options);
+        RunBatch(options, start);
     }
 }
 
-void Run(const QString& text) {
+void Run(const QString& text, StartSettings& start) {
     // Or the documents would go to the wrong printer, in the wrong way.
     settings::CheckReadable();
     JobOptions options;
-    options.dictionary_path = root_folder + "\\main\\rdict.bin";
+    options.dictionary_path = start.root_folder + "\\main\\rdict.bin";
     for (const Switch& given : ParseCommandLine(text)) {
         options.Apply(given);
-        if (!Act(given)) return;
+        if (!Act(given, start)) return;
     }
     // Or every document would fail for want of a printer.
     CheckPrinterList();
 
-    spool_folder = root_folder + "\\main\\spool\\";
-    template_folder = root_folder + "\\main\\template\\";
+    start.spool_folder = start.root_folder + "\\main\\spool\\";
+    start.template_folder = start.root_folder + "\\main\\template\\";
     if (options.fax) WarnOfBusyModem();
     if (options.server_drive.isEmpty()) options.server_drive = ReadServerDrive();
-    server_drive = options.server_drive;
-    dictionary_path = options.dictionary_path;
+    start.server_drive = options.server_drive;
+    start_up::server_drive = start.server_drive;
+    start.dictionary_path = options.dictionary_path;
 
-    Install(options);
-    StartJobs(options);
+    Install(options, start);
+    StartJobs(options, start);
 }
 
 }  // namespace
 
-void ProcessCommandLine(const QString& text) {
+void ProcessCommandLine(const QString& text, StartSettings& start) {
     try {
-        Run(text);
+        Run(text, start);
     } catch (const std::exception& error) {
         const QString description = QString::fromUtf8(error.what());
         DebugPrint("Error:" + description);

@@ -1,13 +1,13 @@
 #include "shell/silent_print.h"
 
-#include "basics/globals.h"
 #include "capture/page.h"
 #include "shell/job_file.h"
 
 void SilentPrint::DoPrint(JobFile& theFile, bool merge,
-                          const std::optional<QString>& template_override) {
+                          const std::optional<QString>& template_override,
+                          const QString& template_folder) {
     preview_.notVisible();
-    preview_.SetDictRTemplatePath({}, start_up::template_folder);
+    preview_.SetDictRTemplatePath({}, template_folder);
     if (template_override) preview_.SetTemplateOverride(*template_override);
     if (merge) {
         preview_.PrintMerge(theFile.Source(), kPrinterOutput);

@@ -17,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
 #include "shell/run.h"
+#include "shell/start_settings.h"
 #include "winhelpers/temp_names.h"
 
 namespace start_up {
@@ -46,18 +47,17 @@ QString LocalFileLine(const QString& name) {
 }
 
 // True when the process is to live on.
-bool RunOwnCommandLine() {
+bool RunOwnCommandLine(StartSettings& start) {
     files::Remove(paths::ProgramFolder() + "\\logfile.txt");
     temp_names::ClearLeftBitmaps();
-    if (own_command_line.contains("/K")) debug_mode = true;
-    root_folder = "\\brindle";
-    const QString line = own_command_line + ReadLocalOverride();
-    DebugTrace("gDebugMode:" + FlagText(debug_mode));
-    DebugTrace("gNoNetwork:" + FlagText(no_network));
+    if (own_command_line.contains("/K")) start.debug_mode = true;
+    const QString line = own_command_line + ReadLocalOverride(start);
+    DebugTrace("gDebugMode:" + FlagText(start.debug_mode));
+    DebugTrace("gNoNetwork:" + FlagText(start.no_network));
 
     DebugTrace("Main ProcessCommandLine");
-    DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(no_network));
-    ProcessCommandLine(line);
+    DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(start.no_network));
+    ProcessCommandLine(line, start);
     return KeepsAlive(line) || shell_state::resident;
 }
 
@@ -79,10 +79,14 @@ int Main(const QStringList& arguments) {
     MainWindow::start_minimised = TakeMinimisedRequest();
     if (acceptable::SystemTooOld()) return 1;
 
+    // Outlives the main window and the hand-off, which run lines against it.
+    StartSettings start;
+    MainWindow::start_settings = &start;
+
     LockStartupMutex();
     // Asked while it waited for its turn: nothing has been started yet.
     const bool started = process::EndSignal() == 0;
-    const bool lives_on = started && RunOwnCommandLine();
+    const bool lives_on = started && RunOwnCommandLine(start);
     ReleaseStartupMutex();
     MainWindow::start_minimised = false;
     DebugTrace("Main Ends");
@@ -95,13 +99,14 @@ int Main(const QStringList& arguments) {
     }
     HandOff::Destroy();
     MainWindow::Destroy();
+    MainWindow::start_settings = nullptr;
     DebugTrace("End of Program");
     DebugTrace("==============");
     if (const int signal = process::EndSignal()) return 128 + signal;
     return exit_status::Value();
 }
 
-QString ReadLocalOverride() {
+QString ReadLocalOverride(StartSettings& start) {
     const QString path = "pellmark.1";
     if (own_command_line.contains("/@")) return {};
     // A pipe or a device of that name is named as ignored.
@@ -113,8 +118,8 @@ QString ReadLocalOverride() {
     }
 
     const QString line = LocalFileLine(path);
-    if (line.contains("/K")) debug_mode = true;
-    if (line.contains("/L")) no_network = true;
+    if (line.contains("/K")) start.debug_mode = true;
+    if (line.contains("/L")) start.no_network = true;
     DebugTrace("local Prefs:" + line);
     return u' ' + line;
 }

@@ -2,13 +2,16 @@
 
 #include <QStringList>
 
+struct StartSettings;
+
 namespace start_up {
 
 // The whole life of the program; the result is its exit status.
 int Main(const QStringList& arguments);
 
 // What is appended to every command line: a blank and the first line of "pellmark.1", or nothing.
-QString ReadLocalOverride();
+// A /K or /L in it sets the flag of `start` at once.
+QString ReadLocalOverride(StartSettings& start);
 // From "pellmark.cfg", else the program's own drive.
 QString ReadServerDrive();
 

@@ -4,7 +4,6 @@
 
 #include <QDir>
 
-#include "basics/globals.h"
 #include "basics/run_error.h"
 #include "capture/capture_line.h"
 #include "capture/page.h"
@@ -17,7 +16,9 @@
 #include "preview/print_preview.h"
 #include "shell/hand_off.h"
 #include "shell/main_loop.h"
+#include "shell/main_window.h"
 #include "shell/run.h"
+#include "shell/start_settings.h"
 #include "shell/start_up.h"
 #include "support/merge_file.h"
 #include "templates/default_templates.h"
@@ -206,13 +207,15 @@ void FuzzSite::CommandLine(const QByteArray& input) {
     StartAfresh();
     WriteFile(kSpool + "a.kvq", "S:,41,\r\n");
     WriteFile(kSpool + "b.mrg", "[STATIC]\r\nINV_NO~1\r\n");
-    start_up::root_folder = "\\brindle";
     shell_state::resident = false;
 
-    start_up::ProcessCommandLine(QString::fromUtf8(input));
+    StartSettings start;
+    MainWindow::start_settings = &start;
+    start_up::ProcessCommandLine(QString::fromUtf8(input), start);
     main_loop::Post(main_loop::Quit);
     main_loop::Run([] {});
     HandOff::Destroy();
+    MainWindow::start_settings = nullptr;
 }
 
 std::span<const FuzzTarget> FuzzTargets() {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <list>
 
-#include "basics/globals.h"
 #include "platform/paths.h"
 #include "workshop.h"
 
@@ -423,11 +422,10 @@ TEST_F(JobFiles, KilledJobLeavesItsFileForTheNextStart) {
 }
 
 TEST_F(JobFiles, NewDocumentUnderTheSameNameIsLeftAlone) {
-    start_up::spool_folder = kSpool;
     for (const std::optional<QString>& failure : {std::optional<QString>(), {"refused"}}) {
         for (const bool in_place : {false, true}) {
             WriteFile(kSpool + "a.kvq", "old");
-            auto file = JobFile::Claim(kSpool + "a.kvq", JobFile::Origin::Named);
+            auto file = JobFile::Claim(kSpool + "a.kvq", JobFile::Origin::Named, kSpool);
             if (!in_place) files::Remove(kSpool + "a.kvq");
             FileWriter writer(kSpool + "a.kvq");
             writer.Write("new");

@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "basics/globals.h"
 #include "email/send_mail_window.h"
 #include "fax/fax_job.h"
 #include "fax/fax_queue.h"
@@ -24,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/print_window.h"
 #include "shell/run.h"
+#include "shell/start_settings.h"
 #include "shell/status_pane.h"
 #include "support/dialog_driver.h"
 #include "support/mail_peers.h"
@@ -39,16 +39,17 @@ using testing::SizeIs;
 // The program's windows, in this process.
 class Windows : public Workshop {
 public:
-    Windows() { start_up::root_folder = "\\brindle"; }
+    Windows() { MainWindow::start_settings = &start_; }
     ~Windows() override {
         message_log.answers = {true};
         MainWindow::Unload();
         RunPostedTasks();
         HandOff::Destroy();
         MainWindow::Destroy();
+        MainWindow::start_settings = nullptr;
     }
 
-    static void RunLine(const QString& line) { start_up::ProcessCommandLine(line); }
+    void RunLine(const QString& line) { start_up::ProcessCommandLine(line, start_); }
     // False when one of them ended the program.
     static bool RunPostedTasks() {
         bool lives = false;
@@ -76,6 +77,8 @@ public:
         window->close();
         RunPostedTasks();
     }
+
+    StartSettings start_;
 };
 
 TEST_F(Windows, PreviewHoldsItsFileUntilClosedAndLeavesNothingBehind) {
