@@ -32,6 +32,19 @@ TEST_F(Switches, RootMovesTheSpoolFolderAndServerDriveTheTemplates) {
     EXPECT_TRUE(paths::IsFile("G:\\brindle\\main\\template\\default.rpt"));
 }
 
+// A resident keeps the root that a line moved it to; the drive is each line's own.
+TEST_F(Switches, RootHandedToAResidentHoldsForItsLaterLines) {
+    WriteFile("C:\\yard\\main\\spool\\b.kvq", CaptureFile().Text("Moved").Bytes());
+    Spool("b.kvq", "Home");
+    Pellrun resident({"/R", "/T"}, HeadlessEnvironment());
+    HandOver("/Jyard\\ /DF: /T\n/Ub.kvq\n/V\n");
+    EXPECT_EQ(resident.Wait().status, 0);
+    EXPECT_THAT(Printed(), ElementsAre("Moved"));
+    EXPECT_THAT(SpoolFolder(), ElementsAre("b.kvq"));
+    EXPECT_TRUE(paths::IsFile("F:\\yard\\main\\template\\default.rpt"));
+    EXPECT_TRUE(paths::IsFile("C:\\yard\\main\\template\\default.rpt"));
+}
+
 TEST_F(Switches, MalformedDriveStopsTheBatch) {
     Spool("a.kvq", "Waiting");
     const Outcome run = Start("/DFF");
