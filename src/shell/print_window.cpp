@@ -40,6 +40,7 @@ PrintWindow::PrintWindow() {
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
     setWidget(preview_.Widget());
+    preview_.SetStatusChannel(HandOff::Instance().Status());
 
     connect(&preview_, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
     connect(&preview_, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);
@@ -90,7 +91,6 @@ void PrintWindow::DoUnopenedMerge(const QString& path, const RunError& reason) {
 
 void PrintWindow::DesignMode() {
     SetGlobalPaths();
-    GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     setWindowTitle("Design Window");
     const QSize frame = MainWindow::Instance().SettledSize();
     resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
@@ -118,7 +118,6 @@ void PrintWindow::SetGlobalPaths() {
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
-    GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     preview_.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
     if (DesignDisabled_) preview_.DisableDesignButton();
 }
@@ -152,7 +151,7 @@ void PrintWindow::OnPrintFinished() {
     FaxQueued_ = true;
     QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
     GetServices()
-        .FaxManager(&HandOff::Instance().FaxStatusBox())
+        .FaxQueueReportingTo(HandOff::Instance().Status())
         .AddFaxToQueue(job, preview_.FaxQueued());
 }
 
