@@ -11,13 +11,14 @@ QString StatusTime() {
     return QLocale::c().toString(QDateTime::currentDateTime(), "dd MMM yyyy, HH:mm:ss");
 }
 
-void status_channel::SendFaxManagerMessage(const QString& text) {
-    if (fax_queue_box) fax_queue_box->SetText(text);
+void StatusChannel::Send(const QString& text) const {
+    if (const std::shared_ptr<StatusBox> box = box_.lock()) box->SetText(text);
 }
 
-QString status_channel::ReadFaxManagerReply() {
+QString StatusChannel::Reply() const {
     constexpr int kLongestReply = 79;
-    QString reply = fax_queue_box ? fax_queue_box->Text().left(kLongestReply) : QString();
+    const std::shared_ptr<StatusBox> box = box_.lock();
+    QString reply = box ? box->Text().left(kLongestReply) : QString();
     for (QChar& character : reply) {
         if (character < u' ') character = u' ';
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 
@@ -22,12 +24,17 @@ QString StatusField(JobStatus status);
 // The local time as in "07 Aug 2002, 14:20:52".
 QString StatusTime();
 
-namespace status_channel {
+// What a fax or e-mail job is handed to report through. It does not keep its box alive: once the
+// owner has let the box go, as when there was none, a message goes nowhere and the reply is empty.
+class StatusChannel {
+public:
+    StatusChannel() = default;
+    explicit StatusChannel(std::weak_ptr<StatusBox> box) : box_(std::move(box)) {}
 
-inline StatusBox* fax_queue_box = nullptr;
+    void Send(const QString& text) const;
+    // The box's text, cut to 79 characters, control characters as blanks and no blank at its end.
+    QString Reply() const;
 
-// With no box registered, the message goes nowhere and the reply is empty.
-void SendFaxManagerMessage(const QString& text);
-QString ReadFaxManagerReply();
-
-}  // namespace status_channel
+private:
+    std::weak_ptr<StatusBox> box_;
+};

@@ -102,7 +102,7 @@ Failure RunScript(MailProgram program, const mail::Draft& draft,
 
 Failure external_email::SendExternalEmail(const QString& subject, const QString& body,
                                           const QString& sendTo, const QStringList& attachments,
-                                          HandedOver ended) {
+                                          HandedOver ended, const StatusChannel& status) {
     const auto program = static_cast<MailProgram>(
         ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
     mail::Draft draft{sendTo.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
@@ -110,7 +110,7 @@ Failure external_email::SendExternalEmail(const QString& subject, const QString&
     draft.attachments.removeAll(QString());
 
     if (program == MailProgram::GroupWise) {
-        SendMailWindow form;
+        SendMailWindow form(status);
         if (!form.ExternalSend(draft.subject, draft.body, draft.recipient, draft.attachments)) {
             // Only the user gives it up; the end of the program is no answer.
             const bool given_up = !form.EndedUnsent();

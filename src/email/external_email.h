@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "basics/status_channel.h"
+
 namespace external_email {
 
 // Hands a message to the user's mail program in the way the settings choose, without waiting for
@@ -17,9 +19,11 @@ namespace external_email {
 // message: one that ends with a status other than 0 did not, which the user is told as well. It
 // learns nothing of a program that is still running when we end. A message that the user gave up
 // before any program was started tells it so at once.
+//
+// A form that lets the user edit the message first reports through `status`.
 using HandedOver = std::function<void(const std::optional<QString>& failure, bool given_up)>;
 std::optional<QString> SendExternalEmail(const QString& subject, const QString& body,
                                          const QString& sendTo, const QStringList& attachments,
-                                         HandedOver ended = {});
+                                         HandedOver ended = {}, const StatusChannel& status = {});
 
 }  // namespace external_email

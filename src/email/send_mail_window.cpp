@@ -58,7 +58,7 @@ QWidget* MakeBanner() {
 
 }  // namespace
 
-SendMailWindow::SendMailWindow()
+SendMailWindow::SendMailWindow(StatusChannel status)
     : txtRecipient(Named<QLineEdit>("txtRecipient")),
       txtSubject(Named<QLineEdit>("txtSubject")),
       txtHost_(Named<QLineEdit>("txtHost")),
@@ -68,6 +68,7 @@ SendMailWindow::SendMailWindow()
       Command1_(MakeButton("Command1", "&Setup")),
       cmdSend_(MakeButton("cmdSend", "&Send message")),
       cmdClose_(MakeButton("cmdClose", "&Close")),
+      status_(std::move(status)),
       saved_caption_("Karvane Print Manager Document Emailer") {
     setObjectName("frmSendMail");
     setWindowTitle(saved_caption_);
@@ -105,9 +106,9 @@ SendMailWindow::SendMailWindow()
     LoadFromReg();
 }
 
-SendMailWindow* SendMailWindow::Create() {
+SendMailWindow* SendMailWindow::Create(StatusChannel status) {
     [[maybe_unused]] static const bool registered = (qAddPostRoutine(DeleteRemainingWindows), true);
-    auto* window = new SendMailWindow;
+    auto* window = new SendMailWindow(std::move(status));
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
@@ -359,14 +360,13 @@ void SendMailWindow::SendFailed(const QString& reason) {
 }
 
 std::int16_t SendMailWindow::AddStatusEntry(const QString& recipient, const QString& subject) {
-    status_channel::SendFaxManagerMessage(
-        StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New), recipient,
-                       QString::number(Frame1_->Paths().size()), subject}));
-    return ParseInteger(status_channel::ReadFaxManagerReply()).value_or(0);
+    status_.Send(StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New),
+                                recipient, QString::number(Frame1_->Paths().size()), subject}));
+    return ParseInteger(status_.Reply()).value_or(0);
 }
 
 void SendMailWindow::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
-    status_channel::SendFaxManagerMessage(
+    status_.Send(
         StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), txtRecipient->text(),
                        QString::number(Frame1_->Paths().size()), text, QString::number(id)}));
 }

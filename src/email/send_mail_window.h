@@ -21,7 +21,7 @@ inline const QString kEndedWithFormOpen =
 
 // The window in which the user completes an e-mail and sends it over SMTP.
 //
-//   QPointer<SendMailWindow> form = SendMailWindow::Create();
+//   QPointer<SendMailWindow> form = SendMailWindow::Create(status);
 //   form->Disable();
 //   form->txtRecipient->setText(address);
 //   form->AddAttachment(page);             for each page
@@ -30,10 +30,11 @@ inline const QString kEndedWithFormOpen =
 //   form->Enable(true);                    or `delete form` to give the e-mail up
 class SendMailWindow : public QWidget {
 public:
-    SendMailWindow();
+    // The window keeps its line in the e-mail list up to date through `status`.
+    explicit SendMailWindow(StatusChannel status);
     // A window that deletes itself once it is closed or has sent its message, and at the latest
     // when the program ends.
-    static SendMailWindow* Create();
+    static SendMailWindow* Create(StatusChannel status);
     // Closes every window as the program ends, the hidden ones whose messages are on their way
     // included: an e-mail that was not sent by then fails.
     static void CloseAll();
@@ -94,6 +95,7 @@ private:
     QWidgetList smtp_only_;
 
     SmtpSession session_;
+    StatusChannel status_;
     OutputEnding ending_;
     std::optional<QString> failure_;  // once a send has been tried
     bool closed_ = false;

@@ -27,10 +27,6 @@ constexpr auto kPatienceAtExit = 20s;
 
 std::unique_ptr<FaxQueue> the_queue;
 
-void Tell(const QStringList& fields) {
-    status_channel::SendFaxManagerMessage(StatusMessage(fields));
-}
-
 // The modem cannot fax while it holds an internet connection.
 QString ConnectionNote() {
     QString report;
@@ -140,6 +136,8 @@ bool FaxQueue::QueryUnload() const {
                                                  "are you sure you wish to exit?")
                                              .arg(waiting));
 }
+
+void FaxQueue::Tell(const QStringList& fields) const { status_.Send(StatusMessage(fields)); }
 
 void FaxQueue::AddFaxListLine(const QString& phone, const QString& details) {
     FaxList.Lines << phone + ' ' + details;

@@ -15,7 +15,7 @@ class RunError;
 class ThreadManager;
 
 // The fax queue. It hands one job at a time to the fax server, and keeps the main window's fax list
-// up to date through the status channel. No member throws.
+// up to date through the channel it was last given. No member throws.
 class FaxQueue : public QObject {
 public:
     // Mirrors the main window's fax list line for line.
@@ -35,6 +35,8 @@ public:
     // Stops the fax being sent and drops the waiting ones, which are told that they were not sent.
     ~FaxQueue() override;
 
+    // Where every later message about the faxes goes, those already queued included.
+    void ReportTo(StatusChannel channel) { status_ = std::move(channel); }
     // Takes a FaxJobString and completes it. `ending` is told once the fax has been sent, or why it
     // was not: a failed call, a cancel, or the queue closing before its turn.
     void AddFaxToQueue(QString& faxData, OutputEnding ending = {});
@@ -54,6 +56,7 @@ private:
         bool cancelled = false;
     };
 
+    void Tell(const QStringList& fields) const;
     void AddFaxListLine(const QString& phone, const QString& details);
     void AmendFaxListLine(int index, const QString& details, JobStatus icon);
     Entry* EntryOfJob(const QString& job);
@@ -69,6 +72,7 @@ private:
     void DeleteSelectedFax();
     void ClearCompletedFaxes();
 
+    StatusChannel status_;
     std::vector<Entry> fax_queue_;
     QString sending_;  // the job that is with the job manager
     QTimer Timer1;

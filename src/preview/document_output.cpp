@@ -48,8 +48,8 @@ void DocumentOutput::HandOver(bool whole) {
                        messages::Icon::Exclamation);
     }
     Shortfall shortfall;
-    if (fax.Faxing()) shortfall = fax.Finish(outcome_);
-    if (email.Emailing()) shortfall = email.Finish(outcome_);
+    if (fax.Faxing()) shortfall = fax.Finish(outcome_, status);
+    if (email.Emailing()) shortfall = email.Finish(outcome_, status);
     if (shortfall) outcome_.NotDelivered(*shortfall);
 }
 

@@ -17,6 +17,8 @@ public:
 
     FaxOutput fax;
     EmailOutput email;
+    // Where the fax and the e-mail report; nowhere for a control that was given no channel.
+    StatusChannel status;
 
     bool Sending() const { return fax.Faxing() || email.Emailing(); }
     // The least that a page needs; 0 when it is for the screen alone.

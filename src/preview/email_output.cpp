@@ -42,7 +42,7 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     }
 }
 
-Shortfall EmailOutput::Finish(JobOutcome& outcome) {
+Shortfall EmailOutput::Finish(JobOutcome& outcome, const StatusChannel& status) {
     if (page_missing_) {
         const QString reason =
             QString("page %1 could not be attached").arg(EmailAttachments_.size() + 1);
@@ -62,7 +62,8 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome) {
                 // A program that did not take the message leaves its pages to nobody.
                 if (failure) std::ranges::for_each(pages, files::Remove);
                 ending->Tell(failure);
-            });
+            },
+            status);
         if (failure) {
             // The render reports it.
             ending->GiveUp();
@@ -73,7 +74,7 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome) {
         if (ending->Pending()) in_mail_programs_.push_back(std::move(ending));
         return {};
     }
-    SendMailWindow& form = *SendMailWindow::Create();
+    SendMailWindow& form = *SendMailWindow::Create(status);
     form.SetEnding(outcome.LaterOutput(kNotSent));
     form.Disable();
     form.txtRecipient->setText(EmailAddress_);

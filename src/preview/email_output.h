@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "basics/output_ending.h"
+#include "basics/status_channel.h"
 #include "preview/attempt.h"
 
 class JobOutcome;
@@ -27,8 +28,8 @@ public:
     // a page missing nothing is handed on, the user is told, and the result says why. Once handed
     // over, the e-mail's end reaches `outcome` later: from the form once the server has taken the
     // message or the form has closed, and from the mail program once it has ended, or when this
-    // output goes while it still runs.
-    Shortfall Finish(JobOutcome& outcome);
+    // output goes while it still runs. A form reports through `status`.
+    Shortfall Finish(JobOutcome& outcome, const StatusChannel& status);
     void Discard();
 
 private:

@@ -38,14 +38,16 @@ bool FaxOutput::StartToolbarFax(const QString& phoneNum) {
 
 void FaxOutput::AddPage(const QString& bitmap) { session_->AddPage(bitmap, FaxFile_); }
 
-Shortfall FaxOutput::Finish(JobOutcome& outcome) {
+Shortfall FaxOutput::Finish(JobOutcome& outcome, const StatusChannel& status) {
     // The session holds the modem's port, which the fax server is about to need.
     if (const auto session = std::move(session_); !session->FinishFaxFile(FaxFile_)) {
         return "the fax was not made: " + session->ErrorMessage();
     }
     if (toolbar_phone_) {
         QString job = FaxJobString(FaxFile_, *toolbar_phone_);
-        FaxQueue::Instance().AddFaxToQueue(job, Queued(outcome));
+        FaxQueue& queue = FaxQueue::Instance();
+        queue.ReportTo(status);
+        queue.AddFaxToQueue(job, Queued(outcome));
     } else {
         job_fax_complete_ = true;
     }

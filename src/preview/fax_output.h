@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "basics/output_ending.h"
+#include "basics/status_channel.h"
 #include "preview/attempt.h"
 
 class JobOutcome;
@@ -23,8 +24,9 @@ public:
     bool ToolbarFax() const { return Faxing() && toolbar_phone_; }
     void AddPage(const QString& bitmap);
     // Says why the file does not hold every page; the user then knows and the file is gone. A fax
-    // of the tool bar is queued here, and the outcome learns how it ends.
-    Shortfall Finish(JobOutcome& outcome);
+    // of the tool bar is queued here, the queue reporting through `status` from then on, and the
+    // outcome learns how it ends.
+    Shortfall Finish(JobOutcome& outcome, const StatusChannel& status);
     // For a fax of the job that is being queued.
     static OutputEnding Queued(JobOutcome& outcome);
     void Discard();

@@ -12,6 +12,9 @@ PrintPreview::~PrintPreview() = default;
 std::optional<QString> PrintPreview::Failure() const { return parts_->outcome.Failure(); }
 
 OutputEnding PrintPreview::FaxQueued() { return FaxOutput::Queued(parts_->outcome); }
+void PrintPreview::SetStatusChannel(StatusChannel channel) {
+    parts_->output.status = std::move(channel);
+}
 
 void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)> then) {
     parts_->outcome.WhenSettled(std::move(then));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "basics/output_ending.h"
+#include "basics/status_channel.h"
 #include "capture/document_source.h"
 #include "platform/surface.h"
 
@@ -38,6 +39,8 @@ public:
     std::optional<QString> Failure() const;
     // For the job's fax, which its window queues.
     OutputEnding FaxQueued();
+    // Where the e-mails and the tool bar's faxes sent from this control report.
+    void SetStatusChannel(StatusChannel channel);
     // Runs with Failure() once every fax and e-mail sent from this control has ended, which may be
     // now or after the control is gone.
     void WhenSettled(std::function<void(const std::optional<QString>&)> then);

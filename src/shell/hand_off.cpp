@@ -34,7 +34,7 @@ void HandOff::Destroy() {
     for (const QString& line : instance->pending_lines_) {
         messages::ReportError("ended before it could run \"" + line + u'"');
     }
-    status_channel::fax_queue_box = nullptr;
+    // The status channels that were handed out go nowhere from now on.
     instance.reset();
 }
 

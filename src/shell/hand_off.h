@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include <QHash>
@@ -21,7 +22,8 @@ public:
     // The host path to which command lines are written; the first call opens it. They run one at a
     // time, in order, as tasks of the main loop, each amending `start`, which outlives this.
     QString NotifyPath(StartSettings& start);
-    StatusBox& FaxStatusBox() { return fax_status_; }
+    // Where fax and e-mail jobs report, for as long as this hand-off lives.
+    StatusChannel Status() const { return StatusChannel(status_); }
 
     // True when a line that has not run yet names a file of this name.
     static bool IsAwaited(const QString& file_name);
@@ -34,7 +36,7 @@ private:
     void RunNextLine();
     void CountNamedFiles(const QString& line, int change);
 
-    StatusReceiver fax_status_;
+    std::shared_ptr<StatusReceiver> status_ = std::make_shared<StatusReceiver>();
     StartSettings* start_ = nullptr;
     std::optional<LineServer> line_server_;
     std::deque<QString> pending_lines_;

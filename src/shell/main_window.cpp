@@ -53,7 +53,7 @@ StatusPane* NewEmailPane() {
 }
 
 FaxQueue& Queue() {
-    return start_up::GetServices().FaxManager(&HandOff::Instance().FaxStatusBox());
+    return start_up::GetServices().FaxQueueReportingTo(HandOff::Instance().Status());
 }
 
 QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,

@@ -41,6 +41,7 @@ PrintWindow::PrintWindow() {
     setWindowTitle("Print Preview");
     setWindowIcon(icons::Make([](QPainter& p) { icons::PaintSheet(p, {5, 2.5, 14, 19}, 4); }));
     setWidget(preview_.Widget());
+    preview_.SetStatusChannel(HandOff::Instance().Status());
 
     connect(&preview_, &PrintPreview::PrintFinished, this, &PrintWindow::OnPrintFinished);
     connect(&preview_, &PrintPreview::FatalError, this, &PrintWindow::OnFatalError);
@@ -91,7 +92,6 @@ void PrintWindow::DoUnopenedMerge(const QString& path, const RunError& reason) {
 
 void PrintWindow::DesignMode(const StartSettings& start) {
     UseStartFolders(start);
-    GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     setWindowTitle("Design Window");
     const QSize frame = MainWindow::Instance().SettledSize();
     resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
@@ -119,7 +119,6 @@ void PrintWindow::UseStartFolders(const StartSettings& start) {
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
-    GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     preview_.SetDictRTemplatePath(dictionary_file_, template_folder_);
     if (DesignDisabled_) preview_.DisableDesignButton();
 }
@@ -153,7 +152,7 @@ void PrintWindow::OnPrintFinished() {
     FaxQueued_ = true;
     QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
     GetServices()
-        .FaxManager(&HandOff::Instance().FaxStatusBox())
+        .FaxQueueReportingTo(HandOff::Instance().Status())
         .AddFaxToQueue(job, preview_.FaxQueued());
 }
 

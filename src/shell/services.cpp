@@ -96,9 +96,8 @@ void Services::CheckMemory() {
     if (memory_info::FreePhysicalMemoryMB() <= 20) memory_info::ReleaseMemory(100, true);
 }
 
-void Services::SetFaxBox(StatusBox* box) { status_channel::fax_queue_box = box; }
-
-FaxQueue& Services::FaxManager(StatusBox* box) {
-    SetFaxBox(box);
-    return FaxQueue::Instance();
+FaxQueue& Services::FaxQueueReportingTo(const StatusChannel& status) {
+    FaxQueue& queue = FaxQueue::Instance();
+    queue.ReportTo(status);
+    return queue;
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-class StatusBox;
 class FaxQueue;
+class StatusChannel;
 
 // The services of the floors below, as the shell uses them. It keeps no state of its own.
 class Services {
@@ -21,8 +21,8 @@ public:
     // entries separated by character 253.
     QString EnumTrays(const QString& deviceName);
     void CheckMemory();
-    void SetFaxBox(StatusBox* box);
-    FaxQueue& FaxManager(StatusBox* box);
+    // The process's fax queue, which reports through `status` from now on.
+    FaxQueue& FaxQueueReportingTo(const StatusChannel& status);
 };
 
 namespace start_up {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 #include "basics/ansi.h"
@@ -53,6 +54,35 @@ TEST(Ansi, EveryByteSurvivesAndStrangersBecomeQuestionMarks) {
 
 TEST(StatusChannel, ABarInAFieldDoesNotShiftTheOthers) {
     EXPECT_EQ(StatusMessage({"WORD", "a|b", "c"}), "WORD|a b|c");
+}
+
+// Keeps what it is sent as its reply.
+class EchoBox : public StatusBox {
+public:
+    void SetText(const QString& text) override { text_ = text; }
+    QString Text() const override { return text_; }
+
+private:
+    QString text_;
+};
+
+TEST(StatusChannel, TheReplyIsOneShortLineAndAGoneBoxGivesNone) {
+    auto box = std::make_shared<EchoBox>();
+    const StatusChannel channel(box);
+    const std::pair<QString, QString> cases[] = {
+        {"12\r\n", "12"},
+        {"a\tb  ", "a b"},
+        {QString(100, u'x'), QString(79, u'x')},
+        {QString(78, u'x') + "  y", QString(78, u'x')},
+    };
+    for (const auto& [text, reply] : cases) {
+        channel.Send(text);
+        EXPECT_EQ(channel.Reply(), reply) << text.toStdString();
+    }
+    box.reset();
+    channel.Send("1");
+    EXPECT_EQ(channel.Reply(), "");
+    EXPECT_EQ(StatusChannel().Reply(), "");
 }
 
 }  // namespace

@@ -23,9 +23,6 @@ using testing::IsEmpty;
 // Stands in for the main window's e-mail pane.
 class Pane : public StatusBox {
 public:
-    Pane() { status_channel::fax_queue_box = this; }
-    ~Pane() override { status_channel::fax_queue_box = nullptr; }
-
     void SetText(const QString& text) override {
         const QString line = text.section('|', 2, 5);
         if (text.startsWith("ADDLISTVIEW2|")) {
@@ -82,9 +79,10 @@ protected:
     const QString kPage1 = "C:\\mail\\1.jpg", kPage2 = "C:\\mail\\2.jpg";
     const QString kOwnFile = "C:\\mail\\terms.txt";
     MailServer server;
-    Pane pane;
+    const std::shared_ptr<Pane> held_pane = std::make_shared<Pane>();
+    Pane& pane = *held_pane;
     QStringList told;  // what the form's ending learnt
-    QPointer<SendMailWindow> form = SendMailWindow::Create();
+    QPointer<SendMailWindow> form = SendMailWindow::Create(StatusChannel(held_pane));
 };
 
 TEST_F(SendForm, MessageArrivesWholeAndOnlyThePagesAreDeleted) {

@@ -28,9 +28,6 @@ const QString kAborted = "3 Aborted by user.";
 // The main window's fax list: the icon and the details of each line.
 class Pane : public StatusBox {
 public:
-    Pane() { status_channel::fax_queue_box = this; }
-    ~Pane() override { status_channel::fax_queue_box = nullptr; }
-
     void SetText(const QString& text) override {
         const QStringList field = text.split('|');
         if (field[0] == "ADDFAXMESSAGE2") lines << field[2] + ' ' + field[4];
@@ -47,7 +44,10 @@ public:
 
 class FaxQueueTest : public FaxBench {
 public:
-    FaxQueueTest() { SavePort(); }
+    FaxQueueTest() {
+        SavePort();
+        Queue().ReportTo(StatusChannel(held_pane));
+    }
     ~FaxQueueTest() override {
         message_log.answers = {true};
         FaxQueue::Unload();
@@ -84,7 +84,8 @@ public:
         return numbers;
     }
 
-    Pane pane;
+    const std::shared_ptr<Pane> held_pane = std::make_shared<Pane>();
+    Pane& pane = *held_pane;
     QStringList told;
 };
 

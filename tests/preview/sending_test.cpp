@@ -20,6 +20,17 @@ using Emailing = Installation;
 
 QStringList FaxFiles() { return paths::Find(paths::ProgramFolder() + "\\*.FAX"); }
 
+// Stands in for the main window's lists: each message's word and its fourth field.
+class Lists : public StatusBox {
+public:
+    void SetText(const QString& text) override {
+        messages << text.section('|', 0, 0) + ' ' + text.section('|', 3, 3);
+    }
+    QString Text() const override { return {}; }
+
+    QStringList messages;
+};
+
 TEST_F(Faxing, JobFindsTheModemAndGetsEveryPageWithoutTheFrameOnce) {
     Control control;
     const QString file = TakeFaxFileName();
@@ -35,9 +46,11 @@ TEST_F(Faxing, JobFindsTheModemAndGetsEveryPageWithoutTheFrameOnce) {
     EXPECT_THAT(message_log.Texts(), IsEmpty());
 }
 
-TEST_F(Faxing, ButtonSendsTheDocumentToTheNumberTyped) {
+TEST_F(Faxing, ButtonSendsTheDocumentToTheNumberTypedAndItsLineFollowsIt) {
     SavePort();
+    const auto lists = std::make_shared<Lists>();
     Control control;
+    control.SetStatusChannel(StatusChannel(lists));
     control.Show(Pages(2));
     {
         DialogUser cancels([](QDialog&) {});
@@ -54,6 +67,9 @@ TEST_F(Faxing, ButtonSendsTheDocumentToTheNumberTyped) {
 
     ASSERT_TRUE(WaitUntil([] { return FaxFiles().isEmpty(); }, 200));
     EXPECT_THAT(Received(1), SizeIs(2));
+    EXPECT_THAT(lists->messages,
+                ElementsAre("ADDFAXMESSAGE2 555 0100", "AMENDLISTVIEW1 Started... Faxing now...",
+                            HasText("AMENDLISTVIEW1 Sent Successfully")));
     EXPECT_TRUE(FaxQueue::Unload());
 }
 
@@ -155,7 +171,7 @@ TEST_F(Emailing, MailProgramWindowClosedUnsentLeavesAnEarlierFailureStanding) {
     {
         EmailOutput email;
         email.DoEmail("accounts@example.com", {});
-        EXPECT_EQ(email.Finish(*outcome), std::nullopt);
+        EXPECT_EQ(email.Finish(*outcome, {}), std::nullopt);
     }
     bool settled = false;
     outcome->WhenSettled([&](const Shortfall&) { settled = true; });
@@ -179,7 +195,7 @@ TEST_F(Emailing, PageThatCannotBeConvertedStopsTheEmail) {
     email.AttachPageAsJpeg(pages.Store(0, FaxBench::Sheet(1), true));
     email.AttachPageAsJpeg(paths::TempFolder() + "\\vanished.bmp");
 
-    EXPECT_THAT(email.Finish(*std::make_shared<JobOutcome>()), Optional(HasText("page 2")));
+    EXPECT_THAT(email.Finish(*std::make_shared<JobOutcome>(), {}), Optional(HasText("page 2")));
     EXPECT_EQ(MailForm(), nullptr);
     EXPECT_THAT(TempFiles("*.jpg"), IsEmpty());
     EXPECT_THAT(message_log.Texts(), Contains(HasText("page 2")));

@@ -381,9 +381,9 @@ public:
     Panes() { Frame().Present(); }
 
     static QString Send(const QString& message) {
-        StatusBox& box = HandOff::Instance().FaxStatusBox();
-        box.SetText(message);
-        return box.Text();
+        const StatusChannel status = HandOff::Instance().Status();
+        status.Send(message);
+        return status.Reply();
     }
 
     // Each line as its status and its cells, joined by "|".
