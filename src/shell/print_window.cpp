@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "printers/form_type.h"
 #include "shell/exit_status.h"
 #include "shell/hand_off.h"
 #include "shell/job_file.h"
@@ -114,12 +115,14 @@ QString PrintWindow::GetFaxFileName() { return TakeFaxFileName(); }
 void PrintWindow::SetGlobalPaths() {
     ToScreen_ = true;
     preview_.SetDictRTemplatePath(server_drive + dictionary_path, server_drive + template_folder);
+    preview_.SetFormsFile(FormType::FileOnDrive(server_drive));
 }
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
     GetServices().SetFaxBox(&HandOff::Instance().FaxStatusBox());
     preview_.SetDictRTemplatePath(ServerDrive_ + DictPath_, ServerDrive_ + template_folder);
+    preview_.SetFormsFile(FormType::FileOnDrive(server_drive));
     if (DesignDisabled_) preview_.DisableDesignButton();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
+#include "printers/form_type.h"
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/decoder.h"
@@ -82,13 +83,14 @@ void WarnOfBusyModem() {
 
 void Install(const JobOptions& options) {
     const QString templates = server_drive + template_folder;
-    GetServices().CheckInstallTemplates(templates);
+    const QString forms = FormType::FileOnDrive(server_drive);
+    GetServices().CheckInstallTemplates(templates, forms);
     if (options.no_install) {
         DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
         return;
     }
     GetServices().InstallFont();
-    if (options.template_check) GetServices().CheckInstallTemplates(templates);
+    if (options.template_check) GetServices().CheckInstallTemplates(templates, forms);
 }
 
 void StartJobs(const JobOptions& options) {

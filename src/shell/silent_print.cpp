@@ -2,12 +2,14 @@
 
 #include "basics/globals.h"
 #include "capture/page.h"
+#include "printers/form_type.h"
 #include "shell/job_file.h"
 
 void SilentPrint::DoPrint(JobFile& theFile, bool merge,
                           const std::optional<QString>& template_override) {
     preview_.notVisible();
     preview_.SetDictRTemplatePath({}, start_up::template_folder);
+    preview_.SetFormsFile(FormType::FileOnDrive(start_up::server_drive));
     if (template_override) preview_.SetTemplateOverride(*template_override);
     if (merge) {
         preview_.PrintMerge(theFile.Source(), kPrinterOutput);
