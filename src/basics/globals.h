@@ -4,8 +4,6 @@
 
 namespace start_up {
 
-inline QString server_drive;
-
 // The trace sinks write nothing; they are the place for a breakpoint.
 void DebugTrace(const QString& message, bool flag = false);
 void DebugPrint(const QString& message);

@@ -17,6 +17,9 @@ public:
     virtual void PreviewSize(int perc, bool refresh) = 0;
     virtual void WindowState(int state) = 0;
 
+    // The forms file of Windows 95/98, for FormType and the tray elements on this page.
+    virtual QString FormsFile() const = 0;
+
     // Asked by Page::StartDoc unless the page is silent.
     virtual void KillTempFiles() = 0;
     // At the end of Page::StartDoc: the last document's elements and page views are out of date.

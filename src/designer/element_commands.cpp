@@ -47,6 +47,7 @@ void ElementCommands::CreateDesignElement(ElementType type, QLineF drag) {
     const QRectF place = upright ? drawn.normalized() : drawn;
 
     const ElementPtr element = NewElement(type);
+    store_.Settle(*element);
     element->SetMouseLeft(float(place.left()));
     element->SetMouseTop(float(place.top()));
     element->SetMouseWidth(float(place.width()));

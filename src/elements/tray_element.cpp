@@ -46,7 +46,7 @@ void TrayElement::ApplyToPrinter() const {
     if (record_.formName.isEmpty()) {
         saved_printer::ApplyPaperSize();
     } else {
-        FormType().SelectPrintForm(record_.formName);
+        FormType(forms_file_).SelectPrintForm(record_.formName);
     }
     if (record_.Tray != 0) CurrentPrinter().SetPaperBin(record_.Tray);
 }
@@ -85,7 +85,7 @@ void TrayElement::Draw(const Drawing& drawing) {
 }
 
 bool TrayElement::Edit() {
-    TrayDialog dialog;
+    TrayDialog dialog(forms_file_);
     dialog.Preselect(record_.formName, record_.Thermal, record_.DeviceName);
     dialog.SetTray(static_cast<std::int16_t>(record_.Tray));
     dialog.Show();

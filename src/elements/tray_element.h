@@ -19,6 +19,9 @@ public:
     void divineTray(QStringView trayNumber);
     int Tray() const { return record_.Tray; }
     void SetTray(int bin) { record_.Tray = bin; }
+    // Where the page sizes of Windows 95/98 are kept, for the printer and for the property box.
+    // It is not part of the record: whoever takes the element onto a page tells it.
+    void SetFormsFile(const QString& formsFile) { forms_file_ = formsFile; }
 
 private:
     void ApplyToPrinter() const;
@@ -28,4 +31,6 @@ private:
     void TakeSize(Surface& pic, PictureLoader& loader) override;
     void Draw(const Drawing& drawing) override;
     bool Edit() override;
+
+    QString forms_file_;
 };

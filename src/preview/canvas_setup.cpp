@@ -29,7 +29,9 @@ void CanvasSetup::SetLandscape(bool mode) {
 }
 
 void CanvasSetup::CheckPrinterWidth() {
-    if (CurrentPrinter().Width() == 0 && !page_.Canvas->IsPrinter()) FormType().SelectPrintForm({});
+    if (CurrentPrinter().Width() == 0 && !page_.Canvas->IsPrinter()) {
+        FormType(page_.host().FormsFile()).SelectPrintForm({});
+    }
 }
 
 void CanvasSetup::PrinterChanged() {

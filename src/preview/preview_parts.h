@@ -21,6 +21,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     explicit PreviewParts(PrintPreview& owner);
 
     PrintPreview& control;
+    QString forms_file;  // as the owner hands it down
     std::shared_ptr<JobOutcome> shared_outcome = std::make_shared<JobOutcome>();
     JobOutcome& outcome = *shared_outcome;
     Page page{*this};
@@ -46,6 +47,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     void LoadDEObject(const QString& detype, const QByteArray& record) override;
     void PreviewSize(int perc, bool refresh) override { commands.PreviewSize(perc, refresh); }
     void WindowState(int state) override { screen.WindowState(state); }
+    QString FormsFile() const override { return forms_file; }
     void DocumentStarted() override;
     void HidePageViews() override { screen.HidePages(); }
     void StorePage(int index) override;

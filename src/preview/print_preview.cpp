@@ -94,6 +94,7 @@ void PrintPreview::SetTemplateOverride(const QString& file) {
 void PrintPreview::SetDictRTemplatePath(const QString& dictPath, const QString& templatePath) {
     parts_->store.SetDictRTemplatePath(dictPath, templatePath);
 }
+void PrintPreview::SetFormsFile(const QString& path) { parts_->forms_file = path; }
 void PrintPreview::ShowRTemplateName() { parts_->store.ShowRTemplateName(); }
 QString PrintPreview::ShortFileName(const QString& p) const {
     return TemplateStore::ShortFileName(p);

@@ -105,6 +105,8 @@ public:
     void DoDesignMode();
     void DisableDesignButton();
     void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
+    // The paper forms of Windows 95/98; see FormType.
+    void SetFormsFile(const QString& path);
     bool DENeedsSave();
     void PrintMerge(const DocumentSource& mergeFile, int mode = 0);
     // Shows why the merge file of that path could not be claimed, and ends as a merge whose file

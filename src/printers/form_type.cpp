@@ -5,7 +5,6 @@
 #include <QListWidget>
 
 #include "basics/ansi.h"
-#include "basics/globals.h"
 #include "basics/numbers.h"
 #include "kvtools/kvtools.h"
 #include "platform/files.h"
@@ -65,10 +64,13 @@ void DeleteSpoolerForm(const QString& name, bool prompt) {
 
 }  // namespace
 
-FormType::FormType() : IsWin9x_(OSClass() == kOSClass9x) {
-    if (!IsWin9x_) return;
-    IniPath_ = start_up::server_drive + R"(\brindle\main\PrintForms.ini)";
-    LoadIniForms();
+FormType::FormType(const QString& formsFile)
+    : IsWin9x_(OSClass() == kOSClass9x), IniPath_(formsFile) {
+    if (IsWin9x_) LoadIniForms();
+}
+
+QString FormType::FileOnDrive(const QString& drive) {
+    return drive + R"(\brindle\main\PrintForms.ini)";
 }
 
 void FormType::LoadFormTypes(QListWidget& List1) const {

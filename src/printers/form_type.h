@@ -12,7 +12,11 @@ class QListWidget;
 // custom forms of PrintForms.ini. Sizes are thousandths of a millimetre. Nothing here throws.
 class FormType {
 public:
-    FormType();
+    // The forms file is read and written on Windows 95/98 only.
+    explicit FormType(const QString& formsFile);
+
+    // The PrintForms.ini that a server drive keeps.
+    static QString FileOnDrive(const QString& drive);
 
     void LoadFormTypes(QListWidget& List1) const;
     // On Windows NT the first form of that size becomes current, and the result is its name, empty

@@ -21,7 +21,8 @@ constexpr int kBinCode = Qt::UserRole;
 
 }  // namespace
 
-TrayDialog::TrayDialog(QWidget* parent) : QDialog(parent) {
+TrayDialog::TrayDialog(const QString& formsFile, QWidget* parent)
+    : QDialog(parent), forms_(formsFile) {
     MakeToolWindow(*this, "fTray", "Page Size  & Tray Settings");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeTrayFrame(), 1);

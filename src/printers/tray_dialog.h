@@ -10,9 +10,10 @@ class QCheckBox;
 class QComboBox;
 
 // The property box of the tray element: make one, SetTray, Show, and take the values if changed().
+// The page sizes on offer are those of FormType on the forms file.
 class TrayDialog : public QDialog {
 public:
-    explicit TrayDialog(QWidget* parent = nullptr);
+    explicit TrayDialog(const QString& formsFile, QWidget* parent = nullptr);
 
     bool thermal_ = false;
     QString device_name;  // empty unless the printer is forced

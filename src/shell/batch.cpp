@@ -60,7 +60,7 @@ bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     ReloadPrinters();
     if (options.NeedsWindow()) return OpenJobWindow(file, merge, options, start);
     DebugTrace("ProcessCommandLine 1");
-    SilentPrint().DoPrint(*file, merge, options.template_override, start.template_folder);
+    SilentPrint().DoPrint(*file, merge, options.template_override, start);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "printers/form_type.h"
 #include "shell/exit_status.h"
 #include "shell/hand_off.h"
 #include "shell/job_file.h"
@@ -106,6 +107,7 @@ void PrintWindow::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = t
 void PrintWindow::SetJobFolders(const StartSettings& start, bool disableDesignMode) {
     dictionary_file_ = start.server_drive + start.dictionary_path;
     template_folder_ = start.server_drive + start.template_folder;
+    forms_file_ = FormType::FileOnDrive(start.server_drive);
     DesignDisabled_ = disableDesignMode;
 }
 
@@ -115,11 +117,13 @@ void PrintWindow::UseStartFolders(const StartSettings& start) {
     ToScreen_ = true;
     preview_.SetDictRTemplatePath(start.server_drive + start.dictionary_path,
                                   start.server_drive + start.template_folder);
+    preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
 }
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
     preview_.SetDictRTemplatePath(dictionary_file_, template_folder_);
+    preview_.SetFormsFile(forms_file_);
     if (DesignDisabled_) preview_.DisableDesignButton();
 }
 

@@ -59,6 +59,7 @@ private:
     std::shared_ptr<JobFile> JobFile_;
     QString dictionary_file_;
     QString template_folder_;
+    QString forms_file_;
     bool ToScreen_ = false;
     bool DesignDisabled_ = false;
 

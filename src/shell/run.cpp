@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
+#include "printers/form_type.h"
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/decoder.h"
@@ -84,13 +85,14 @@ void WarnOfBusyModem() {
 
 void Install(const JobOptions& options, const StartSettings& start) {
     const QString templates = start.server_drive + start.template_folder;
-    GetServices().CheckInstallTemplates(templates);
+    const QString forms = FormType::FileOnDrive(start.server_drive);
+    GetServices().CheckInstallTemplates(templates, forms);
     if (options.no_install) {
         DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
         return;
     }
     GetServices().InstallFont();
-    if (options.template_check) GetServices().CheckInstallTemplates(templates);
+    if (options.template_check) GetServices().CheckInstallTemplates(templates, forms);
 }
 
 void StartJobs(const JobOptions& options, const StartSettings& start) {
@@ -124,7 +126,6 @@ void Run(const QString& text, StartSettings& start) {
     if (options.fax) WarnOfBusyModem();
     if (options.server_drive.isEmpty()) options.server_drive = ReadServerDrive();
     start.server_drive = options.server_drive;
-    start_up::server_drive = start.server_drive;
     start.dictionary_path = options.dictionary_path;
 
     Install(options, start);

@@ -33,12 +33,12 @@ constexpr LabelForm kLabelForms[] = {
 
 std::optional<Services> common;
 
-void AddLabelFormsOnce() {
+void AddLabelFormsOnce(const QString& formsFile) {
     if (settings::Get(settings::kKvx, "Forms", "1.0") == u"3.0") return;
     // Where the settings cannot be written the forms could not be kept either. That is no news
     // for a run that prints, at every start: only a form that the user adds is refused aloud.
     if (!settings::Save(settings::kKvx, "Forms", "3.0")) return;
-    FormType forms;
+    FormType forms(formsFile);
     for (const LabelForm& form : kLabelForms) forms.AddForm(form.name, form.width, form.height);
 }
 
@@ -60,7 +60,7 @@ bool Services::ReadDictVars(const QString& thePath) { return dictionary::ReadDic
 
 QString Services::GetTempFile() { return temp_names::GetTempBitmapName(); }
 
-void Services::CheckInstallTemplates(const QString& theDrive) {
+void Services::CheckInstallTemplates(const QString& theDrive, const QString& formsFile) {
     start_up::DebugTrace("CheckInstallTemplates(theDrive");
     if (!paths::Exists(theDrive + "default.rpt")) {
         default_templates::WriteDefaultTemplate(theDrive + "default.rpt");
@@ -74,7 +74,7 @@ void Services::CheckInstallTemplates(const QString& theDrive) {
     }
     default_templates::InstallLabelTemplates(theDrive);
     start_up::DebugTrace("CheckInstallTemplates(theDrive - Ok");
-    AddLabelFormsOnce();
+    AddLabelFormsOnce(formsFile);
 }
 
 QString Services::EnumTrays(const QString& deviceName) {

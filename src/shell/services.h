@@ -15,8 +15,8 @@ public:
     bool ReadDictVars(const QString& thePath);
     QString GetTempFile();
     // Writes the default templates that the folder lacks and, once for each user, adds the label
-    // paper forms. The folder ends in "\".
-    void CheckInstallTemplates(const QString& theDrive);
+    // paper forms, on Windows 95/98 to the forms file. The folder ends in "\".
+    void CheckInstallTemplates(const QString& theDrive, const QString& formsFile);
     // Makes the printer current and lists the bins it accepts: code, character 254 and name, the
     // entries separated by character 253.
     QString EnumTrays(const QString& deviceName);

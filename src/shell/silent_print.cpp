@@ -1,13 +1,16 @@
 #include "shell/silent_print.h"
 
 #include "capture/page.h"
+#include "printers/form_type.h"
 #include "shell/job_file.h"
+#include "shell/start_settings.h"
 
 void SilentPrint::DoPrint(JobFile& theFile, bool merge,
                           const std::optional<QString>& template_override,
-                          const QString& template_folder) {
+                          const StartSettings& start) {
     preview_.notVisible();
-    preview_.SetDictRTemplatePath({}, template_folder);
+    preview_.SetDictRTemplatePath({}, start.template_folder);
+    preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
     if (template_override) preview_.SetTemplateOverride(*template_override);
     if (merge) {
         preview_.PrintMerge(theFile.Source(), kPrinterOutput);

@@ -55,6 +55,7 @@ void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page)
             break;
         case ElementType::Tray:
             tray.CopyIn(record);
+            tray.SetFormsFile(page.host().FormsFile());
             has_tray = true;
             adjustable = false;
             break;

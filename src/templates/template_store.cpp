@@ -7,6 +7,7 @@
 #include "basics/numbers.h"
 #include "basics/run_error.h"
 #include "capture/page.h"
+#include "elements/tray_element.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -191,7 +192,7 @@ void TemplateStore::LoadDEObject(const QString& detype, const QByteArray& var) {
 }
 
 void TemplateStore::Draw(IDesignElement& element) {
-    SetGaps(element);
+    Settle(element);
     const bool on_paper = page_.Canvas->IsPrinter();
     const bool tray = element.DEType() == ElementType::Tray;
     if (tray && !on_paper && !MergeHasStream) host_.SetScale();
@@ -202,13 +203,16 @@ void TemplateStore::Draw(IDesignElement& element) {
 }
 
 void TemplateStore::AddDE(ElementPtr element) {
-    SetGaps(*element);
+    Settle(*element);
     DesignElements.Append(std::move(element));
 }
 
-void TemplateStore::SetGaps(IDesignElement& element) const {
+void TemplateStore::Settle(IDesignElement& element) const {
     element.SetLRGap(static_cast<float>(page_.LeftGap));
     element.SetTBGap(static_cast<float>(page_.TopGap));
+    if (auto* tray = dynamic_cast<TrayElement*>(&element)) {
+        tray->SetFormsFile(page_.host().FormsFile());
+    }
 }
 
 void TemplateStore::VerticalAdjust(bool quiet) {

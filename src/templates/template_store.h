@@ -71,12 +71,14 @@ public:
     // loads. Throws RunError for an unknown word or a truncated record.
     void LoadDEObject(const QString& detype, const QByteArray& var);
     void AddDE(ElementPtr element);
+    // Tells an element what it takes from the page: the gaps and, for a tray, the forms file. The
+    // elements drawn or added here have been told.
+    void Settle(IDesignElement& element) const;
 
     // Fits the template to the current printer's page; asks first unless quiet.
     void VerticalAdjust(bool quiet);
 
 private:
-    void SetGaps(IDesignElement& element) const;
     void Draw(IDesignElement& element);
     bool IsChanged() const;
     void KeepRecoveryCopy();

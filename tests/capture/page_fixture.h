@@ -27,6 +27,7 @@ public:
     void LoadDEObject(const QString& detype, const QByteArray& record) override;
     void PreviewSize(int perc, bool) override { calls << QString("zoom %1").arg(perc); }
     void WindowState(int state) override { calls << QString("window %1").arg(state); }
+    QString FormsFile() const override { return {}; }
     void KillTempFiles() override { screen_pages.clear(); }
     void DocumentStarted() override {}
     void HidePageViews() override {}

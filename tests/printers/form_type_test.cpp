@@ -1,6 +1,5 @@
 #include "printers/form_type.h"
 
-#include "basics/globals.h"
 #include "platform/printer.h"
 #include "support/dialog_driver.h"
 
@@ -11,7 +10,10 @@ using testing::IsEmpty;
 
 class SpoolerForms : public Installation {
 public:
-    QStringList Listed(const FormType& forms = {}) {
+    // The forms of the server drive S:.
+    static FormType Forms() { return FormType(FormType::FileOnDrive("S:")); }
+
+    QStringList Listed(const FormType& forms = Forms()) {
         forms.LoadFormTypes(list);
         return Entries(list);
     }
@@ -33,13 +35,12 @@ public:
 
     IniForms() {
         qputenv("KARVANE_WINDOWS", "98");
-        start_up::server_drive = "S:";
         WriteFile(kFile, "[Site]\r\nName=Workshop\r\n");
     }
 };
 
 TEST_F(SpoolerForms, AddedFormIsListedAndCanBeSelected) {
-    FormType forms;
+    FormType forms = Forms();
     EXPECT_EQ(forms.AddForm("Parcel", 101600, 152400), "Parcel");
     EXPECT_EQ(Listed().last(), "Parcel - 101.6 mm X 152.4 mm   (42)");
 
@@ -56,13 +57,13 @@ TEST_F(SpoolerForms, AddedFormIsListedAndCanBeSelected) {
 
 TEST_F(SpoolerForms, FormAddedWhileNoPrinterIsInstalledIsKept) {
     SetPrinters({});
-    FormType().AddForm("2InchLabel", 70000, 25000);
+    Forms().AddForm("2InchLabel", 70000, 25000);
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_TRUE(paper_forms::Find("2InchLabel"));
 }
 
 TEST_F(SpoolerForms, DeletingAsksFirstAndTellsTheOutcome) {
-    FormType forms;
+    FormType forms = Forms();
     forms.AddForm("Parcel", 101600, 152400);
     Delete(forms, "Parcel", false);
     EXPECT_TRUE(paper_forms::Find("Parcel"));
@@ -79,7 +80,7 @@ TEST_F(SpoolerForms, DeletingAsksFirstAndTellsTheOutcome) {
 }
 
 TEST_F(IniForms, StandardSizesGoByTheirWholeTextAndCustomFormsByExactName) {
-    FormType forms;
+    FormType forms = Forms();
     forms.AddForm("Parcel", 1000, 1000);
     forms.AddForm("parcel", 50000, 25000);
     forms.AddForm("Parcel", 101600, 152400);
@@ -101,7 +102,7 @@ TEST_F(IniForms, StandardSizesGoByTheirWholeTextAndCustomFormsByExactName) {
 }
 
 TEST_F(IniForms, ChangesKeepWhatAnotherWorkstationStoredMeanwhile) {
-    FormType here, there;
+    FormType here = Forms(), there = Forms();
     here.AddForm("One", 10000, 11000);
     there.AddForm("Two", 20000, 22000);
     here.AddForm("Three", 30000, 33000);
@@ -119,7 +120,7 @@ TEST_F(IniForms, ChangesKeepWhatAnotherWorkstationStoredMeanwhile) {
 TEST_F(IniForms, GarbledFileGivesWhatCanBeRead) {
     WriteFile(kFile, "[forms]\nMaxForms=1e99\nFormName0=Huge\nFormWidth0=1e99\nFormHeight0=x\n");
     EXPECT_THAT(Listed().mid(kStandardSizes), ElementsAre(HasText("Huge - ")));
-    FormType().SelectPrintForm("Huge");
+    Forms().SelectPrintForm("Huge");
     EXPECT_EQ(CurrentPrinter().PaperSize(), QSizeF(210, 297));
 
     WriteFile(kFile, "[Forms]\r\nMaxForms=-4\r\n");

@@ -11,6 +11,8 @@ using testing::ElementsAre;
 
 class TrayDialogTest : public Installation {
 public:
+    static inline const QString kForms = FormType::FileOnDrive("C:");
+
     static void Run(TrayDialog& dialog, const std::function<void()>& act) {
         DialogUser user([&](QDialog&) { act(); });
         dialog.SetTray(2);
@@ -21,7 +23,7 @@ public:
 };
 
 TEST_F(TrayDialogTest, OnlyAClickFollowedByOkIsAChange) {
-    TrayDialog untouched, closed, confirmed;
+    TrayDialog untouched(kForms), closed(kForms), confirmed(kForms);
     Run(untouched, [&] {
         EXPECT_EQ(Trays(untouched).currentItem()->text(), "2: Lower");
         Press(untouched, "cmdOk");
@@ -40,7 +42,7 @@ TEST_F(TrayDialogTest, OnlyAClickFollowedByOkIsAChange) {
 }
 
 TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
-    TrayDialog dialog;
+    TrayDialog dialog(kForms);
     Run(dialog, [&] {
         Find<QComboBox>(dialog, "Combo2").setCurrentText("Label Printer");
         EXPECT_THAT(Entries(Trays(dialog)), ElementsAre("1: Roll", "7: Auto"));
@@ -69,7 +71,7 @@ TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
 
 TEST_F(TrayDialogTest, WithoutAnyBinOkMeansAutomatic) {
     SetPrinters({});
-    TrayDialog dialog;
+    TrayDialog dialog(kForms);
     Run(dialog, [&] { Press(dialog, "cmdOk"); });
     EXPECT_TRUE(dialog.changed());
     EXPECT_EQ(dialog.Tray(), 0);

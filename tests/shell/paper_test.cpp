@@ -1,3 +1,4 @@
+#include "elements/tray_element.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "workshop.h"
@@ -134,6 +135,27 @@ TEST_F(Paper, WhatFollowsAChangeOfPrinterComesOutOfTheNewOne) {
         EXPECT_EQ(Pdf(labels.Jobs().back().path).Text(), "Sticker");
     }
     EXPECT_EQ(labels.Jobs().size(), 3u);
+}
+
+// There the custom forms are kept in a file on the server drive, and the label forms join them.
+TEST_F(Paper, OnWindows98ATrayTakesItsFormFromTheServerDrive) {
+    qputenv("KARVANE_WINDOWS", "98");
+    const QString forms = "S:\\brindle\\main\\PrintForms.ini";
+    WriteFile(forms,
+              "[Forms]\r\nMaxForms=1\r\nFormName0=Shelf\r\nFormWidth0=100000\r\n"
+              "FormHeight0=50000\r\n");
+    TrayRecord tray;
+    tray.formName = "Shelf";
+    Spool("shelf.kvq", CaptureFile().Add("TRAYEXTENDED", TrayElement(tray).CopyOut()).Text("Tag"));
+    const Outcome run = Start("/DS:");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+
+    ASSERT_EQ(office.Jobs().size(), 1u);
+    const QJsonObject ticket = office.Jobs()[0].ticket;
+    EXPECT_EQ(ticket["width_mm"].toDouble(), 100);
+    EXPECT_EQ(ticket["height_mm"].toDouble(), 50);
+    EXPECT_THAT(ReadFile(forms), HasText("FormName1=2InchLabelRoll\r\n"));
 }
 
 TEST_F(Paper, AbsurdNumbersEndInPagesOrAnError) {

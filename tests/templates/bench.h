@@ -104,6 +104,7 @@ private:
     void SetUserPrinter(const QString&, int, int, int) override {}
     void PreviewSize(int, bool) override {}
     void WindowState(int) override {}
+    QString FormsFile() const override { return {}; }
     void KillTempFiles() override {}
     void DocumentStarted() override {}
     void HidePageViews() override {}
