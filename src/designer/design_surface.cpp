@@ -52,7 +52,7 @@ DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection&
 void DesignSurface::Redraw() {
     PictureSurface::Sheet sheet = page_.picCanvas.sheet();
     sheet.density = devicePixelRatioF();
-    selection_.Reach = float(kAimPixels * kMmPerPixel / sheet.ratio);
+    selection_.reach = float(kAimPixels * kMmPerPixel / sheet.ratio);
     for (PictureSurface* surface : {&picture_, &outlines_}) {
         surface->Clear();
         surface->SetSheet(sheet);
@@ -83,7 +83,7 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
     const QPointF point = PointOf(*event);
     if (event->button() == Qt::LeftButton) {
         band_ = {point, point};
-        ButtonHeld = true;
+        button_held_ = true;
         drag_ = Drag::None;
         selection_.SelectElementAt(point, KeyState(*event));
         emit RedrawWanted();
@@ -95,18 +95,19 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPointF point = PointOf(*event);
     // A dialog that opens under a held button takes its release.
-    if (!(event->buttons() & Qt::LeftButton)) ButtonHeld = false;
-    if (ButtonHeld && (drag_ != Drag::None || point != band_.p1())) DragTo(point, KeyState(*event));
-    setCursor(PointerFor(selection_.HitTestElements(point), ButtonHeld));
+    if (!(event->buttons() & Qt::LeftButton)) button_held_ = false;
+    if (button_held_ && (drag_ != Drag::None || point != band_.p1()))
+        DragTo(point, KeyState(*event));
+    setCursor(PointerFor(selection_.HitTestElements(point), button_held_));
     emit Located(Location(point));
 }
 
 void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !std::exchange(ButtonHeld, false)) return;
+    if (event->button() != Qt::LeftButton || !std::exchange(button_held_, false)) return;
     drag_ = Drag::None;
     update();
-    if (CurrentTool->creates) {
-        emit Drawn(*CurrentTool->creates, band_.translated(-Gap()));
+    if (tool_->creates) {
+        emit Drawn(*tool_->creates, band_.translated(-Gap()));
         return;
     }
     if (!band_.isNull()) selection_.SelectEnclosed({band_.p1(), band_.p2()});
@@ -120,7 +121,7 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
 // A key that is held down moves the selection once.
 void DesignSurface::keyReleaseEvent(QKeyEvent* event) {
     const QPointF direction = DirectionOf(event->key());
-    if (direction.isNull() || event->isAutoRepeat() || ButtonHeld) return;
+    if (direction.isNull() || event->isAutoRepeat() || button_held_) return;
     arrange::Nudge(selection_, direction * (KeyState(*event) == Qt::ControlModifier ? 0.5 : 1));
     emit RedrawWanted();
 }
@@ -132,9 +133,9 @@ QPointF DesignSurface::PointOf(const QMouseEvent& event) const {
 QPointF DesignSurface::Gap() const { return {page_.LeftGap, page_.TopGap}; }
 
 QString DesignSurface::Location(QPointF point) const {
-    if (!ButtonHeld || !CurrentTool->creates) return "Mouse Pos: " + Measures(point - Gap(), ", ");
-    const QString start = QString(CurrentTool->key) + ": " + Measures(band_.p1() - Gap(), ",");
-    if (CurrentTool->band == BandShape::Circle) {
+    if (!button_held_ || !tool_->creates) return "Mouse Pos: " + Measures(point - Gap(), ", ");
+    const QString start = QString(tool_->key) + ": " + Measures(band_.p1() - Gap(), ",");
+    if (tool_->band == BandShape::Circle) {
         return start + " Radius " + Page::FormatMeasure(float(std::abs(band_.dx())));
     }
     return start + " - " + Measures(point - Gap(), ",");
@@ -143,22 +144,22 @@ QString DesignSurface::Location(QPointF point) const {
 void DesignSurface::DragTo(QPointF point, Qt::KeyboardModifiers shift) {
     if (drag_ == Drag::None) {
         const bool band =
-            CurrentTool->creates || selection_.FocusIndex < 0 || shift == Qt::ShiftModifier;
+            tool_->creates || selection_.focus_index < 0 || shift == Qt::ShiftModifier;
         drag_ = band ? Drag::Band : Drag::Elements;
     }
     if (drag_ == Drag::Band) band_.setP2(point);
     const QPointF target = point - Gap();
     for (const ElementPtr& element : Dragged()) {
-        element->RelativeSize(selection_.HitGrip, float(target.x()), float(target.y()));
+        element->RelativeSize(selection_.hit_grip, float(target.x()), float(target.y()));
     }
     DrawOutlines();
 }
 
 // A grip drags its own element, a body the whole selection.
 std::vector<ElementPtr> DesignSurface::Dragged() const {
-    if (drag_ != Drag::Elements || selection_.FocusIndex >= elements_.size()) return {};
-    if (selection_.HitGrip == kHitBody) return selection_.Selected();
-    return {elements_[selection_.FocusIndex]};
+    if (drag_ != Drag::Elements || selection_.focus_index >= elements_.size()) return {};
+    if (selection_.hit_grip == kHitBody) return selection_.Selected();
+    return {elements_[selection_.focus_index]};
 }
 
 void DesignSurface::DrawOutlines() {
@@ -176,7 +177,7 @@ void DesignSurface::DrawRubberBand() {
     outlines_.SetDrawMode(DrawMode::Xor);
     outlines_.SetDrawStyle(DrawStyle::Dot);
     outlines_.SetForeColor(RGB(255, 255, 255));
-    switch (CurrentTool->band) {
+    switch (tool_->band) {
         case BandShape::Box:
             return outlines_.Box(band_.p1(), band_.p2());
         case BandShape::Line:

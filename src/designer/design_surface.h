@@ -17,7 +17,7 @@ class DesignSurface : public QWidget {
 public:
     DesignSurface(Page& page, const ElementList& elements, Selection& selection);
 
-    void SetTool(const DesignTool& tool) { CurrentTool = &tool; }
+    void SetTool(const DesignTool& tool) { tool_ = &tool; }
     // Takes the size of the page's screen sheet and draws everything afresh.
     void Redraw();
 
@@ -55,8 +55,8 @@ private:
     // not do: XOR does not take a smoothed group number away again.
     PictureSurface outlines_;
 
-    const DesignTool* CurrentTool = &ArrowTool();
-    bool ButtonHeld = false;
+    const DesignTool* tool_ = &ArrowTool();
+    bool button_held_ = false;
     QLineF band_;             // from the press; the end follows the pointer only in a band drag
     Drag drag_ = Drag::None;  // settled by the first move after the press
 };

@@ -13,47 +13,47 @@
 
 DesignToolBar::DesignToolBar()
     : layout_(new QHBoxLayout(this)),
-      Toolbar2(Named<QToolBar>("Toolbar2")),
+      tool_bar_(Named<QToolBar>("Toolbar2")),
       tools_(new QActionGroup(this)),
-      lblFileName(BorderedLabel("lblFileName")),
-      lblLocation(BorderedLabel("lblLocation")) {
+      file_name_(BorderedLabel("lblFileName")),
+      location_(BorderedLabel("lblLocation")) {
     // Small enough for all the buttons to fit a preview window at its starting size.
-    Toolbar2->setIconSize({20, 20});
-    Toolbar2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    tool_bar_->setIconSize({20, 20});
+    tool_bar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(AddButton("Open", "Open Invoice Template", design_icons::Open), &QAction::triggered,
             this, &DesignToolBar::OpenWanted);
     connect(AddButton("Save", "Save Invoice Template", design_icons::Save), &QAction::triggered,
             this, &DesignToolBar::SaveWanted);
     AddNewButton();
-    Toolbar2->addSeparator();
+    tool_bar_->addSeparator();
     AddTools();
-    Toolbar2->addSeparator();
+    tool_bar_->addSeparator();
     connect(AddButton("VerticalAdjust", "Moves design elements vertically to fit the page.",
                       design_icons::VerticalAdjust),
             &QAction::triggered, this, &DesignToolBar::VerticalAdjustWanted);
 
     layout_->setContentsMargins(0, 0, 0, 2);
     layout_->setSpacing(0);
-    layout_->addWidget(Toolbar2);
+    layout_->addWidget(tool_bar_);
     layout_->addWidget(MakeLabels(), 1);
 }
 
 // In a narrow window the labels get a row of their own.
 void DesignToolBar::resizeEvent(QResizeEvent*) {
-    const bool own_row = width() < Toolbar2->sizeHint().width() + 2 * lblLocation->minimumWidth();
+    const bool own_row = width() < tool_bar_->sizeHint().width() + 2 * location_->minimumWidth();
     layout_->setDirection(own_row ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void DesignToolBar::PressArrow() { tools_->actions().front()->setChecked(true); }
 
-void DesignToolBar::DisableVarTool() { Toolbar2->findChild<QAction*>("Var")->setEnabled(false); }
+void DesignToolBar::DisableVarTool() { tool_bar_->findChild<QAction*>("Var")->setEnabled(false); }
 
-void DesignToolBar::ShowFileName(const QString& name) { lblFileName->setText(name); }
+void DesignToolBar::ShowFileName(const QString& name) { file_name_->setText(name); }
 
-void DesignToolBar::ShowLocation(const QString& text) { lblLocation->setText(text); }
+void DesignToolBar::ShowLocation(const QString& text) { location_->setText(text); }
 
 QAction* DesignToolBar::AddButton(const char* key, const char* tip, void (*icon)(QPainter&)) {
-    QAction* button = Toolbar2->addAction(icons::Make(icon), key);
+    QAction* button = tool_bar_->addAction(icons::Make(icon), key);
     button->setObjectName(key);
     button->setToolTip(tip);
     return button;
@@ -68,7 +68,7 @@ void DesignToolBar::AddNewButton() {
 
     QAction* button = AddButton("New", "New Invoice Template", design_icons::New);
     connect(button, &QAction::triggered, this, [this, menu, button] {
-        menu->popup(Toolbar2->mapToGlobal(Toolbar2->actionGeometry(button).bottomLeft()));
+        menu->popup(tool_bar_->mapToGlobal(tool_bar_->actionGeometry(button).bottomLeft()));
     });
 }
 
@@ -81,17 +81,17 @@ void DesignToolBar::AddTools() {
 }
 
 QWidget* DesignToolBar::MakeLabels() {
-    auto* picToolbar2Label = Named<QWidget>("picToolbar2Label");
-    auto* row = new QHBoxLayout(picToolbar2Label);
+    auto* labels = Named<QWidget>("picToolbar2Label");
+    auto* row = new QHBoxLayout(labels);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(2);
     // Their texts change with every move of the pointer, which must not shift the page.
-    for (QLabel* label : {lblFileName, lblLocation}) {
+    for (QLabel* label : {file_name_, location_}) {
         label->setAlignment(Qt::AlignCenter);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         label->setFixedHeight(2 * fontMetrics().lineSpacing() + 4);
         row->addWidget(label, 1);
     }
-    lblLocation->setMinimumWidth(fontMetrics().horizontalAdvance(" NoPageNumber: 000.00,000.00 "));
-    return picToolbar2Label;
+    location_->setMinimumWidth(fontMetrics().horizontalAdvance(" NoPageNumber: 000.00,000.00 "));
+    return labels;
 }

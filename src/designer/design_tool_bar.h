@@ -8,7 +8,7 @@ class QBoxLayout;
 class QLabel;
 class QToolBar;
 
-// Toolbar2 and the two labels beside it.
+// The bar of the design tools, and the two labels beside it.
 class DesignToolBar : public QWidget {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
 signals:
     void OpenWanted();
     void SaveWanted();
-    void NewWanted(bool Landscape);
+    void NewWanted(bool landscape);
     void ToolChosen(const DesignTool& tool);
     void VerticalAdjustWanted();
 
@@ -35,8 +35,8 @@ private:
     QWidget* MakeLabels();
 
     QBoxLayout* layout_;
-    QToolBar* Toolbar2;
+    QToolBar* tool_bar_;
     QActionGroup* tools_;
-    QLabel* lblFileName;
-    QLabel* lblLocation;
+    QLabel* file_name_;
+    QLabel* location_;
 };

@@ -69,7 +69,7 @@ void Designer::MakeToolBar() {
     connect(tool_bar_, &DesignToolBar::SaveWanted, this,
             [this] { host_.RunCommand([this] { store_.SaveRTemplate(); }); });
     connect(tool_bar_, &DesignToolBar::NewWanted, this,
-            [this](bool Landscape) { host_.RunCommand([&] { store_.NewRTemplate(Landscape); }); });
+            [this](bool landscape) { host_.RunCommand([&] { store_.NewRTemplate(landscape); }); });
     connect(tool_bar_, &DesignToolBar::VerticalAdjustWanted, this,
             [this] { RunAndRedraw([this] { store_.VerticalAdjust(false); }); });
 }

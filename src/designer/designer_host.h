@@ -27,5 +27,5 @@ public:
     virtual void TakePrinter() = 0;
     virtual bool LandscapeMode() const = 0;
     // Also fits the screen's sheet and the gaps to the current printer's paper.
-    virtual void SetLandscape(bool mode) = 0;
+    virtual void SetLandscape(bool landscape) = 0;
 };

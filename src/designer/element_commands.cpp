@@ -93,7 +93,7 @@ void ElementCommands::Paste(QPointF position) {
         store_.AddDE(copy);
         store_.TemplateNeedsSave = true;
     }
-    selection_.FocusIndex = copies.size() == 1 ? store_.DesignElements.size() - 1 : -1;
+    selection_.focus_index = copies.size() == 1 ? store_.DesignElements.size() - 1 : -1;
 }
 
 void ElementCommands::Properties() {

@@ -52,26 +52,27 @@ void ElementDialog::Bind(EditorMode mode, const QString& caption) {
     const bool with_rules = caption.isEmpty();
     MakeToolWindow(*this, "fDEDialog", with_rules ? look.title : caption);
 
-    Frame1 = MakeAttributeFrame(mode);
-    Frame1->setObjectName(Indexed("Frame1", look.frame_index));
-    framePage =
+    attributes_ = MakeAttributeFrame(mode);
+    attributes_->setObjectName(Indexed("Frame1", look.frame_index));
+    page_rules_ =
         new PageRuleFrame(*this, mode == EditorMode::Variable || mode == EditorMode::Barcode);
-    frameStream = new StreamFrame(*this);
+    stream_ = new StreamFrame(*this);
 
     auto* column = Compact<QVBoxLayout>(this);
     // The two frames share the height as designed, and keep it whatever their texts say later, so
     // that nothing moves when a description or a file name appears.
-    for (const auto& [frame, twips] : {std::pair<QWidget*, int>(Frame1, look.frame_twips.height()),
-                                       {framePage, kPageRuleHeight}}) {
+    for (const auto& [frame, twips] :
+         {std::pair<QWidget*, int>(attributes_, look.frame_twips.height()),
+          {page_rules_, kPageRuleHeight}}) {
         frame->setMinimumHeight(frame->minimumSizeHint().height());
         frame->setSizePolicy(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
         column->addWidget(frame, twips);
     }
-    column->addWidget(frameStream);
+    column->addWidget(stream_);
     column->addLayout(MakeButtons(look.help_topic));
-    framePage->setEnabled(with_rules);
-    frameStream->setVisible(with_rules);
-    if (Frame1->focusProxy()) Frame1->setFocus();
+    page_rules_->setEnabled(with_rules);
+    stream_->setVisible(with_rules);
+    if (attributes_->focusProxy()) attributes_->setFocus();
 
     const QSize size = look.frame_twips + kBorderAndButtons;
     FixOnScreen(*this, size.width(),
@@ -79,12 +80,12 @@ void ElementDialog::Bind(EditorMode mode, const QString& caption) {
     messages::RunDialog(*this);
 }
 
-void ElementDialog::SavReplacements() {
-    if (framePage) framePage->SavReplacements();
+void ElementDialog::SaveReplacements() {
+    if (page_rules_) page_rules_->SaveReplacements();
 }
 
 void ElementDialog::LoadReplacements() {
-    if (framePage) framePage->LoadReplacements();
+    if (page_rules_) page_rules_->LoadReplacements();
 }
 
 AttributeFrame* ElementDialog::MakeAttributeFrame(EditorMode mode) {
@@ -116,10 +117,10 @@ QLayout* ElementDialog::MakeButtons(int help_topic) {
 
 void ElementDialog::Confirm() {
     selected_ = true;
-    Frame1->Confirm();
-    SavReplacements();
-    framePage->SaveDependantVars();
-    frameStream->SaveStreamNumber();
+    attributes_->Confirm();
+    SaveReplacements();
+    page_rules_->SaveDependantVars();
+    stream_->SaveStreamNumber();
     accept();
 }
 

@@ -22,7 +22,7 @@ public:
     const QString& GridText() const { return grid_text; }
     void SetGridText(const QString& text) { grid_text = text; }
     // From the substitution list to replacements_ and back, once the dialog is bound.
-    void SavReplacements();
+    void SaveReplacements();
     void LoadReplacements();
 
 private:
@@ -32,7 +32,7 @@ private:
     void ShowHelp(int topic);
 
     bool selected_ = false;
-    AttributeFrame* Frame1 = nullptr;
-    PageRuleFrame* framePage = nullptr;
-    StreamFrame* frameStream = nullptr;
+    AttributeFrame* attributes_ = nullptr;
+    PageRuleFrame* page_rules_ = nullptr;
+    StreamFrame* stream_ = nullptr;
 };

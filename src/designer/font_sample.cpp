@@ -20,20 +20,20 @@ const QString kSample = QStringLiteral("Sample");
 }  // namespace
 
 FontSample::FontSample(ElementProperties& properties, int index)
-    : properties_(properties), Label1(BorderedLabel(Indexed("Label1", index))) {
-    Label1->setAccessibleName(kSample);
-    Label1->setPalette(QPalette(Qt::white));
-    Label1->setAutoFillBackground(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    Label1->setFixedHeight(48);
-    QPushButton* cmdFont = MakeButton(Indexed("cmdFont", index), "Select &Font");
-    connect(cmdFont, &QPushButton::clicked, this, &FontSample::SelectFont);
+    : properties_(properties), sample_(BorderedLabel(Indexed("Label1", index))) {
+    sample_->setAccessibleName(kSample);
+    sample_->setPalette(QPalette(Qt::white));
+    sample_->setAutoFillBackground(true);
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    sample_->setFixedHeight(48);
+    QPushButton* font_button = MakeButton(Indexed("cmdFont", index), "Select &Font");
+    connect(font_button, &QPushButton::clicked, this, &FontSample::SelectFont);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
-    row->addWidget(Label1, 1);
-    row->addWidget(cmdFont);
+    row->addWidget(sample_, 1);
+    row->addWidget(font_button);
     ShowFontSample();
 }
 
@@ -80,5 +80,5 @@ void FontSample::ShowFontSample() {
                       .density = devicePixelRatioF()});
     picture.MoveTo(overhang, 0);
     picture.Print(kSample);
-    Label1->setPixmap(QPixmap::fromImage(picture.Image()));
+    sample_->setPixmap(QPixmap::fromImage(picture.Image()));
 }

@@ -17,5 +17,5 @@ private:
     void ShowFontSample();
 
     ElementProperties& properties_;
-    QLabel* Label1;
+    QLabel* sample_;
 };

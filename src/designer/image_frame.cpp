@@ -10,15 +10,15 @@
 #include "winhelpers/dialog_flags.h"
 
 ImageFrame::ImageFrame(ElementProperties& properties)
-    : AttributeFrame(properties), Label4(PlainLabel("Label4")) {
-    QPushButton* cmdImage = MakeButton("cmdImage", "&Find Image");
-    connect(cmdImage, &QPushButton::clicked, this, &ImageFrame::FindImage);
-    Label4->setMinimumHeight(3 * fontMetrics().lineSpacing());
-    Label4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    : AttributeFrame(properties), file_label_(PlainLabel("Label4")) {
+    QPushButton* find_button = MakeButton("cmdImage", "&Find Image");
+    connect(find_button, &QPushButton::clicked, this, &ImageFrame::FindImage);
+    file_label_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    file_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = Compact<QHBoxLayout>(this);
-    row->addWidget(Label4, 1);
-    row->addWidget(cmdImage);
+    row->addWidget(file_label_, 1);
+    row->addWidget(find_button);
     ShowImageFile();
 }
 
@@ -40,4 +40,4 @@ void ImageFrame::FindImage() {
     ShowImageFile();
 }
 
-void ImageFrame::ShowImageFile() { Label4->setText("Image File: " + properties_.image_file); }
+void ImageFrame::ShowImageFile() { file_label_->setText("Image File: " + properties_.image_file); }

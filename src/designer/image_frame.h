@@ -13,5 +13,5 @@ private:
     void FindImage();
     void ShowImageFile();
 
-    QLabel* Label4;
+    QLabel* file_label_;
 };

@@ -68,22 +68,26 @@ PageRuleFrame::PageRuleFrame(ElementProperties& properties, bool with_substituti
         row->addWidget(MakeVisualRule(), 1);
         return;
     }
-    auto* TabStrip1 = Named<QTabWidget>("TabStrip1");
-    TabStrip1->setUsesScrollButtons(false);
-    TabStrip1->addTab(MakeVisualRule(), "&Visual Rule");
-    TabStrip1->addTab(MakeSubstitutions(), "&Text Substitution");
-    row->addWidget(TabStrip1, 1);
+    auto* tabs = Named<QTabWidget>("TabStrip1");
+    tabs->setUsesScrollButtons(false);
+    tabs->addTab(MakeVisualRule(), "&Visual Rule");
+    tabs->addTab(MakeSubstitutions(), "&Text Substitution");
+    row->addWidget(tabs, 1);
     LoadReplacements();
 }
 
-void PageRuleFrame::SaveDependantVars() { properties_.dependant_variable = Joined(*lstVars, '\t'); }
-
-void PageRuleFrame::LoadReplacements() {
-    if (lstReplace) Fill(*lstReplace, properties_.replacements_, kReplacementSeparator);
+void PageRuleFrame::SaveDependantVars() {
+    properties_.dependant_variable = Joined(*dependant_list_, '\t');
 }
 
-void PageRuleFrame::SavReplacements() {
-    if (lstReplace) properties_.replacements_ = Joined(*lstReplace, kReplacementSeparator);
+void PageRuleFrame::LoadReplacements() {
+    if (replacement_list_)
+        Fill(*replacement_list_, properties_.replacements_, kReplacementSeparator);
+}
+
+void PageRuleFrame::SaveReplacements() {
+    if (replacement_list_)
+        properties_.replacements_ = Joined(*replacement_list_, kReplacementSeparator);
 }
 
 QWidget* PageRuleFrame::MakePageOptions() {
@@ -97,16 +101,16 @@ QWidget* PageRuleFrame::MakePageOptions() {
 
 QWidget* PageRuleFrame::MakeVisualRule() {
     auto* frame = Named<QWidget>("Frame5");
-    QComboBox* cmbVars2 = MakeVariableList("cmbVars2", {});
+    QComboBox* variables = MakeVariableList("cmbVars2", {});
     auto* column = Compact<QVBoxLayout>(frame);
     QLabel* caption = PlainLabel({}, "This will only appear if these variable(s) have a value:");
     caption->setMinimumHeight(2 * fontMetrics().lineSpacing());
     column->addWidget(caption);
-    column->addWidget(cmbVars2);
-    lstVars = AddEditedList(*column, "lstVars", "cmdDepVar", [this, cmbVars2] {
-        if (cmbVars2->currentIndex() >= 0) lstVars->addItem(cmbVars2->currentText());
+    column->addWidget(variables);
+    dependant_list_ = AddEditedList(*column, "lstVars", "cmdDepVar", [this, variables] {
+        if (variables->currentIndex() >= 0) dependant_list_->addItem(variables->currentText());
     });
-    Fill(*lstVars, properties_.dependant_variable, '\t');
+    Fill(*dependant_list_, properties_.dependant_variable, '\t');
     return frame;
 }
 
@@ -125,8 +129,9 @@ QWidget* PageRuleFrame::MakeSubstitutions() {
     auto* frame = Named<QWidget>("Frame6");
     auto* column = Compact<QVBoxLayout>(frame);
     column->addLayout(texts);
-    lstReplace = AddEditedList(*column, "lstReplace", "cmdReplace",
-                               [this, from, to] { AddReplacement(from->text(), to->text()); });
+    replacement_list_ = AddEditedList(*column, "lstReplace", "cmdReplace", [this, from, to] {
+        AddReplacement(from->text(), to->text());
+    });
     return frame;
 }
 
@@ -137,23 +142,23 @@ void PageRuleFrame::AddReplacement(const QString& from, const QString& to) {
         messages::Show("The character \" (inverted commas) is not allowed in here!",
                        messages::Icon::Information);
     } else {
-        lstReplace->addItem('"' + from + "\" = \"" + to + '"');
+        replacement_list_->addItem('"' + from + "\" = \"" + to + '"');
     }
 }
 
 StreamFrame::StreamFrame(ElementProperties& properties)
     : QGroupBox("Stream Area"),
       properties_(properties),
-      txtStreamLineNum(
+      line_number_(
           Named<QLineEdit>("txtStreamLineNum", QString::number(properties.stream_number))) {
     setObjectName("frameStream");
     setEnabled(properties.IsStream);
-    txtStreamLineNum->setFixedWidth(3 * fontMetrics().height());
+    line_number_->setFixedWidth(3 * fontMetrics().height());
 
     auto* options = new QVBoxLayout;
     auto* row = Compact<QHBoxLayout>(this);
     row->addWidget(new QLabel("Stream Line Number:"));
-    row->addWidget(txtStreamLineNum);
+    row->addWidget(line_number_);
     row->addStretch();
     row->addLayout(options);
     AddOptions(*options, "optStream", kStreamOptions, properties.stream_mode);
@@ -161,5 +166,5 @@ StreamFrame::StreamFrame(ElementProperties& properties)
 
 void StreamFrame::SaveStreamNumber() {
     properties_.stream_number =
-        std::clamp<int>(ClampToLong(Val(txtStreamLineNum->text())), INT16_MIN, INT16_MAX);
+        std::clamp<int>(ClampToLong(Val(line_number_->text())), INT16_MIN, INT16_MAX);
 }

@@ -17,7 +17,7 @@ public:
     void SaveDependantVars();
     // These two do nothing in a frame without substitutions.
     void LoadReplacements();
-    void SavReplacements();
+    void SaveReplacements();
 
 private:
     QWidget* MakePageOptions();
@@ -26,8 +26,8 @@ private:
     void AddReplacement(const QString& from, const QString& to);
 
     ElementProperties& properties_;
-    QListWidget* lstVars = nullptr;
-    QListWidget* lstReplace = nullptr;
+    QListWidget* dependant_list_ = nullptr;
+    QListWidget* replacement_list_ = nullptr;
 };
 
 // frameStream: the element's place in the stream. Disabled for one that has none.
@@ -39,5 +39,5 @@ public:
 
 private:
     ElementProperties& properties_;
-    QLineEdit* txtStreamLineNum;
+    QLineEdit* line_number_;
 };

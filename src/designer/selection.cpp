@@ -47,7 +47,7 @@ int Selection::HotFocusIndex() const {
 // The element latest in the list wins, whatever its layer.
 Selection::Hit Selection::HitAt(QPointF point) const {
     for (int index = elements_.size() - 1; index >= 0; --index) {
-        const int code = elements_[index]->HitTest(float(point.x()), float(point.y()), Reach);
+        const int code = elements_[index]->HitTest(float(point.x()), float(point.y()), reach);
         if (code != kHitNothing) return {index, code};
     }
     return {};
@@ -60,8 +60,8 @@ int Selection::HitTestElements(QPointF point) const {
 
 void Selection::SelectElementAt(QPointF point, Qt::KeyboardModifiers shift) {
     const Hit hit = HitAt(point);
-    FocusIndex = hit.index;
-    HitGrip = std::max<int>(hit.code, kHitBody);
+    focus_index = hit.index;
+    hit_grip = std::max<int>(hit.code, kHitBody);
     if (hit.index < 0) {
         if (shift == Qt::ShiftModifier) return;
         DeselectAll();
@@ -92,7 +92,7 @@ void Selection::SelectEnclosed(const QRectF& band) {
     }
     if (enclosed.empty()) return;
     elements_[enclosed.back()]->SetHotFocus(SelectedCount() > 1);
-    if (enclosed.size() == 1) FocusIndex = enclosed.front();
+    if (enclosed.size() == 1) focus_index = enclosed.front();
 }
 
 void Selection::SelectAll() {

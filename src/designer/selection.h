@@ -13,10 +13,10 @@ public:
     explicit Selection(const ElementList& elements) : elements_(elements) {}
 
     // The element that the last press hit, or -1, and the grip by which it was hit.
-    int FocusIndex = -1;
-    int HitGrip = kHitBody;
+    int focus_index = -1;
+    int hit_grip = kHitBody;
     // How near a press must come to a level or upright line, in millimetres: a pixel or two.
-    float Reach = 0;
+    float reach = 0;
 
     // In list order.
     std::vector<ElementPtr> Selected() const;

@@ -26,10 +26,10 @@ constexpr double kInset = 100 * kMmPerInch / kTwipsPerInch;
 StyleFrame::StyleFrame(ElementProperties& properties, EditorMode mode)
     : AttributeFrame(properties),
       mode_(mode),
-      picBoxPreview(BorderedLabel(Indexed("picBoxPreview", mode == EditorMode::Line))) {
+      preview_(BorderedLabel(Indexed("picBoxPreview", mode == EditorMode::Line))) {
     auto* row = Compact<QHBoxLayout>(this);
     auto* side = new QVBoxLayout;
-    side->addWidget(picBoxPreview);
+    side->addWidget(preview_);
     side->addStretch();
     if (mode == EditorMode::Line) {
         row->addWidget(MakeOptions("Frame3(1)", "Line Style", "optLineStyle2", kLineStyles,
@@ -93,5 +93,5 @@ void StyleFrame::ShowStylePreview() {
     if (mode_ == EditorMode::Box) picture.Box(figure.topLeft(), figure.bottomRight());
     if (mode_ == EditorMode::Line) picture.Line(figure.topLeft(), figure.bottomRight());
     if (mode_ == EditorMode::Circle) picture.Circle(sheet.center(), sheet.width() / 3);
-    picBoxPreview->setPixmap(QPixmap::fromImage(picture.Image()));
+    preview_->setPixmap(QPixmap::fromImage(picture.Image()));
 }

@@ -19,5 +19,5 @@ private:
     void ShowStylePreview();
 
     EditorMode mode_;
-    QLabel* picBoxPreview;
+    QLabel* preview_;
 };

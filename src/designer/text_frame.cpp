@@ -7,24 +7,24 @@
 #include "designer/font_sample.h"
 
 TextFrame::TextFrame(ElementProperties& properties)
-    : AttributeFrame(properties), Text1(Named<QPlainTextEdit>("Text1", properties.text_)) {
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setTabChangesFocus(true);
-    Text1->setMinimumHeight(100);
-    Text1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    Text1->document()->setModified(false);
+    : AttributeFrame(properties), text_(Named<QPlainTextEdit>("Text1", properties.text_)) {
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setTabChangesFocus(true);
+    text_->setMinimumHeight(100);
+    text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    text_->document()->setModified(false);
 
     auto* column = Compact<QVBoxLayout>(this);
     column->addWidget(new FontSample(properties, 0));
-    column->addWidget(Text1, 1);
-    setFocusProxy(Text1);
+    column->addWidget(text_, 1);
+    setFocusProxy(text_);
 }
 
 // The text box changes some characters as it takes them, so an untouched text is not read back.
 void TextFrame::Confirm() {
-    if (Text1->document()->isModified()) {
-        properties_.text_ = Text1->toPlainText().replace('\n', "\r\n");
+    if (text_->document()->isModified()) {
+        properties_.text_ = text_->toPlainText().replace('\n', "\r\n");
     }
 }

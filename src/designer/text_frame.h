@@ -12,5 +12,5 @@ public:
     void Confirm() override;
 
 private:
-    QPlainTextEdit* Text1;
+    QPlainTextEdit* text_;
 };

@@ -64,13 +64,13 @@ QComboBox* MakeVariableList(const char* name, const QString& extra_entry) {
 VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
     : AttributeFrame(properties),
       grid_(VariableGrid::TextToGrid(properties.grid_text)),
-      cmbVars(MakeVariableList("cmbVars", "PageNumber")),
-      lblVarDescription(BorderedLabel("lblVarDescription")),
-      DbGrid(MakeTable()) {
-    lblVarDescription->setFixedHeight(2 * fontMetrics().lineSpacing() + 4);
-    connect(cmbVars, &QComboBox::currentIndexChanged, this,
-            [this] { lblVarDescription->setText(cmbVars->currentData().toString()); });
-    connect(DbGrid, &QTableWidget::currentCellChanged, this, &VariableFrame::EnterCell);
+      variables_(MakeVariableList("cmbVars", "PageNumber")),
+      description_(BorderedLabel("lblVarDescription")),
+      table_(MakeTable()) {
+    description_->setFixedHeight(2 * fontMetrics().lineSpacing() + 4);
+    connect(variables_, &QComboBox::currentIndexChanged, this,
+            [this] { description_->setText(variables_->currentData().toString()); });
+    connect(table_, &QTableWidget::currentCellChanged, this, &VariableFrame::EnterCell);
 
     QHBoxLayout* top = RowOf({new FontSample(properties, 1)});
     top->setStretch(0, 1);
@@ -79,15 +79,15 @@ VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
     auto* column = Compact<QVBoxLayout>(this);
     column->addLayout(top);
     column->addLayout(RowOf({
-        cmbVars,
+        variables_,
         MakeGridButton(0, "Insert As Row",
-                       [this](int row, int) { grid_.InsertAsRow(row, cmbVars->currentText()); }),
+                       [this](int row, int) { grid_.InsertAsRow(row, variables_->currentText()); }),
         MakeGridButton(
             1, "Insert As Col",
-            [this](int row, int col) { grid_.InsertAsCol(row, col, cmbVars->currentText()); }),
+            [this](int row, int col) { grid_.InsertAsCol(row, col, variables_->currentText()); }),
     }));
-    column->addWidget(lblVarDescription);
-    column->addWidget(DbGrid, 1);
+    column->addWidget(description_);
+    column->addWidget(table_, 1);
     column->addLayout(RowOf({
         MakeGridButton(2, "Delete Entire Row", [this](int row, int) { grid_.DeleteRow(row); }),
         MakeGridButton(3, "Delete Individual Cell",
@@ -98,23 +98,23 @@ VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
 
     ShowGrid(0, 0);
     EnterCell(0, 0);
-    setFocusProxy(cmbVars);
+    setFocusProxy(variables_);
 }
 
 void VariableFrame::Confirm() {
     properties_.grid_text = grid_.GridToText();
-    if (txtStartStop) properties_.start_stop = txtStartStop->text();
+    if (start_stop_) properties_.start_stop = start_stop_->text();
 }
 
 QWidget* VariableFrame::MakeBarcodeFrame() {
-    txtStartStop = Named<QLineEdit>("txtStartStop", properties_.start_stop);
-    txtStartStop->setMaxLength(1);
-    txtStartStop->setFixedWidth(2 * fontMetrics().height());
+    start_stop_ = Named<QLineEdit>("txtStartStop", properties_.start_stop);
+    start_stop_->setMaxLength(1);
+    start_stop_->setFixedWidth(2 * fontMetrics().height());
 
     auto* barcode_group = Named<QGroupBox>("frmBarcode", "Barcoding");
     auto* row = Compact<QHBoxLayout>(barcode_group);
     row->addWidget(new QLabel("Start/Stop Char:"));
-    row->addWidget(txtStartStop);
+    row->addWidget(start_stop_);
     return barcode_group;
 }
 
@@ -122,8 +122,8 @@ QWidget* VariableFrame::MakeGridButton(int index, const char* caption,
                                        const std::function<void(int row, int column)>& edit) {
     QPushButton* button = MakeButton(Indexed("cmdVar", index), caption);
     connect(button, &QPushButton::clicked, this, [this, edit] {
-        const int row = std::max(DbGrid->currentRow(), 0);
-        const int column = std::max(DbGrid->currentColumn(), 0);
+        const int row = std::max(table_->currentRow(), 0);
+        const int column = std::max(table_->currentColumn(), 0);
         edit(row, column);
         ShowGrid(std::min(row, grid_.Rows() - 1), column);
     });
@@ -132,23 +132,23 @@ QWidget* VariableFrame::MakeGridButton(int index, const char* caption,
 
 // Makes the cell current without entering it. Columns only ever get wider.
 void VariableFrame::ShowGrid(int current_row, int current_column) {
-    const QSignalBlocker not_entering(DbGrid);
-    DbGrid->clearContents();
-    DbGrid->setRowCount(grid_.Rows());
-    DbGrid->setColumnCount(grid_.Columns());
+    const QSignalBlocker not_entering(table_);
+    table_->clearContents();
+    table_->setRowCount(grid_.Rows());
+    table_->setColumnCount(grid_.Columns());
     for (int row = 0; row < grid_.Rows(); ++row) {
         for (int column = 0; const QString& name : grid_.Row(row)) {
-            DbGrid->setItem(row, column, new QTableWidgetItem(name));
+            table_->setItem(row, column, new QTableWidgetItem(name));
             const int width = fontMetrics().horizontalAdvance('Z' + name) + 4;
-            if (width > DbGrid->columnWidth(column)) DbGrid->setColumnWidth(column, width);
+            if (width > table_->columnWidth(column)) table_->setColumnWidth(column, width);
             ++column;
         }
     }
-    DbGrid->setCurrentCell(current_row, current_column);
+    table_->setCurrentCell(current_row, current_column);
 }
 
 void VariableFrame::EnterCell(int row, int column) {
     if (row < 0) return;
-    const int entry = cmbVars->findText(grid_.Row(row).value(column));
-    if (entry >= 0) cmbVars->setCurrentIndex(entry);
+    const int entry = variables_->findText(grid_.Row(row).value(column));
+    if (entry >= 0) variables_->setCurrentIndex(entry);
 }

@@ -29,8 +29,8 @@ private:
     void EnterCell(int row, int column);
 
     VariableGrid grid_;
-    QComboBox* cmbVars;
-    QLabel* lblVarDescription;
-    QTableWidget* DbGrid;
-    QLineEdit* txtStartStop = nullptr;  // barcodes only
+    QComboBox* variables_;
+    QLabel* description_;
+    QTableWidget* table_;
+    QLineEdit* start_stop_ = nullptr;  // barcodes only
 };
