@@ -22,9 +22,9 @@ void CanvasSetup::SetScale() {
     FitCanvasToPrinterPage();
 }
 
-void CanvasSetup::SetLandscape(bool mode) {
-    landscape_ = mode;
-    CurrentPrinter().SetOrientation(mode ? kLandscape : kPortrait);
+void CanvasSetup::SetLandscape(bool landscape) {
+    landscape_ = landscape;
+    CurrentPrinter().SetOrientation(landscape ? kLandscape : kPortrait);
     FitCanvasToPrinterPage();
 }
 

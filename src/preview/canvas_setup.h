@@ -13,7 +13,7 @@ public:
 
     void SetCanvas(int mode);
     void SetScale();
-    void SetLandscape(bool mode);
+    void SetLandscape(bool landscape);
     void CheckPrinterWidth();
     // The document has chosen a printer of its own.
     void PrinterChanged();

@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 DesignMode::DesignMode(PreviewParts& parts)
     : parts_(parts), designer_(parts.page, parts.store, *this) {
     element_graphics::show_group_numbers = true;
-    Timer3_.setSingleShot(true);
-    Timer3_.callOnTimeout([this] {
+    redraw_timer_.setSingleShot(true);
+    redraw_timer_.callOnTimeout([this] {
         AttemptOrTell([this] {
             parts_.screen.ShowClientArea(true);
             if (InDesignMode()) return RedrawDesign();
@@ -26,7 +26,7 @@ void DesignMode::ToggleDesignMode(bool ask) {
     if (Widget() && !parts_.page.NoPrinters) designer_.ToggleDesignMode(ask);
 }
 
-void DesignMode::DoDesignMode() {
+void DesignMode::EnterDesignMode() {
     ToggleDesignMode(true);
     DisableDesignButton();
     DisableFaxButton();
@@ -70,7 +70,7 @@ void DesignMode::ShowDocument() { parts_.renderer.Refresh(kScreenOutput); }
 
 void DesignMode::RedrawLater() {
     parts_.screen.ShowClientArea(false);
-    Timer3_.start(2s);
+    redraw_timer_.start(2s);
 }
 
 void DesignMode::TakePrinter() {
@@ -81,4 +81,4 @@ void DesignMode::TakePrinter() {
 
 bool DesignMode::LandscapeMode() const { return parts_.canvas.IsLandscape(); }
 
-void DesignMode::SetLandscape(bool mode) { parts_.canvas.SetLandscape(mode); }
+void DesignMode::SetLandscape(bool landscape) { parts_.canvas.SetLandscape(landscape); }

@@ -19,7 +19,7 @@ public:
     void RedrawDesign() { designer_.RedrawDesign(); }
     void ShowTemplateName(const QString& name) { designer_.ShowTemplateName(name); }
 
-    void DoDesignMode();
+    void EnterDesignMode();
     void DesignButtonClick();
     void DisableDesignButton();
     void DisableFaxButton();
@@ -33,10 +33,10 @@ private:
     void RedrawLater() override;
     void TakePrinter() override;
     bool LandscapeMode() const override;
-    void SetLandscape(bool mode) override;
+    void SetLandscape(bool landscape) override;
 
     PreviewParts& parts_;
     Designer designer_;
-    QTimer Timer3_;
+    QTimer redraw_timer_;
     bool fax_allowed_ = true;
 };

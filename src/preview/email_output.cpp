@@ -24,11 +24,11 @@ EmailOutput::~EmailOutput() {
     for (const auto& ending : in_mail_programs_) ending->Tell(std::nullopt);
 }
 
-void EmailOutput::DoEmail(const QString& emailAddr, const QString& subject) {
+void EmailOutput::Start(const QString& address, const QString& subject) {
     Discard();
     emailing_ = true;
-    EmailAddress_ = emailAddr;
-    EmailSubject_ = subject;
+    address_ = address;
+    subject_ = subject;
 }
 
 void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
@@ -36,7 +36,7 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     const QString jpeg = bitmap.chopped(3) + "jpg";
     Bitmap picture;
     if (picture.Load(bitmap) && bitmap_files::SaveJPG(picture, jpeg)) {
-        EmailAttachments_.append(jpeg);
+        attachments_.append(jpeg);
     } else {
         page_missing_ = true;
     }
@@ -45,18 +45,18 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
 Shortfall EmailOutput::Finish(JobOutcome& outcome, const StatusChannel& status) {
     if (page_missing_) {
         const QString reason =
-            QString("page %1 could not be attached").arg(EmailAttachments_.size() + 1);
+            QString("page %1 could not be attached").arg(attachments_.size() + 1);
         Discard();
         messages::Show("The email was not made: " + reason + '.', messages::Icon::Exclamation);
         return reason;
     }
     emailing_ = false;
-    const QStringList pages = std::exchange(EmailAttachments_, {});
+    const QStringList pages = std::exchange(attachments_, {});
     if (ExternalEmail()) {
         // Made first, for the user may give the message up before the call returns.
         auto ending = std::make_shared<OutputEnding>(outcome.LaterOutput(kNotSent));
         const Shortfall failure = external_email::SendExternalEmail(
-            EmailSubject_, {}, EmailAddress_, pages,
+            subject_, {}, address_, pages,
             [ending, pages](const Shortfall& failure, bool given_up) {
                 if (given_up) return ending->GiveUp();
                 // A program that did not take the message leaves its pages to nobody.
@@ -77,8 +77,8 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome, const StatusChannel& status) 
     SendMailWindow& form = *SendMailWindow::Create(status);
     form.SetEnding(outcome.LaterOutput(kNotSent));
     form.Disable();
-    form.txtRecipient->setText(EmailAddress_);
-    form.txtSubject->setText(EmailSubject_);
+    form.txtRecipient->setText(address_);
+    form.txtSubject->setText(subject_);
     for (const QString& page : pages) form.AddAttachment(page);
     form.show();
     form.Enable(true);
@@ -88,5 +88,5 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome, const StatusChannel& status) 
 void EmailOutput::Discard() {
     emailing_ = false;
     page_missing_ = false;
-    for (const QString& jpeg : std::exchange(EmailAttachments_, {})) files::Remove(jpeg);
+    for (const QString& jpeg : std::exchange(attachments_, {})) files::Remove(jpeg);
 }

@@ -20,7 +20,7 @@ public:
     // A mail program that is still running by now has the message.
     ~EmailOutput();
 
-    void DoEmail(const QString& emailAddr, const QString& subject);
+    void Start(const QString& address, const QString& subject);
 
     bool Emailing() const { return emailing_; }
     void AttachPageAsJpeg(const QString& bitmap);
@@ -35,8 +35,8 @@ public:
 private:
     bool emailing_ = false;
     bool page_missing_ = false;
-    QString EmailAddress_;
-    QString EmailSubject_;
-    QStringList EmailAttachments_;
+    QString address_;
+    QString subject_;
+    QStringList attachments_;
     std::vector<std::shared_ptr<OutputEnding>> in_mail_programs_;
 };

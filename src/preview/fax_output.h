@@ -16,9 +16,9 @@ public:
     ~FaxOutput();
 
     // For a fax job, which its window queues.
-    void FaxInit(const QString& headerFile, bool ShowFaxProgress, const QString& faxFileName);
+    void StartJobFax(const QString& header_file, bool show_progress, const QString& fax_file);
     // For the tool bar's fax, which is queued here. False when no modem is known.
-    bool StartToolbarFax(const QString& phoneNum);
+    bool StartToolbarFax(const QString& phone_number);
 
     bool Faxing() const { return session_ != nullptr; }
     bool ToolbarFax() const { return Faxing() && toolbar_phone_; }
@@ -31,12 +31,12 @@ public:
     static OutputEnding Queued(JobOutcome& outcome);
     void Discard();
 
-    // Of the fax started by FaxInit.
+    // Of the fax started by StartJobFax.
     bool JobFaxComplete() const { return job_fax_complete_; }
 
 private:
     std::unique_ptr<FaxSession> session_;
-    QString FaxFile_;
+    QString fax_file_;
     std::optional<QString> toolbar_phone_;
     bool job_fax_complete_ = false;
 };

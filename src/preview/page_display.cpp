@@ -33,30 +33,30 @@ class Desk : public QWidget {
 
 PageDisplay::PageDisplay(QWidget* parent)
     : QWidget(parent),
-      picInnerClientArea(new Desk),
-      HScroll1(MakeScrollBar(Qt::Horizontal, "HScroll1")),
-      VScroll1(MakeScrollBar(Qt::Vertical, "VScroll1")) {
+      desk_(new Desk),
+      horizontal_bar_(MakeScrollBar(Qt::Horizontal, "HScroll1")),
+      vertical_bar_(MakeScrollBar(Qt::Vertical, "VScroll1")) {
     setObjectName("picClientArea");
     setAutoFillBackground(true);
-    picInnerClientArea->setObjectName("picInnerClientArea");
-    picInnerClientArea->installEventFilter(this);
-    for (PageView*& view : picPagePreview) {
-        view = new PageView(picInnerClientArea);
+    desk_->setObjectName("picInnerClientArea");
+    desk_->installEventFilter(this);
+    for (PageView*& view : views_) {
+        view = new PageView(desk_);
         connect(view, &PageView::ZoomStep, this, &PageDisplay::ZoomStep);
     }
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setSpacing(0);
-    grid->addWidget(picInnerClientArea, 0, 0);
-    grid->addWidget(VScroll1, 0, 1);
-    grid->addWidget(HScroll1, 1, 0);
+    grid->addWidget(desk_, 0, 0);
+    grid->addWidget(vertical_bar_, 0, 1);
+    grid->addWidget(horizontal_bar_, 1, 0);
 }
 
 int PageDisplay::ShowPages(const PageFiles& pages, int first) {
     HidePages();
     int index = first;
-    for (PageView* view : picPagePreview) {
+    for (PageView* view : views_) {
         if (index >= pages.Count()) break;
         view->resize(pages.PageSize(index));
         view->SetPicture(pages.Load(index));
@@ -72,7 +72,7 @@ void PageDisplay::ShowDesignPage(QWidget& page) {
     HidePages();
     if (design_page_ != &page) {
         design_page_ = &page;
-        page.setParent(picInnerClientArea);
+        page.setParent(desk_);
         page.installEventFilter(this);
     }
     shown_.append(&page);
@@ -81,17 +81,17 @@ void PageDisplay::ShowDesignPage(QWidget& page) {
 
 void PageDisplay::HidePages() {
     for (QWidget* page : std::exchange(shown_, {})) page->hide();
-    picInnerClientArea->update();
+    desk_->update();
 }
 
 void PageDisplay::ScrollHome() {
-    HScroll1->setValue(0);
-    VScroll1->setValue(0);
+    horizontal_bar_->setValue(0);
+    vertical_bar_->setValue(0);
 }
 
 bool PageDisplay::eventFilter(QObject* watched, QEvent* event) {
     const bool resized = event->type() == QEvent::Resize;
-    if (resized && (watched == design_page_ || watched == picInnerClientArea)) PlacePages();
+    if (resized && (watched == design_page_ || watched == desk_)) PlacePages();
     return false;
 }
 
@@ -103,8 +103,8 @@ void PageDisplay::wheelEvent(QWheelEvent* event) {
         bar->setValue(bar->value() - turn / angle);
         turn %= angle;
     };
-    scroll(HScroll1, wheel_turn_.rx());
-    scroll(VScroll1, wheel_turn_.ry());
+    scroll(horizontal_bar_, wheel_turn_.rx());
+    scroll(vertical_bar_, wheel_turn_.ry());
 }
 
 // A scroll bar's value is the percentage of the pages' extent that has left the view.
@@ -129,7 +129,7 @@ void PageDisplay::PlacePages() {
     }
     const double extent_x = (largest.width() + kSpacing) * 2 + kSpacing;
     const double extent_y = largest.height() + 2 * kSpacing;
-    const QSize area = picInnerClientArea->size();
+    const QSize area = desk_->size();
     // Each step moves the pages by a hundredth of their extent, but no further than the step that
     // brings their far edge into view, a spacing inside the area's border.
     const auto end = [](QScrollBar* bar, double pages, double room, double extent) {
@@ -137,15 +137,15 @@ void PageDisplay::PlacePages() {
         const QSignalBlocker quiet(bar);
         bar->setMaximum(std::max(0, static_cast<int>(steps)));
     };
-    end(HScroll1, across, area.width(), extent_x);
-    end(VScroll1, largest.height(), area.height(), extent_y);
+    end(horizontal_bar_, across, area.width(), extent_x);
+    end(vertical_bar_, largest.height(), area.height(), extent_y);
 
-    double left = -extent_x * HScroll1->value() / 100;
-    const double top = -extent_y * VScroll1->value() / 100;
+    double left = -extent_x * horizontal_bar_->value() / 100;
+    const double top = -extent_y * vertical_bar_->value() / 100;
     for (QWidget* page : shown_) {
         page->move(qRound(left), qRound(top));
         page->show();
         left += page->width() + kSpacing;
     }
-    picInnerClientArea->update();
+    desk_->update();
 }

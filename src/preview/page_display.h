@@ -35,10 +35,10 @@ private:
     QScrollBar* MakeScrollBar(Qt::Orientation orientation, const char* name);
     void PlacePages();
 
-    QWidget* picInnerClientArea;
-    QScrollBar* HScroll1;
-    QScrollBar* VScroll1;
-    std::array<PageView*, 2> picPagePreview;
+    QWidget* desk_;
+    QScrollBar* horizontal_bar_;
+    QScrollBar* vertical_bar_;
+    std::array<PageView*, 2> views_;
     QPointer<QWidget> design_page_;
     QList<QWidget*> shown_;
     QPoint wheel_turn_;  // what has not yet added up to a step

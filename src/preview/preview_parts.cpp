@@ -7,7 +7,7 @@
 #include "preview/print_preview.h"
 
 PreviewParts::PreviewParts(PrintPreview& owner) : control(owner) {
-    CaptureInterface.SetPreviewControl(page);
+    capture_interface.SetPreviewControl(page);
     printer.on_tool_tip = [this](const QString& tip) { screen.SetPrintTip(tip); };
     printer.on_printer_set = [this] { canvas.PrinterChanged(); };
     screen.on_view_made = [this](PreviewView& view) { commands.Connect(view); };
@@ -26,16 +26,16 @@ PreviewParts::PreviewParts(PrintPreview& owner) : control(owner) {
 
 QWidget* PreviewParts::Widget() { return screen.View(); }
 
-void PreviewParts::SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
-                                  int prnToFile) {
-    std::int16_t tray = ToInteger(prnPaperTray);
-    printer.SetUserPrinter(prnName, ToInteger(prnPaperSize), tray, ToInteger(prnToFile));
+void PreviewParts::SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray,
+                                  int to_file) {
+    std::int16_t tray = ToInteger(paper_tray);
+    printer.SetUserPrinter(printer_name, ToInteger(paper_size), tray, ToInteger(to_file));
     renderer.CheckPrinter();
 }
 
-void PreviewParts::LoadDEObject(const QString& detype, const QByteArray& record) {
-    store.LoadDEObject(detype, record);
-    if (detype != u"TRAYEXTENDED") return;
+void PreviewParts::LoadDEObject(const QString& type, const QByteArray& record) {
+    store.LoadDEObject(type, record);
+    if (type != u"TRAYEXTENDED") return;
     // It may have chosen another printer or paper.
     canvas.SetScale();
     renderer.CheckPrinter();

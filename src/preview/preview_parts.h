@@ -25,7 +25,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     std::shared_ptr<JobOutcome> shared_outcome = std::make_shared<JobOutcome>();
     JobOutcome& outcome = *shared_outcome;
     Page page{*this};
-    PrintPreviewInterface CaptureInterface;
+    PrintPreviewInterface capture_interface;
     PrinterChoice printer;
     TemplateStore store{page, *this};
     MergeEngine merge{store, page, printer, *this};
@@ -38,14 +38,14 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
 
     // Shared by the hosts.
     QWidget* Widget() override;
-    void SetLandscape(bool mode) override { canvas.SetLandscape(mode); }
+    void SetLandscape(bool landscape) override { canvas.SetLandscape(landscape); }
     void KillTempFiles() override { screen.pages.KillTempFiles(); }
 
     // PageHost
-    void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
-                        int prnToFile) override;
-    void LoadDEObject(const QString& detype, const QByteArray& record) override;
-    void PreviewSize(int perc, bool refresh) override { commands.PreviewSize(perc, refresh); }
+    void SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray,
+                        int to_file) override;
+    void LoadDEObject(const QString& type, const QByteArray& record) override;
+    void PreviewSize(int percent, bool refresh) override { commands.PreviewSize(percent, refresh); }
     void WindowState(int state) override { screen.WindowState(state); }
     QString FormsFile() const override { return forms_file; }
     void DocumentStarted() override;

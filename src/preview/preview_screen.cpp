@@ -28,7 +28,7 @@ void PumpKeepingPrinter() {
 }  // namespace
 
 PreviewScreen::PreviewScreen(const Page& page) : page_(page) {
-    Timer2_.callOnTimeout([this] { ShowClientArea(true); });
+    client_area_timer_.callOnTimeout([this] { ShowClientArea(true); });
 }
 
 PreviewScreen::~PreviewScreen() { delete view_; }
@@ -56,9 +56,9 @@ void PreviewScreen::EndRender() {
     view_->EnableControls(true);
 }
 
-void PreviewScreen::EnableControls(bool mode) {
+void PreviewScreen::EnableControls(bool enabled) {
     if (!View()) return;
-    view_->EnableControls(mode);
+    view_->EnableControls(enabled);
     PumpKeepingPrinter();
 }
 
@@ -79,9 +79,9 @@ void PreviewScreen::ShowPreviewPages() {
         view_->ToolBar().ShowPageInfo(1, 1, 1);
         return;
     }
-    FirstShownPage_ = std::max(0, std::min(FirstShownPage_, pages.Count() - 1));
-    const int shown = view_->Display().ShowPages(pages, FirstShownPage_);
-    view_->ToolBar().ShowPageInfo(pages.Count(), FirstShownPage_ + 1, FirstShownPage_ + shown);
+    first_shown_ = std::max(0, std::min(first_shown_, pages.Count() - 1));
+    const int shown = view_->Display().ShowPages(pages, first_shown_);
+    view_->ToolBar().ShowPageInfo(pages.Count(), first_shown_ + 1, first_shown_ + shown);
 }
 
 void PreviewScreen::HidePages() {
@@ -89,9 +89,9 @@ void PreviewScreen::HidePages() {
 }
 
 void PreviewScreen::Turn(int step) {
-    const int first = FirstShownPage_ + step;
+    const int first = first_shown_ + step;
     if (first < 0 || first >= pages.Count()) return;
-    FirstShownPage_ = first;
+    first_shown_ = first;
     ShowPreviewPages();
 }
 
@@ -104,7 +104,7 @@ void PreviewScreen::ShowClientArea(bool shown) {
 }
 
 void PreviewScreen::KeepClientAreaVisible() {
-    if (View()) Timer2_.start(10s);
+    if (View()) client_area_timer_.start(10s);
 }
 
 void PreviewScreen::EnableButton(Tool tool, bool enabled) {

@@ -34,7 +34,7 @@ public:
     // Takes the pages away and shows the message until EndRender.
     void BeginRender();
     void EndRender();
-    void EnableControls(bool mode);
+    void EnableControls(bool enabled);
     void ShowMessage(const QString& text);
     void ShowProcessing(const QString& text);
 
@@ -58,6 +58,6 @@ private:
     const Page& page_;
     QPointer<PreviewView> view_;
     bool view_made_ = false;
-    int FirstShownPage_ = 0;
-    QTimer Timer2_;
+    int first_shown_ = 0;
+    QTimer client_area_timer_;
 };

@@ -43,21 +43,21 @@ QString PageInfo(int count, int first_shown, int last_shown) {
 }  // namespace
 
 PreviewToolBar::PreviewToolBar(QWidget* parent)
-    : QWidget(parent), grid_(new QGridLayout(this)), lblPageInfo(new QLabel) {
-    lblPageInfo->setObjectName("lblPageInfo");
-    lblPageInfo->setAlignment(Qt::AlignCenter);
-    lblPageInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    : QWidget(parent), grid_(new QGridLayout(this)), page_info_(new QLabel) {
+    page_info_->setObjectName("lblPageInfo");
+    page_info_->setAlignment(Qt::AlignCenter);
+    page_info_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     grid_->setContentsMargins(0, 0, 6, 2);
     grid_->setSpacing(0);
     grid_->setColumnStretch(1, 1);
     grid_->addWidget(MakeButtons(), 0, 0);
-    grid_->addWidget(lblPageInfo, 0, 1);
+    grid_->addWidget(page_info_, 0, 1);
     grid_->addWidget(MakeZoom(), 0, 2);
 }
 
 void PreviewToolBar::ShowPageInfo(int count, int first_shown, int last_shown) {
-    lblPageInfo->setText(count > 0 ? PageInfo(count, first_shown, last_shown) : QString());
+    page_info_->setText(count > 0 ? PageInfo(count, first_shown, last_shown) : QString());
 }
 
 // In a narrow window the page count gets a row of its own. Room for a long document is kept, so
@@ -66,17 +66,17 @@ void PreviewToolBar::resizeEvent(QResizeEvent*) {
     const int room = width() - minimumSizeHint().width();
     const bool own_row = room < fontMetrics().horizontalAdvance(PageInfo(9999, 9999, 9999));
     if (own_row == (grid_->itemAtPosition(0, 1) == nullptr)) return;
-    grid_->removeWidget(lblPageInfo);
+    grid_->removeWidget(page_info_);
     if (own_row) {
-        grid_->addWidget(lblPageInfo, 1, 0, 1, 3);
+        grid_->addWidget(page_info_, 1, 0, 1, 3);
     } else {
-        grid_->addWidget(lblPageInfo, 0, 1);
+        grid_->addWidget(page_info_, 0, 1);
     }
 }
 
 void PreviewToolBar::ShowZoom(int index) {
-    const QSignalBlocker filling(cmbSize);
-    cmbSize->setCurrentIndex(index);
+    const QSignalBlocker filling(zoom_list_);
+    zoom_list_->setCurrentIndex(index);
 }
 
 QWidget* PreviewToolBar::MakeButtons() {
@@ -96,22 +96,22 @@ QWidget* PreviewToolBar::MakeButtons() {
 }
 
 QWidget* PreviewToolBar::MakeZoom() {
-    cmbSize = new QComboBox;
-    cmbSize->setObjectName("cmbSize");
-    cmbSize->setMaxVisibleItems(Zoom::kEntries);
+    zoom_list_ = new QComboBox;
+    zoom_list_->setObjectName("cmbSize");
+    zoom_list_->setMaxVisibleItems(Zoom::kEntries);
     for (int index = 0; index < Zoom::kEntries; ++index) {
-        cmbSize->addItem(QString::number(Zoom::PercentAt(index)) + '%');
+        zoom_list_->addItem(QString::number(Zoom::PercentAt(index)) + '%');
     }
-    connect(cmbSize, &QComboBox::currentIndexChanged, this, &PreviewToolBar::ZoomChosen);
+    connect(zoom_list_, &QComboBox::currentIndexChanged, this, &PreviewToolBar::ZoomChosen);
 
-    auto* lblSize = new QLabel("Zoom:");
-    lblSize->setObjectName("lblSize");
+    auto* caption = new QLabel("Zoom:");
+    caption->setObjectName("lblSize");
 
-    auto* picZoom = new QWidget;
-    picZoom->setObjectName("picZoom");
-    auto* row = new QHBoxLayout(picZoom);
+    auto* zoom = new QWidget;
+    zoom->setObjectName("picZoom");
+    auto* row = new QHBoxLayout(zoom);
     row->setContentsMargins({});
-    row->addWidget(lblSize);
-    row->addWidget(cmbSize);
-    return picZoom;
+    row->addWidget(caption);
+    row->addWidget(zoom_list_);
+    return zoom;
 }

@@ -33,6 +33,6 @@ private:
 
     std::map<Tool, QAction*> buttons_;
     QGridLayout* grid_;
-    QLabel* lblPageInfo;
-    QComboBox* cmbSize = nullptr;
+    QLabel* page_info_;
+    QComboBox* zoom_list_ = nullptr;
 };

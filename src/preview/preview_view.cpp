@@ -22,17 +22,17 @@ QLabel* BoldLabel(const char* name, const char* text, const char* face, double p
 }  // namespace
 
 PreviewView::PreviewView()
-    : picToolbar(new QWidget),
+    : tool_bars_(new QWidget),
       tool_bar_(new PreviewToolBar),
       display_(new PageDisplay),
-      lblPleaseWait(BoldLabel("lblPleaseWait", "Working, Please Wait...", "Arial", 12)),
-      lblProcessing(BoldLabel("lblProcessing", "Processing...", "Courier New", 15.75)),
-      picMessage(MakeMessagePanel()) {
+      message_label_(BoldLabel("lblPleaseWait", "Working, Please Wait...", "Arial", 12)),
+      progress_label_(BoldLabel("lblProcessing", "Processing...", "Courier New", 15.75)),
+      message_panel_(MakeMessagePanel()) {
     setObjectName("PrintPreview1");
-    picToolbar->setObjectName("picToolbar");
-    picToolbar->setAutoFillBackground(true);
-    picToolbar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* rows = new QVBoxLayout(picToolbar);
+    tool_bars_->setObjectName("picToolbar");
+    tool_bars_->setAutoFillBackground(true);
+    tool_bars_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* rows = new QVBoxLayout(tool_bars_);
     rows->setContentsMargins({});
     rows->setSpacing(0);
     rows->addWidget(tool_bar_);
@@ -41,33 +41,33 @@ PreviewView::PreviewView()
     grid->setContentsMargins({});
     grid->setSpacing(0);
     grid->setRowStretch(1, 1);
-    grid->addWidget(picToolbar, 0, 0);
+    grid->addWidget(tool_bars_, 0, 0);
     grid->addWidget(display_, 1, 0);
-    grid->addWidget(picMessage, 1, 0, Qt::AlignCenter);
-    picMessage->hide();
+    grid->addWidget(message_panel_, 1, 0, Qt::AlignCenter);
+    message_panel_->hide();
 }
 
-void PreviewView::AddToolBarRow(QWidget& row) { picToolbar->layout()->addWidget(&row); }
+void PreviewView::AddToolBarRow(QWidget& row) { tool_bars_->layout()->addWidget(&row); }
 
-void PreviewView::EnableControls(bool mode) {
-    if (!mode && picToolbar->isEnabled()) had_focus_ = focusWidget();
-    picToolbar->setEnabled(mode);
-    display_->setEnabled(mode);
-    if (!mode) return ShowMessage("Rendering Please Wait...");
+void PreviewView::EnableControls(bool enabled) {
+    if (!enabled && tool_bars_->isEnabled()) had_focus_ = focusWidget();
+    tool_bars_->setEnabled(enabled);
+    display_->setEnabled(enabled);
+    if (!enabled) return ShowMessage("Rendering Please Wait...");
 
-    picMessage->hide();
+    message_panel_->hide();
     if (had_focus_ && !window()->focusWidget()) had_focus_->setFocus();
 }
 
 void PreviewView::ShowMessage(const QString& text) {
-    lblPleaseWait->setText(text);
-    lblProcessing->hide();
-    picMessage->show();
+    message_label_->setText(text);
+    progress_label_->hide();
+    message_panel_->show();
 }
 
 void PreviewView::ShowProcessing(const QString& text) {
-    lblProcessing->setText(text);
-    lblProcessing->show();
+    progress_label_->setText(text);
+    progress_label_->show();
     layout()->activate();
     repaint();
 }
@@ -92,8 +92,8 @@ QFrame* PreviewView::MakeMessagePanel() {
     panel->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(28, 18, 28, 18);
-    column->addWidget(lblPleaseWait);
-    column->addWidget(lblProcessing);
-    lblProcessing->hide();
+    column->addWidget(message_label_);
+    column->addWidget(progress_label_);
+    progress_label_->hide();
     return panel;
 }

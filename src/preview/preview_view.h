@@ -20,7 +20,7 @@ public:
     // Puts the design tool bar below the preview's own; it shows and hides itself.
     void AddToolBarRow(QWidget& row);
 
-    void EnableControls(bool mode);
+    void EnableControls(bool enabled);
     void ShowMessage(const QString& text);
     // The merge's sign of life, painted at once.
     void ShowProcessing(const QString& text);
@@ -34,11 +34,11 @@ private:
     void paintEvent(QPaintEvent* event) override;
     QFrame* MakeMessagePanel();
 
-    QWidget* picToolbar;
+    QWidget* tool_bars_;
     PreviewToolBar* tool_bar_;
     PageDisplay* display_;
-    QLabel* lblPleaseWait;
-    QLabel* lblProcessing;
-    QFrame* picMessage;
+    QLabel* message_label_;
+    QLabel* progress_label_;
+    QFrame* message_panel_;
     QPointer<QWidget> had_focus_;  // when the controls were disabled
 };

@@ -20,16 +20,16 @@ void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)
     parts_->outcome.WhenSettled(std::move(then));
 }
 
-void PrintPreview::terminate() { parts_->page.Aborted = true; }
-void PrintPreview::notVisible() { parts_->page.Silent = true; }
+void PrintPreview::Abort() { parts_->page.Aborted = true; }
+void PrintPreview::MakeSilent() { parts_->page.Silent = true; }
 
 // Rendering.
 
-void PrintPreview::Replay(const DocumentSource& theFile, int mode) {
-    AttemptOrTell([&] { parts_->renderer.Replay(theFile, mode); });
+void PrintPreview::Replay(const DocumentSource& file, int mode) {
+    AttemptOrTell([&] { parts_->renderer.Replay(file, mode); });
 }
-void PrintPreview::PrintMerge(const DocumentSource& mergeFile, int mode) {
-    AttemptOrTell([&] { parts_->renderer.PrintMerge(mergeFile, mode); });
+void PrintPreview::PrintMerge(const DocumentSource& merge_file, int mode) {
+    AttemptOrTell([&] { parts_->renderer.PrintMerge(merge_file, mode); });
 }
 void PrintPreview::UnopenedMerge(const QString& path, const RunError& reason) {
     AttemptOrTell([&] { parts_->renderer.Unopened(path, reason); });
@@ -41,18 +41,18 @@ void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
 void PrintPreview::EndDoc() { parts_->EndDoc(); }
 void PrintPreview::KillTempFiles() { parts_->KillTempFiles(); }
 PrintPreviewInterface* PrintPreview::GetInterface() {
-    return parts_->page.NoPrinters ? nullptr : &parts_->CaptureInterface;
+    return parts_->page.NoPrinters ? nullptr : &parts_->capture_interface;
 }
 
 // Fax and e-mail.
 
-void PrintPreview::FaxInit(const QString& /*phoneNum*/, const QString& headerFile,
-                           bool ShowFaxProgress, const QString& faxFileName) {
-    AttemptOrTell([&] { parts_->output.fax.FaxInit(headerFile, ShowFaxProgress, faxFileName); });
+void PrintPreview::StartFax(const QString& /*phone_number*/, const QString& header_file,
+                            bool show_progress, const QString& fax_file) {
+    AttemptOrTell([&] { parts_->output.fax.StartJobFax(header_file, show_progress, fax_file); });
 }
 bool PrintPreview::FaxComplete() const { return parts_->output.fax.JobFaxComplete(); }
-void PrintPreview::DoEmail(const QString& emailAddr, const QString& subject) {
-    parts_->output.email.DoEmail(emailAddr, subject);
+void PrintPreview::StartEmail(const QString& address, const QString& subject) {
+    parts_->output.email.Start(address, subject);
 }
 
 // Canvas and printer.
@@ -61,27 +61,27 @@ Surface* PrintPreview::Canvas() const { return parts_->page.Canvas; }
 void PrintPreview::SetCanvas(Surface& canvas) { parts_->page.Canvas = &canvas; }
 void PrintPreview::SetCanvas(int mode) { parts_->renderer.SetCanvas(mode); }
 void PrintPreview::SetScale() { parts_->canvas.SetScale(); }
-void PrintPreview::SetLandscape(bool mode) { parts_->canvas.SetLandscape(mode); }
+void PrintPreview::SetLandscape(bool landscape) { parts_->canvas.SetLandscape(landscape); }
 void PrintPreview::CheckPrinterWidth() { parts_->canvas.CheckPrinterWidth(); }
 double PrintPreview::GetRatio() const { return parts_->canvas.PreviewRatio(); }
-void PrintPreview::SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
-                                  int prnToFile) {
-    parts_->SetUserPrinter(prnName, prnPaperSize, prnPaperTray, prnToFile);
+void PrintPreview::SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray,
+                                  int to_file) {
+    parts_->SetUserPrinter(printer_name, paper_size, paper_tray, to_file);
 }
 
 // The widget.
 
 QWidget* PrintPreview::Widget() { return parts_->Widget(); }
-void PrintPreview::EnableControls(bool mode) {
-    AttemptOrTell([&] { parts_->screen.EnableControls(mode); });
+void PrintPreview::EnableControls(bool enabled) {
+    AttemptOrTell([&] { parts_->screen.EnableControls(enabled); });
 }
-void PrintPreview::PreviewSize(int perc, bool Refresh) {
-    AttemptOrTell([&] { parts_->commands.PreviewSize(perc, Refresh); });
+void PrintPreview::PreviewSize(int percent, bool refresh) {
+    AttemptOrTell([&] { parts_->commands.PreviewSize(percent, refresh); });
 }
 void PrintPreview::SetGlobalPercentage(int percentage) {
     parts_->commands.SetGlobalPercentage(percentage);
 }
-void PrintPreview::WindowState(int STATE) { parts_->screen.WindowState(STATE); }
+void PrintPreview::WindowState(int state) { parts_->screen.WindowState(state); }
 void PrintPreview::DisableFaxButton() { parts_->design.DisableFaxButton(); }
 void PrintPreview::DisableDesignButton() { parts_->design.DisableDesignButton(); }
 void PrintPreview::MakeClientAreaVisible() { parts_->screen.ShowClientArea(true); }
@@ -91,27 +91,28 @@ void PrintPreview::MakeClientAreaVisible() { parts_->screen.ShowClientArea(true)
 void PrintPreview::SetTemplateOverride(const QString& file) {
     parts_->merge.TemplateOverride = file;
 }
-void PrintPreview::SetDictRTemplatePath(const QString& dictPath, const QString& templatePath) {
-    parts_->store.SetDictRTemplatePath(dictPath, templatePath);
+void PrintPreview::SetTemplatePaths(const QString& dictionary_file,
+                                    const QString& template_folder) {
+    parts_->store.SetDictRTemplatePath(dictionary_file, template_folder);
 }
 void PrintPreview::SetFormsFile(const QString& path) { parts_->forms_file = path; }
-void PrintPreview::ShowRTemplateName() { parts_->store.ShowRTemplateName(); }
-QString PrintPreview::ShortFileName(const QString& p) const {
-    return TemplateStore::ShortFileName(p);
+void PrintPreview::ShowTemplateName() { parts_->store.ShowRTemplateName(); }
+QString PrintPreview::ShortFileName(const QString& path) const {
+    return TemplateStore::ShortFileName(path);
 }
-void PrintPreview::LoadRTemplate(const QString& fname) {
-    AttemptOrTell([&] { parts_->store.LoadRTemplate(fname); });
+void PrintPreview::LoadTemplate(const QString& name) {
+    AttemptOrTell([&] { parts_->store.LoadRTemplate(name); });
 }
-void PrintPreview::NewRTemplate(bool Landscape) {
-    AttemptOrTell([&] { parts_->store.NewRTemplate(Landscape); });
+void PrintPreview::NewTemplate(bool landscape) {
+    AttemptOrTell([&] { parts_->store.NewRTemplate(landscape); });
 }
-void PrintPreview::LoadDEObject(const QString& detype, const QByteArray& var) {
-    parts_->LoadDEObject(detype, var);
+void PrintPreview::LoadDesignElement(const QString& type, const QByteArray& record) {
+    parts_->LoadDEObject(type, record);
 }
-void PrintPreview::DoDesignMode() {
-    AttemptOrTell([&] { parts_->design.DoDesignMode(); });
+void PrintPreview::EnterDesignMode() {
+    AttemptOrTell([&] { parts_->design.EnterDesignMode(); });
 }
-bool PrintPreview::DENeedsSave() {
+bool PrintPreview::OfferToSaveTemplate() {
     AttemptOrTell([&] { parts_->store.DENeedsSave(); });
     return false;
 }
@@ -127,50 +128,49 @@ void PrintPreview::ShowPageNumber() { parts_->page.ShowPageNumber(); }
 bool PrintPreview::CheckPageDepth() { return parts_->page.CheckPageDepth(); }
 int PrintPreview::CurrentPage() const { return parts_->page.CurrentPage(); }
 bool PrintPreview::PageNumbers() const { return parts_->page.PageNumbers; }
-void PrintPreview::PageNumbers(bool vNewValue) { parts_->page.PageNumbers = vNewValue; }
-void PrintPreview::TraceIn(const QString& s) { parts_->page.TraceIn(s); }
+void PrintPreview::SetPageNumbers(bool numbered) { parts_->page.PageNumbers = numbered; }
+void PrintPreview::TraceIn(const QString& text) { parts_->page.TraceIn(text); }
 void PrintPreview::TraceOut() { parts_->page.TraceOut(); }
 
 // Text.
 
-void PrintPreview::PrintText(const QString& str, const QString& codastr) {
-    parts_->page.PrintText(str, codastr);
+void PrintPreview::PrintText(const QString& text, const QString& terminator) {
+    parts_->page.PrintText(text, terminator);
 }
-void PrintPreview::RightJustify(float x, float y, const QString& theStr) {
-    parts_->page.RightJustify(x, y, theStr);
+void PrintPreview::RightJustify(float x, float y, const QString& text) {
+    parts_->page.RightJustify(x, y, text);
 }
-QString PrintPreview::PPTab(int n) const { return Page::PPTab(n); }
+QString PrintPreview::Tab(int n) const { return Page::PPTab(n); }
 QString PrintPreview::VTab(int n) const { return Page::VTab(n); }
 QString PrintPreview::HTab(int n) const { return Page::HTab(n); }
-void PrintPreview::SetVTabs(float tabMeasure) { parts_->page.SetVTabs(tabMeasure); }
-void PrintPreview::SetHTabs(float tabMeasure) { parts_->page.SetHTabs(tabMeasure); }
-double PrintPreview::fontSize() const { return parts_->page.fontSize(); }
-void PrintPreview::fontSize(double vNewValue) { parts_->page.fontSize(vNewValue); }
-void PrintPreview::Locate(float Col, float Row) { parts_->page.Locate(Col, Row); }
-void PrintPreview::Locate_LineCol(float Col, float line) { parts_->page.Locate_LineCol(Col, line); }
-void PrintPreview::Locate_Increment(float Col, float Row) {
-    parts_->page.Locate_Increment(Col, Row);
+void PrintPreview::SetVTabs(float measure) { parts_->page.SetVTabs(measure); }
+void PrintPreview::SetHTabs(float measure) { parts_->page.SetHTabs(measure); }
+double PrintPreview::FontSize() const { return parts_->page.fontSize(); }
+void PrintPreview::SetFontSize(double points) { parts_->page.fontSize(points); }
+void PrintPreview::Locate(float x, float y) { parts_->page.Locate(x, y); }
+void PrintPreview::LocateLineColumn(float column, float line) {
+    parts_->page.Locate_LineCol(column, line);
 }
+void PrintPreview::LocateIncrement(float dx, float dy) { parts_->page.Locate_Increment(dx, dy); }
 void PrintPreview::YAdjust(float y) { parts_->page.YAdjust(y); }
 void PrintPreview::YAdjustLines(float y) { parts_->page.YAdjustLines(y); }
 
 // Graphics.
 
 int PrintPreview::ScaleMode() const { return parts_->page.ScaleMode; }
-void PrintPreview::ScaleMode(int vNewValue) { parts_->page.ScaleMode = vNewValue; }
+void PrintPreview::SetScaleMode(int mode) { parts_->page.ScaleMode = mode; }
 float PrintPreview::ScaleConvert(float x) const { return parts_->page.ScaleConvert(x); }
 void PrintPreview::FillStyle(int style) { parts_->page.FillStyle(style); }
-void PrintPreview::FillColor(Colour Color) { parts_->page.FillColor(Color); }
-void PrintPreview::Box(float l, float t, float w, float h, Colour shade, Colour bordershade) {
-    parts_->page.Box(l, t, w, h, shade, bordershade);
+void PrintPreview::FillColor(Colour colour) { parts_->page.FillColor(colour); }
+void PrintPreview::Box(float left, float top, float width, float height, Colour fill,
+                       Colour border) {
+    parts_->page.Box(left, top, width, height, fill, border);
 }
-void PrintPreview::Draw(float l, float t, float w, float h, Colour Color, int thickness,
-                        const QString& bf) {
-    parts_->page.Draw(l, t, w, h, Color, thickness, bf);
+void PrintPreview::Draw(float left, float top, float width, float height, Colour colour,
+                        int thickness, const QString& shape) {
+    parts_->page.Draw(left, top, width, height, colour, thickness, shape);
 }
-void PrintPreview::DrawCircle(float cx, float cy, float radius, Colour Color) {
-    parts_->page.DrawCircle(cx, cy, radius, Color);
+void PrintPreview::DrawCircle(float centre_x, float centre_y, float radius, Colour colour) {
+    parts_->page.DrawCircle(centre_x, centre_y, radius, colour);
 }
-void PrintPreview::Image(float x, float y, const QString& imageFile) {
-    parts_->page.Image(x, y, imageFile);
-}
+void PrintPreview::Image(float x, float y, const QString& file) { parts_->page.Image(x, y, file); }

@@ -24,7 +24,7 @@ struct PreviewParts;
 // Failure(). The control deletes its own temporary files only, never the job's file.
 //
 // A render lets events run, so its window may be asked to close in the middle of one. The window
-// then calls terminate(), and destroys the control only from the outermost event loop.
+// then calls Abort(), and destroys the control only from the outermost event loop.
 class PrintPreview : public QObject {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ public:
     // The template of this control's merges, in place of the process-wide override.
     void SetTemplateOverride(const QString& file);
 
-    // True once the file named to FaxInit holds the whole document and may be queued. A fax with a
+    // True once the file named to StartFax holds the whole document and may be queued. A fax with a
     // page missing is deleted, and the user is told.
     bool FaxComplete() const;
 
@@ -56,7 +56,7 @@ public:
     void SetCanvas(Surface& canvas);
 
     void PrintCoda();
-    void EnableControls(bool mode);
+    void EnableControls(bool enabled);
     void Refresh(int mode = 0);
     PrintPreviewInterface* GetInterface();
     void SetGlobalPercentage(int percentage);
@@ -67,69 +67,70 @@ public:
     void StartDoc();
     bool CheckPageDepth();
     int CurrentPage() const;
-    void PrintText(const QString& str = {}, const QString& codastr = {});
-    QString PPTab(int n) const;
+    void PrintText(const QString& text = {}, const QString& terminator = {});
+    QString Tab(int n) const;
     QString VTab(int n) const;
     QString HTab(int n) const;
-    double fontSize() const;
-    void fontSize(double vNewValue);
+    double FontSize() const;
+    void SetFontSize(double points);
     bool PageNumbers() const;
-    void PageNumbers(bool vNewValue);
+    void SetPageNumbers(bool numbered);
     double GetRatio() const;
     void EndDoc();
     // A document that another user gave reads only the files that that user could read too.
-    void Replay(const DocumentSource& theFile, int mode);
+    void Replay(const DocumentSource& file, int mode);
     void FillStyle(int style);
-    void FillColor(Colour Color);
-    void Box(float l, float t, float w, float h, Colour shade, Colour bordershade);
-    void Locate(float Col, float Row);
-    void Draw(float l, float t, float w, float h, Colour Color, int thickness, const QString& bf);
-    void DrawCircle(float cx, float cy, float radius, Colour Color);
+    void FillColor(Colour colour);
+    void Box(float left, float top, float width, float height, Colour fill, Colour border);
+    void Locate(float x, float y);
+    void Draw(float left, float top, float width, float height, Colour colour, int thickness,
+              const QString& shape);
+    void DrawCircle(float centre_x, float centre_y, float radius, Colour colour);
     int ScaleMode() const;
-    void ScaleMode(int vNewValue);
+    void SetScaleMode(int mode);
     float ScaleConvert(float x) const;
-    void Image(float x, float y, const QString& imageFile);
-    void SetVTabs(float tabMeasure);
-    void SetHTabs(float tabMeasure);
-    void RightJustify(float x, float y, const QString& theStr);
-    void PreviewSize(int perc, bool Refresh = false);
-    void Locate_LineCol(float Col, float line);
-    void Locate_Increment(float Col, float Row);
+    void Image(float x, float y, const QString& file);
+    void SetVTabs(float measure);
+    void SetHTabs(float measure);
+    void RightJustify(float x, float y, const QString& text);
+    void PreviewSize(int percent, bool refresh = false);
+    void LocateLineColumn(float column, float line);
+    void LocateIncrement(float dx, float dy);
     // Of the nearest child window or top-level window around Widget().
-    void WindowState(int STATE);
-    void ShowRTemplateName();
-    QString ShortFileName(const QString& p) const;
-    void LoadRTemplate(const QString& fname);
-    void NewRTemplate(bool Landscape = false);
-    void LoadDEObject(const QString& detype, const QByteArray& var);
-    void DoDesignMode();
+    void WindowState(int state);
+    void ShowTemplateName();
+    QString ShortFileName(const QString& path) const;
+    void LoadTemplate(const QString& name);
+    void NewTemplate(bool landscape = false);
+    void LoadDesignElement(const QString& type, const QByteArray& record);
+    void EnterDesignMode();
     void DisableDesignButton();
-    void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
+    void SetTemplatePaths(const QString& dictionary_file, const QString& template_folder);
     // The paper forms of Windows 95/98; see FormType.
     void SetFormsFile(const QString& path);
-    bool DENeedsSave();
-    void PrintMerge(const DocumentSource& mergeFile, int mode = 0);
+    bool OfferToSaveTemplate();
+    void PrintMerge(const DocumentSource& merge_file, int mode = 0);
     // Shows why the merge file of that path could not be claimed, and ends as a merge whose file
     // will not open.
     void UnopenedMerge(const QString& path, const RunError& reason);
-    void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray, int prnToFile);
+    void SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray, int to_file);
     void YAdjust(float y);
     void YAdjustLines(float y);
-    void TraceIn(const QString& s);
+    void TraceIn(const QString& text);
     void TraceOut();
     void VerticalAdjust(bool quiet = false);
     // Ends a running render and refuses all later ones.
-    void terminate();
-    void SetLandscape(bool mode);
+    void Abort();
+    void SetLandscape(bool landscape);
     void SetScale();
-    void FaxInit(const QString& phoneNum, const QString& headerFile, bool ShowFaxProgress,
-                 const QString& faxFileName);
-    void notVisible();
+    void StartFax(const QString& phone_number, const QString& header_file, bool show_progress,
+                  const QString& fax_file);
+    void MakeSilent();
     // The control's widget, made on first use, for the job window to put into its layout. Either
     // may be destroyed first. Null for a silent control.
     QWidget* Widget();
     void DisableFaxButton();
-    void DoEmail(const QString& emailAddr, const QString& subject);
+    void StartEmail(const QString& address, const QString& subject);
     void CheckPrinterWidth();
     void MakeClientAreaVisible();
 

@@ -17,17 +17,17 @@ const QString kDataLost =
 
 }  // namespace
 
-void Renderer::Replay(const DocumentSource& theFile, int mode) {
+void Renderer::Replay(const DocumentSource& file, int mode) {
     if (rendering_) return;
-    NamedBy(theFile.named_by);
-    SetSource(theFile, mode);
+    NamedBy(file.named_by);
+    SetSource(file, mode);
     RenderJob(mode);
 }
 
-void Renderer::PrintMerge(const DocumentSource& mergeFile, int mode) {
+void Renderer::PrintMerge(const DocumentSource& merge_file, int mode) {
     if (rendering_) return;
     unknown_told_ = false;
-    Merge(mergeFile, mode);
+    Merge(merge_file, mode);
 }
 
 void Renderer::Unopened(const QString& path, const RunError& reason) {
@@ -36,10 +36,10 @@ void Renderer::Unopened(const QString& path, const RunError& reason) {
     MergeBy(kScreenOutput, [&] { return parts_.merge.Unopened(path, reason); });
 }
 
-void Renderer::Merge(const DocumentSource& mergeFile, int mode) {
+void Renderer::Merge(const DocumentSource& merge_file, int mode) {
     if (mode != kScreenOutput) mode = kPrinterOutput;
-    NamedBy(mergeFile.named_by);
-    MergeBy(mode, [&] { return parts_.merge.PrintMerge(mergeFile, mode); });
+    NamedBy(merge_file.named_by);
+    MergeBy(mode, [&] { return parts_.merge.PrintMerge(merge_file, mode); });
 }
 
 void Renderer::MergeBy(int mode, const std::function<MergeResult()>& merge) {
@@ -103,7 +103,7 @@ Shortfall Renderer::ReplayTemplate(const QString& file, int mode) {
 }
 
 Shortfall Renderer::ReplayMerged(const QString& file, int mode) {
-    CaptureFile_ = file;
+    capture_file_ = file;
     return Render(mode).shortfall;
 }
 
@@ -127,7 +127,7 @@ void Renderer::NamedBy(std::optional<uid_t> owner) {
 }
 
 void Renderer::SetSource(const DocumentSource& file, int mode) {
-    CaptureFile_ = file;
+    capture_file_ = file;
     unknown_told_ = false;
     // A plain capture file has no template to design.
     if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
@@ -174,8 +174,8 @@ Renderer::Result Renderer::Render(int mode) {
     const Shortfall cut_short = Draw();
     return {EndDocument(cut_short, [&]() -> Shortfall {
         // An empty file, or one that draws nothing on purpose, is printed once it has been played.
-        const int skipped = parts_.CaptureInterface.LinesNotUnderstood();
-        if (!CaptureFile_ || parts_.page.Marks() != marks || skipped == 0) return {};
+        const int skipped = parts_.capture_interface.LinesNotUnderstood();
+        if (!capture_file_ || parts_.page.Marks() != marks || skipped == 0) return {};
         return QStringLiteral("nothing was drawn, and %1 of its lines %2 not understood")
             .arg(skipped)
             .arg(skipped == 1 ? "was" : "were");
@@ -183,13 +183,13 @@ Renderer::Result Renderer::Render(int mode) {
 }
 
 Shortfall Renderer::Draw() {
-    if (!CaptureFile_) {
+    if (!capture_file_) {
         emit parts_.control.RepaintReport();
         return {};
     }
     const Shortfall cut_short =
-        parts_.CaptureInterface.Replay(CaptureFile_->read, CaptureFile_->shown, !unknown_told_);
-    unknown_told_ |= parts_.CaptureInterface.LinesNotUnderstood() > 0;
+        parts_.capture_interface.Replay(capture_file_->read, capture_file_->shown, !unknown_told_);
+    unknown_told_ |= parts_.capture_interface.LinesNotUnderstood() > 0;
     if (printer_lost_) return printer_lost_reason_;
     return cut_short && parts_.page.Aborted ? kClosed : cut_short;
 }

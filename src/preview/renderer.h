@@ -13,8 +13,8 @@ class Renderer {
 public:
     explicit Renderer(PreviewParts& parts) : parts_(parts) {}
 
-    void Replay(const DocumentSource& theFile, int mode);
-    void PrintMerge(const DocumentSource& mergeFile, int mode);
+    void Replay(const DocumentSource& file, int mode);
+    void PrintMerge(const DocumentSource& merge_file, int mode);
     // Ends as a merge whose file will not open, without reading anything by that path.
     void Unopened(const QString& path, const RunError& reason);
     // The last document again.
@@ -39,7 +39,7 @@ private:
     };
 
     void SetSource(const DocumentSource& file, int mode);
-    void Merge(const DocumentSource& mergeFile, int mode);
+    void Merge(const DocumentSource& merge_file, int mode);
     void MergeBy(int mode, const std::function<MergeResult()>& merge);
     // Whose document is drawn: the files that it names are judged by that.
     void NamedBy(std::optional<uid_t> owner);
@@ -52,7 +52,7 @@ private:
     void Conclude(int mode, const Result& result);
 
     PreviewParts& parts_;
-    std::optional<DocumentSource> CaptureFile_;  // with none, the owner is asked to draw
+    std::optional<DocumentSource> capture_file_;  // with none, the owner is asked to draw
     bool rendering_ = false;
     // The document's unknown command words have been reported; drawing it again, at another zoom
     // or for the printer, counts them without telling the user again.

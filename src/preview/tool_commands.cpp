@@ -34,8 +34,8 @@ void ToolCommands::Connect(PreviewView& view) {
     });
 }
 
-void ToolCommands::PreviewSize(int perc, bool refresh) {
-    if (!std::exchange(size_previewed_, true)) SelectZoom(Zoom::IndexOf(perc), refresh);
+void ToolCommands::PreviewSize(int percent, bool refresh) {
+    if (!std::exchange(size_previewed_, true)) SelectZoom(Zoom::IndexOf(percent), refresh);
 }
 
 void ToolCommands::SetGlobalPercentage(int percentage) {
@@ -113,7 +113,7 @@ void ToolCommands::Fax() {
 }
 
 void ToolCommands::Email() {
-    parts_.output.email.DoEmail("", "Karvane Document");
+    parts_.output.email.Start("", "Karvane Document");
     RenderForSending();
 }
 
@@ -123,10 +123,10 @@ void ToolCommands::RenderForSending() {
 }
 
 void ToolCommands::Help() {
-    if (!HelpDialog_) HelpDialog_ = std::make_unique<CommonDialog>();
-    HelpDialog_->owner = parts_.Widget();
-    HelpDialog_->HelpFile = help::ProgramHelpFile();
-    HelpDialog_->HelpContext = "1";
-    HelpDialog_->HelpCommand = HELP_CONTENTS;
-    HelpDialog_->ShowHelp();
+    if (!help_dialog_) help_dialog_ = std::make_unique<CommonDialog>();
+    help_dialog_->owner = parts_.Widget();
+    help_dialog_->HelpFile = help::ProgramHelpFile();
+    help_dialog_->HelpContext = "1";
+    help_dialog_->HelpCommand = HELP_CONTENTS;
+    help_dialog_->ShowHelp();
 }

@@ -17,7 +17,7 @@ public:
 
     void Connect(PreviewView& view);
     // Only the first call has any effect.
-    void PreviewSize(int perc, bool refresh);
+    void PreviewSize(int percent, bool refresh);
     // Chooses the entry that the zoom list starts with, and so has no effect once that is shown.
     void SetGlobalPercentage(int percentage);
 
@@ -32,7 +32,7 @@ private:
     void Help();
 
     PreviewParts& parts_;
-    std::unique_ptr<CommonDialog> HelpDialog_;
+    std::unique_ptr<CommonDialog> help_dialog_;
     bool connected_ = false;
     bool size_previewed_ = false;
 };

@@ -81,7 +81,7 @@ void PrintWindow::DoEmail(std::shared_ptr<JobFile> theFile, bool merge,
     Prepare(std::move(theFile));
     Present();
     preview_.PreviewSize(100, false);
-    preview_.DoEmail(emailAddress, {});
+    preview_.StartEmail(emailAddress, {});
     Render(merge, kScreenOutput);
 }
 
@@ -97,7 +97,7 @@ void PrintWindow::DesignMode(const StartSettings& start) {
     const QSize frame = MainWindow::Instance().SettledSize();
     resize(QSize(frame.width() * 7 / 10, frame.height() * 9 / 10).expandedTo(minimumSizeHint()));
     Present();
-    preview_.DoDesignMode();
+    preview_.EnterDesignMode();
     PumpEvents();
     preview_.MakeClientAreaVisible();
 }
@@ -115,14 +115,14 @@ QString PrintWindow::GetFaxFileName() { return TakeFaxFileName(); }
 
 void PrintWindow::UseStartFolders(const StartSettings& start) {
     ToScreen_ = true;
-    preview_.SetDictRTemplatePath(start.server_drive + start.dictionary_path,
-                                  start.server_drive + start.template_folder);
+    preview_.SetTemplatePaths(start.server_drive + start.dictionary_path,
+                              start.server_drive + start.template_folder);
     preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
 }
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     JobFile_ = std::move(file);
-    preview_.SetDictRTemplatePath(dictionary_file_, template_folder_);
+    preview_.SetTemplatePaths(dictionary_file_, template_folder_);
     preview_.SetFormsFile(forms_file_);
     if (DesignDisabled_) preview_.DisableDesignButton();
 }
@@ -138,7 +138,7 @@ void PrintWindow::StartFax() {
     }
     preview_.PreviewSize(100, false);
     PumpEvents();
-    preview_.FaxInit(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
+    preview_.StartFax(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
 }
 
 void PrintWindow::Render(bool merge, int mode) {
@@ -175,7 +175,7 @@ std::optional<QString> PrintWindow::OwnFailure() const {
 
 // A design window finishes loading its template, which would otherwise be reported as damaged.
 void PrintWindow::Terminate() {
-    if (JobFile_) preview_.terminate();
+    if (JobFile_) preview_.Abort();
 }
 
 // The request may come in the middle of a render, so the window outlives it.
@@ -191,7 +191,7 @@ void PrintWindow::closeEvent(QCloseEvent* event) {
 void PrintWindow::Unload() {
     Terminate();
     // A fax or e-mail window has a Design button too.
-    preview_.DENeedsSave();
+    preview_.OfferToSaveTemplate();
     // A fax still on its way holds the file until it has ended.
     if (JobFile_) {
         preview_.WhenSettled([file = JobFile_, own = OwnFailure()](const auto& failure) {

@@ -8,8 +8,8 @@
 void SilentPrint::DoPrint(JobFile& theFile, bool merge,
                           const std::optional<QString>& template_override,
                           const StartSettings& start) {
-    preview_.notVisible();
-    preview_.SetDictRTemplatePath({}, start.template_folder);
+    preview_.MakeSilent();
+    preview_.SetTemplatePaths({}, start.template_folder);
     preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
     if (template_override) preview_.SetTemplateOverride(*template_override);
     if (merge) {

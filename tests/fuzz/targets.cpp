@@ -136,9 +136,9 @@ bool GoesToPaper(const QByteArray& input) { return input.size() % 4 == 0; }
 
 void Render(void (PrintPreview::*render)(const DocumentSource&, int), const QByteArray& input) {
     PrintPreview control;
-    if (GoesToPaper(input)) control.notVisible();
+    if (GoesToPaper(input)) control.MakeSilent();
     control.PreviewSize(20);
-    control.SetDictRTemplatePath({}, Installation::kTemplates);
+    control.SetTemplatePaths({}, Installation::kTemplates);
     (control.*render)(QString("job"), GoesToPaper(input) ? kPrinterOutput : kScreenOutput);
 }
 

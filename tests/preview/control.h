@@ -31,7 +31,7 @@ inline QStringList TempFiles(const QString& pattern = "*.*") {
 class Control : public PrintPreview {
 public:
     Control() {
-        SetDictRTemplatePath({}, Installation::kTemplates);
+        SetTemplatePaths({}, Installation::kTemplates);
         Widget()->show();
     }
 

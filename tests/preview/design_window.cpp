@@ -11,7 +11,7 @@ DesignWindow::DesignWindow() {
     WriteFile(kDictionary,
               "CUSTOMER~0~1~0~1~~Customer\r\nORDER~0~2~0~1~~Order number\r\n"
               "TERMS~0~3~0~1~~Terms\r\nJOB~0~4~0~1~~Job number\r\nPART~0~5~0~1~~Part\r\n");
-    control.SetDictRTemplatePath(kDictionary, kTemplates);
+    control.SetTemplatePaths(kDictionary, kTemplates);
     window.resize(780, 780);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 60000));
@@ -113,7 +113,7 @@ std::vector<ElementPtr> DesignWindow::Saved() {
 
 bool DesignWindow::Changed() {
     MessageLog log;
-    control.DENeedsSave();
+    control.OfferToSaveTemplate();
     return !log.shown.empty();
 }
 

@@ -24,7 +24,7 @@ constexpr QColor kFill{225, 225, 225};
 
 class Designing : public DesignWindow {
 protected:
-    Designing() { control.DoDesignMode(); }
+    Designing() { control.EnterDesignMode(); }
 
     QRectF SavedPlace(int index) { return BoundingBox(*Saved().at(index)); }
 
@@ -97,8 +97,8 @@ TEST_F(Designing, ATemplateDrawnFromNothingPrintsTheDataWhereItWasDrawn) {
                   .Record({"PART~Gasket"})
                   .Bytes());
     PrintPreview printing;
-    printing.notVisible();
-    printing.SetDictRTemplatePath({}, kTemplates);
+    printing.MakeSilent();
+    printing.SetTemplatePaths({}, kTemplates);
     printing.PrintMerge(kSpool + "job.mrg", 1);
     EXPECT_THAT(message_log.Texts(), IsEmpty());
     ASSERT_THAT(office.Bins(), ElementsAre(2));
@@ -308,7 +308,7 @@ TEST_F(Designing, ArrangingCommandsDoWhatTheySay) {
         {"menuDECenter(2)", before.translated(QPointF(100, 143.5) - before.center())},
     };
     for (const auto& [entry, expected] : kCommands) {
-        control.LoadRTemplate("three.rpt");
+        control.LoadTemplate("three.rpt");
         Command("menuSelectAllDE");
         Command(entry);
         const QRectF place = SavedPlace(1);
@@ -396,8 +396,8 @@ TEST_F(Designing, ALabelPrintedMeanwhileDoesNotChangeThePaper) {
     WriteFile(kSpool + "job.mrg",
               MergeFile().Template("label.lbl").Printer("Label").Static({"JOB~1"}).Bytes());
     PrintPreview printing;
-    printing.notVisible();
-    printing.SetDictRTemplatePath({}, kTemplates);
+    printing.MakeSilent();
+    printing.SetTemplatePaths({}, kTemplates);
     printing.PrintMerge(kSpool + "job.mrg", 1);
     ASSERT_EQ(labels.Jobs().size(), 1u);
 
@@ -428,7 +428,7 @@ TEST_F(Designing, GroupsAreNumberedOnAndEndAt255) {
     const std::vector<ElementPtr> saved = Saved();
     saved[1]->SetGroup(255);
     WriteFile(kTemplates + "full.lbl", saved[0]->WriteOutput() + "\r\n" + saved[1]->WriteOutput());
-    control.LoadRTemplate("full.lbl");
+    control.LoadTemplate("full.lbl");
     Click({30, 30});
     Command("mnuGroup");
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("255")));
@@ -453,7 +453,7 @@ TEST_F(Designing, ZoomingKeepsUnsavedWorkAndTheOrientation) {
 TEST_F(DesignWindow, TheDesignWindowOpensTheDefaultTemplateAsItLies) {
     WriteFile(kTemplates + "default.rpt", "LANDSCAPE:\r\n");
     WriteFile(kDictionary, "' no entries\r\n");
-    control.DoDesignMode();
+    control.EnterDesignMode();
     EXPECT_EQ(Label("lblFileName"), "default.rpt");
     EXPECT_TRUE(Page().isVisible());
     EXPECT_GT(Page().width(), Page().height());
@@ -504,7 +504,7 @@ TEST_F(Designing, ATemplateThatCannotHoldItsRowsOpensInTheDesigner) {
               MergeFile().Template("tight.rpt").Record({"PART~Filter"}).Bytes());
     PrintPreview job;
     job.Widget()->show();
-    job.SetDictRTemplatePath(kDictionary, kTemplates);
+    job.SetTemplatePaths(kDictionary, kTemplates);
     job.PrintMerge(kSpool + "job.mrg", 0);
     EXPECT_EQ(message_log.shown.size(), 1u);
     EXPECT_TRUE(job.Failure());

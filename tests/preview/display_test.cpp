@@ -254,7 +254,7 @@ TEST_F(Display, PagesTakeATenthOfTheirPixelsOrLessAndABlankOneNextToNothing) {
     for (const auto& [what, file, emailed, fraction] : kCases) {
         SCOPED_TRACE(what);
         Control control;
-        if (emailed) control.DoEmail("accounts@example.com", {});
+        if (emailed) control.StartEmail("accounts@example.com", {});
         control.Show(file);
         const QStringList pages = TempFiles("*.png");
         ASSERT_THAT(pages, Not(IsEmpty()));

@@ -19,7 +19,7 @@ protected:
 
     static void PrintSilently(PrintPreview& control, const CaptureFile& file) {
         WriteFile(kSpool + "silent.kvq", file.Bytes());
-        control.notVisible();
+        control.MakeSilent();
         control.Replay(kSpool + "silent.kvq", 1);
     }
 };
@@ -153,7 +153,7 @@ TEST_F(Printing, ClosingEndsTheRenderAndFailsOnlyADocumentNeverSeenWhole) {
         if (seen_whole) control.Show(Pages(9));
         control.AfterPage(2, [&] {
             EXPECT_FALSE(control.Get("picToolbar").isEnabled());
-            control.terminate();
+            control.Abort();
             delete control.Widget();
         });
         control.Show(Pages(9));

@@ -34,7 +34,7 @@ public:
 TEST_F(Faxing, JobFindsTheModemAndGetsEveryPageWithoutTheFrameOnce) {
     Control control;
     const QString file = TakeFaxFileName();
-    control.FaxInit("555 0100", {}, true, file);
+    control.StartFax("555 0100", {}, true, file);
     control.Show(Pages(2));
     const QString bitmap = paths::TempFolder() + '\\' + TempFiles("*.png").value(0);
     EXPECT_GE(QImage(paths::ToHost(bitmap)).width(), 210 / kMmPerInch * 200 - 1);
@@ -81,13 +81,13 @@ TEST_F(Faxing, FaxWithAPageMissingIsDeleted) {
     } kCases[] = {
         {Pages(2).Raw("rubbish"), [](Control&) {}, "fax was not made"},
         {Pages(3), [](Control&) { SavePort(0); }, "page could not be added"},
-        {Pages(3), [](Control& control) { control.terminate(); }, nullptr},
+        {Pages(3), [](Control& control) { control.Abort(); }, nullptr},
     };
     for (const auto& test : kCases) {
         SavePort();
         message_log.shown.clear();
         Control control;
-        control.FaxInit("555 0100", {}, false, TakeFaxFileName());
+        control.StartFax("555 0100", {}, false, TakeFaxFileName());
         control.AfterPage(1, [&] { test.after_first_page(control); });
         control.Show(test.file);
 
@@ -128,7 +128,7 @@ TEST_F(Emailing, MailProgramGetsThePagesInOrderAndFineEnoughToRead) {
     InstallRecorder("xdg-email");
     settings::Save(settings::kKvx, "EmailMethod", "1");
     Control control;
-    control.DoEmail("accounts@example.com", {});
+    control.StartEmail("accounts@example.com", {});
     control.Show(Pages(3));
 
     ASSERT_TRUE(WaitUntil([&] { return !RecordedCalls("xdg-email").empty(); }));
@@ -147,7 +147,7 @@ TEST_F(Emailing, MailProgramThatCannotStartFailsTheJobAndLeavesNoPages) {
     qputenv("PATH", "/nowhere");
     settings::Save(settings::kKvx, "EmailMethod", "1");
     Control control;
-    control.DoEmail("accounts@example.com", {});
+    control.StartEmail("accounts@example.com", {});
     control.Show(Pages(2));
     EXPECT_THAT(control.Failure(), Optional(HasText("could not be started")));
     EXPECT_THAT(TempFiles("*.jpg"), IsEmpty());
@@ -170,7 +170,7 @@ TEST_F(Emailing, MailProgramWindowClosedUnsentLeavesAnEarlierFailureStanding) {
     user.start(1);
     {
         EmailOutput email;
-        email.DoEmail("accounts@example.com", {});
+        email.Start("accounts@example.com", {});
         EXPECT_EQ(email.Finish(*outcome, {}), std::nullopt);
     }
     bool settled = false;
@@ -181,7 +181,7 @@ TEST_F(Emailing, MailProgramWindowClosedUnsentLeavesAnEarlierFailureStanding) {
 
 TEST_F(Emailing, DocumentCutShortIsNotOffered) {
     Control control;
-    control.DoEmail("accounts@example.com", {});
+    control.StartEmail("accounts@example.com", {});
     control.Show(Pages(2).Raw("rubbish"));
     EXPECT_EQ(MailForm(), nullptr);
     EXPECT_THAT(TempFiles("*.jpg"), IsEmpty());
@@ -190,7 +190,7 @@ TEST_F(Emailing, DocumentCutShortIsNotOffered) {
 
 TEST_F(Emailing, PageThatCannotBeConvertedStopsTheEmail) {
     EmailOutput email;
-    email.DoEmail("accounts@example.com", {});
+    email.Start("accounts@example.com", {});
     PageFiles pages;
     email.AttachPageAsJpeg(pages.Store(0, FaxBench::Sheet(1), true));
     email.AttachPageAsJpeg(paths::TempFolder() + "\\vanished.bmp");
