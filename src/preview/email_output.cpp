@@ -77,8 +77,8 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome, const StatusChannel& status) 
     SendMailWindow& form = *SendMailWindow::Create(status);
     form.SetEnding(outcome.LaterOutput(kNotSent));
     form.Disable();
-    form.txtRecipient->setText(EmailAddress_);
-    form.txtSubject->setText(EmailSubject_);
+    form.recipient_->setText(EmailAddress_);
+    form.subject_->setText(EmailSubject_);
     for (const QString& page : pages) form.AddAttachment(page);
     form.show();
     form.Enable(true);
