@@ -17,7 +17,7 @@ void FaxOutput::FaxInit(const QString& headerFile, bool ShowFaxProgress,
     job_fax_complete_ = false;
     FaxFile_ = faxFileName;
     session_ = std::make_unique<FaxSession>();
-    if (ShowFaxProgress) session_->isVisible();
+    if (ShowFaxProgress) session_->ShowFaxing();
     session_->DeterminePort();  // no page is added while none is known
     session_->InitFaxFile(headerFile, FaxFile_);
 }
@@ -32,7 +32,7 @@ bool FaxOutput::StartToolbarFax(const QString& phoneNum) {
     FaxFile_ = TakeFaxFileName();
     session_ = std::move(session);
     session_->InitFax(FaxFile_, port);
-    session_->isVisible();
+    session_->ShowFaxing();
     return true;
 }
 
