@@ -89,10 +89,10 @@ bool TrayElement::Edit() {
     dialog.Preselect(record_.formName, record_.Thermal, record_.DeviceName);
     dialog.SetTray(static_cast<std::int16_t>(record_.Tray));
     dialog.Show();
-    if (!dialog.changed()) return false;
+    if (!dialog.Changed()) return false;
     record_.Tray = dialog.Tray();
     record_.TrayName = dialog.TrayName();
-    record_.formName = dialog.formName();
+    record_.formName = dialog.FormName();
     record_.Thermal = dialog.thermal_;
     record_.DeviceName = dialog.device_name;
     return true;

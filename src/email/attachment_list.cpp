@@ -13,14 +13,14 @@
 
 AttachmentList::AttachmentList()
     : QGroupBox("Attached files"),
-      lstAttachments_(Named<QListWidget>("lstAttachments")),
-      Frame2_(Named<QWidget>("Frame2")) {
+      list_(Named<QListWidget>("lstAttachments")),
+      buttons_(Named<QWidget>("Frame2")) {
     // Of a long path, the file's name is the part worth seeing.
-    lstAttachments_->setTextElideMode(Qt::ElideLeft);
-    lstAttachments_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstAttachments_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    list_->setTextElideMode(Qt::ElideLeft);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 
-    auto* buttons = new QVBoxLayout(Frame2_);
+    auto* buttons = new QVBoxLayout(buttons_);
     buttons->setContentsMargins({});
     buttons->setSpacing(2);
     const auto add_button = [&](const char* name, const char* caption, auto action) {
@@ -34,35 +34,35 @@ AttachmentList::AttachmentList()
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(lstAttachments_);
-    layout->addWidget(Frame2_);
+    layout->addWidget(list_);
+    layout->addWidget(buttons_);
 }
 
 AttachmentList::~AttachmentList() { Clear(); }
 
 void AttachmentList::Add(const QString& path, Mark mark) {
-    (new QListWidgetItem(path, lstAttachments_))->setData(Qt::UserRole, int{mark});
+    (new QListWidgetItem(path, list_))->setData(Qt::UserRole, int{mark});
 }
 
 QStringList AttachmentList::Paths() const {
     QStringList paths;
-    for (int row = 0; row < lstAttachments_->count(); ++row) {
-        paths << lstAttachments_->item(row)->text();
+    for (int row = 0; row < list_->count(); ++row) {
+        paths << list_->item(row)->text();
     }
     return paths;
 }
 
-void AttachmentList::Select(int row) { lstAttachments_->setCurrentRow(row); }
+void AttachmentList::Select(int row) { list_->setCurrentRow(row); }
 
-void AttachmentList::EnableButtons(bool enabled) { Frame2_->setEnabled(enabled); }
+void AttachmentList::EnableButtons(bool enabled) { buttons_->setEnabled(enabled); }
 
 void AttachmentList::Clear() {
-    while (lstAttachments_->count() > 0) Remove(lstAttachments_->count() - 1);
+    while (list_->count() > 0) Remove(list_->count() - 1);
 }
 
 QStringList AttachmentList::Release() {
     const QStringList paths = Paths();
-    lstAttachments_->clear();
+    list_->clear();
     return paths;
 }
 
@@ -80,17 +80,15 @@ void AttachmentList::AddChosenFile() {
 }
 
 void AttachmentList::Remove(int row) {
-    const std::unique_ptr<QListWidgetItem> entry(lstAttachments_->takeItem(row));
+    const std::unique_ptr<QListWidgetItem> entry(list_->takeItem(row));
     if (entry && entry->data(Qt::UserRole).toInt() == kProgramMade) files::Remove(entry->text());
 }
 
 void AttachmentList::View(int row) {
-    const QListWidgetItem* entry = lstAttachments_->item(row);
+    const QListWidgetItem* entry = list_->item(row);
     if (entry && !process::Open(entry->text())) {
         messages::Show("No program could open " + entry->text() + '.', messages::Icon::Information);
     }
 }
 
-int AttachmentList::SelectedRow() const {
-    return lstAttachments_->row(lstAttachments_->selectedItems().value(0));
-}
+int AttachmentList::SelectedRow() const { return list_->row(list_->selectedItems().value(0)); }

@@ -29,6 +29,6 @@ private:
     void View(int row);
     int SelectedRow() const;
 
-    QListWidget* lstAttachments_;
-    QWidget* Frame2_;
+    QListWidget* list_;
+    QWidget* buttons_;
 };

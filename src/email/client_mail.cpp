@@ -131,60 +131,60 @@ QString Compose(const Message& message) {
 
 }  // namespace
 
-QString Guid::CreateGUID(const QString& strRemoveChars) {
+QString Guid::CreateGUID(const QString& dropped) {
     QString guid = QUuid::createUuid().toString().toUpper();
-    for (const QChar character : strRemoveChars) guid.remove(character);
+    for (const QChar character : dropped) guid.remove(character);
     return guid;
 }
 
-QString ClientMail::AssembleMimeMailExFile(const QString& sendToNames, const QString& sendTo,
-                                           const QString& sendFromNames, const QString& sendFrom,
-                                           const QString& ccNames, const QString& cc,
-                                           const QString& bccNames, const QString& bcc,
-                                           const QString& subject, const QString& plaintextbodyFile,
-                                           const QString& htmlbodyFile, const QString& attachments,
-                                           bool priorityHigh) {
+QString ClientMail::AssembleMimeMailExFile(const QString& to_names, const QString& to,
+                                           const QString& from_names, const QString& from,
+                                           const QString& cc_names, const QString& cc,
+                                           const QString& bcc_names, const QString& bcc,
+                                           const QString& subject, const QString& plain_body_file,
+                                           const QString& html_body_file,
+                                           const QString& attachments, bool priority_high) {
     const auto body = [](const QString& path) {
         return path.isEmpty() ? std::nullopt : std::optional(QPEncodeFile(path));
     };
-    return Compose({.to = {sendToNames, sendTo},
-                    .from = {sendFromNames, sendFrom},
-                    .cc = {ccNames, cc},
-                    .bcc = {bccNames, bcc},
+    return Compose({.to = {to_names, to},
+                    .from = {from_names, from},
+                    .cc = {cc_names, cc},
+                    .bcc = {bcc_names, bcc},
                     .subject = subject,
-                    .plain = body(plaintextbodyFile),
-                    .html = body(htmlbodyFile),
+                    .plain = body(plain_body_file),
+                    .html = body(html_body_file),
                     .attachments = attachments,
-                    .priority_high = priorityHigh});
+                    .priority_high = priority_high});
 }
 
-QString ClientMail::AssembleMimeMailEx(const QString& sendToNames, const QString& sendTo,
-                                       const QString& sendFromNames, const QString& sendFrom,
-                                       const QString& ccNames, const QString& cc,
-                                       const QString& bccNames, const QString& bcc,
-                                       const QString& subject, const QString& plaintextbody,
-                                       const QString& htmlbody, const QString& attachments,
-                                       bool priorityHigh) {
+QString ClientMail::AssembleMimeMailEx(const QString& to_names, const QString& to,
+                                       const QString& from_names, const QString& from,
+                                       const QString& cc_names, const QString& cc,
+                                       const QString& bcc_names, const QString& bcc,
+                                       const QString& subject, const QString& plain_body,
+                                       const QString& html_body, const QString& attachments,
+                                       bool priority_high) {
     const auto body = [](const QString& text) {
         return text.isEmpty() ? std::nullopt : std::optional(QPEncodeString(text).append("\r\n"));
     };
-    return Compose({.to = {sendToNames, sendTo},
-                    .from = {sendFromNames, sendFrom},
-                    .cc = {ccNames, cc},
-                    .bcc = {bccNames, bcc},
+    return Compose({.to = {to_names, to},
+                    .from = {from_names, from},
+                    .cc = {cc_names, cc},
+                    .bcc = {bcc_names, bcc},
                     .subject = subject,
-                    .plain = body(plaintextbody),
-                    .html = body(htmlbody),
+                    .plain = body(plain_body),
+                    .html = body(html_body),
                     .attachments = attachments,
-                    .priority_high = priorityHigh});
+                    .priority_high = priority_high});
 }
 
-void ClientMail::Base64Encode2File(const QString& FilePath, FileWriter& output) {
-    output.Write(Base64::Base64Encode(FilePath));
+void ClientMail::Base64Encode2File(const QString& path, FileWriter& output) {
+    output.Write(Base64::Base64Encode(path));
 }
 
-bool ClientMail::LaunchAssociatedApp(const QString& commandString, process::Ended ended) {
-    return process::Open(commandString, std::move(ended));
+bool ClientMail::LaunchAssociatedApp(const QString& command, process::Ended ended) {
+    return process::Open(command, std::move(ended));
 }
 
 QByteArray ClientMail::QPEncodeString(const QString& text) { return QuotedPrintable(ToAnsi(text)); }

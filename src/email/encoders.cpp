@@ -56,10 +56,10 @@ QByteArray uu_encode::UUEncodeFile(const QString& path) {
     return block += "`\r\nend\r\n";
 }
 
-QByteArray Base64::Base64Encode(const QString& FilePath) {
+QByteArray Base64::Base64Encode(const QString& path) {
     constexpr int kBytesPerLine = 57;
-    if (!paths::Exists(FilePath)) return {};
-    const QByteArray bytes = ReadAttachment(FilePath);
+    if (!paths::Exists(path)) return {};
+    const QByteArray bytes = ReadAttachment(path);
     QByteArray text;
     for (qsizetype at = 0; at < bytes.size(); at += kBytesPerLine) {
         if (at > 0) text += "\r\n";

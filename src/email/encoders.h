@@ -23,7 +23,7 @@ class Base64 {
 public:
     // In lines of 76 characters, the last one not ended. Empty when there is no such file; throws
     // RunError when there is one that cannot be read.
-    static QByteArray Base64Encode(const QString& FilePath);
+    static QByteArray Base64Encode(const QString& path);
 };
 
 // Escapes only "=", and ends a line softly after at most 70 characters and at the end of the text.

@@ -101,11 +101,11 @@ Failure RunScript(MailProgram program, const mail::Draft& draft,
 }  // namespace
 
 Failure external_email::SendExternalEmail(const QString& subject, const QString& body,
-                                          const QString& sendTo, const QStringList& attachments,
+                                          const QString& recipient, const QStringList& attachments,
                                           HandedOver ended, const StatusChannel& status) {
     const auto program = static_cast<MailProgram>(
         ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
-    mail::Draft draft{sendTo.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
+    mail::Draft draft{recipient.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
                       attachments};
     draft.attachments.removeAll(QString());
 

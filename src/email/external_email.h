@@ -23,7 +23,7 @@ namespace external_email {
 // A form that lets the user edit the message first reports through `status`.
 using HandedOver = std::function<void(const std::optional<QString>& failure, bool given_up)>;
 std::optional<QString> SendExternalEmail(const QString& subject, const QString& body,
-                                         const QString& sendTo, const QStringList& attachments,
+                                         const QString& recipient, const QStringList& attachments,
                                          HandedOver ended = {}, const StatusChannel& status = {});
 
 }  // namespace external_email

@@ -59,15 +59,15 @@ QWidget* MakeBanner() {
 }  // namespace
 
 SendMailWindow::SendMailWindow(StatusChannel status)
-    : txtRecipient(Named<QLineEdit>("txtRecipient")),
-      txtSubject(Named<QLineEdit>("txtSubject")),
-      txtHost_(Named<QLineEdit>("txtHost")),
-      txtSender_(Named<QLineEdit>("txtSender")),
-      txtMessage_(Named<QPlainTextEdit>("txtMessage")),
-      Frame1_(Named<AttachmentList>("Frame1")),
-      Command1_(MakeButton("Command1", "&Setup")),
-      cmdSend_(MakeButton("cmdSend", "&Send message")),
-      cmdClose_(MakeButton("cmdClose", "&Close")),
+    : recipient_(Named<QLineEdit>("txtRecipient")),
+      subject_(Named<QLineEdit>("txtSubject")),
+      server_(Named<QLineEdit>("txtHost")),
+      sender_(Named<QLineEdit>("txtSender")),
+      message_(Named<QPlainTextEdit>("txtMessage")),
+      attachments_(Named<AttachmentList>("Frame1")),
+      setup_button_(MakeButton("Command1", "&Setup")),
+      send_button_(MakeButton("cmdSend", "&Send message")),
+      close_button_(MakeButton("cmdClose", "&Close")),
       status_(std::move(status)),
       saved_caption_("Karvane Print Manager Document Emailer") {
     setObjectName("frmSendMail");
@@ -82,15 +82,15 @@ SendMailWindow::SendMailWindow(StatusChannel status)
     layout->addWidget(MakeInputs());
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    buttons->addWidget(cmdSend_);
-    buttons->addWidget(cmdClose_);
+    buttons->addWidget(send_button_);
+    buttons->addWidget(close_button_);
     buttons->addStretch();
     setFixedSize(TwipsToPixels(6630, 5550).expandedTo(layout->totalMinimumSize()));
     move(screen()->availableGeometry().center() - rect().center());
 
-    connect(Command1_, &QPushButton::clicked, this, &SendMailWindow::Setup);
-    connect(cmdSend_, &QPushButton::clicked, this, &SendMailWindow::Send);
-    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    connect(setup_button_, &QPushButton::clicked, this, &SendMailWindow::Setup);
+    connect(send_button_, &QPushButton::clicked, this, &SendMailWindow::Send);
+    connect(close_button_, &QPushButton::clicked, this, &QWidget::close);
     connect(&session_, &SmtpSession::Connected, this,
             [this] { UpdateStatusEntry(status_id_, "Started...", JobStatus::InProgress); });
     connect(&session_, &SmtpSession::Progress, this, [this](qint64 bytes_waiting) {
@@ -103,7 +103,7 @@ SendMailWindow::SendMailWindow(StatusChannel status)
         close();
     });
     connect(&session_, &SmtpSession::Failed, this, &SendMailWindow::SendFailed);
-    LoadFromReg();
+    LoadSettings();
 }
 
 SendMailWindow* SendMailWindow::Create(StatusChannel status) {
@@ -132,14 +132,14 @@ bool SendMailWindow::CloseAtTheEnd(bool editing_only) {
 }
 
 QWidget* SendMailWindow::MakeServerRow() {
-    txtHost_->setEnabled(false);
-    txtHost_->setStyleSheet("background: black; color: yellow");
+    server_->setEnabled(false);
+    server_->setStyleSheet("background: black; color: yellow");
     QFrame* panel = MakePanel("Picture2");
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 3, 4, 3);
     row->addWidget(Named<QLabel>("LabelSMTP", "SMTP Server:"));
-    row->addWidget(txtHost_);
-    row->addWidget(Command1_);
+    row->addWidget(server_);
+    row->addWidget(setup_button_);
     return panel;
 }
 
@@ -149,51 +149,51 @@ QWidget* SendMailWindow::MakeInputs() {
     address_book->setToolTip("Address Book");
     connect(address_book, &QToolButton::clicked, this, &SendMailWindow::PickRecipient);
 
-    txtMessage_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtMessage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage_->setTabChangesFocus(true);
+    message_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    message_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    message_->setTabChangesFocus(true);
 
     QWidget* server_row = MakeServerRow();
     auto* sender_label = Named<QLabel>("Label2", "Your e-mail address:");
-    smtp_only_ = {server_row, sender_label, txtSender_};
-    picNovell_ = MakeBanner();
+    smtp_only_ = {server_row, sender_label, sender_};
+    banner_ = MakeBanner();
 
     QFrame* panel = MakePanel("Picture1");
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(4);
-    grid->addWidget(picNovell_, 0, 0, 2, 3);
+    grid->addWidget(banner_, 0, 0, 2, 3);
     grid->addWidget(server_row, 0, 0, 1, 3);
     grid->addWidget(sender_label, 1, 0);
-    grid->addWidget(txtSender_, 1, 1, 1, 2);
+    grid->addWidget(sender_, 1, 1, 1, 2);
     grid->addWidget(Named<QLabel>("Label3", "Recipient e-mail address:"), 2, 0);
-    grid->addWidget(txtRecipient, 2, 1);
+    grid->addWidget(recipient_, 2, 1);
     grid->addWidget(address_book, 2, 2);
     grid->addWidget(Named<QLabel>("Label4", "Subject:"), 3, 0);
-    grid->addWidget(txtSubject, 3, 1, 1, 2);
-    grid->addWidget(txtMessage_, 4, 0, 1, 3);
-    grid->addWidget(Frame1_, 5, 0, 1, 3);
+    grid->addWidget(subject_, 3, 1, 1, 2);
+    grid->addWidget(message_, 4, 0, 1, 3);
+    grid->addWidget(attachments_, 5, 0, 1, 3);
     grid->setRowStretch(4, 1);
-    picNovell_->hide();
+    banner_->hide();
     return panel;
 }
 
-void SendMailWindow::LoadFromReg() {
-    txtHost_->setText(settings::Get(settings::kEmail, "SMTPServer"));
-    txtSender_->setText(settings::Get(settings::kEmail, "EmailFrom"));
+void SendMailWindow::LoadSettings() {
+    server_->setText(settings::Get(settings::kEmail, "SMTPServer"));
+    sender_->setText(settings::Get(settings::kEmail, "EmailFrom"));
 }
 
 void SendMailWindow::AddAttachment(const QString& filename) {
-    Frame1_->Add(filename, AttachmentList::kProgramMade);
+    attachments_->Add(filename, AttachmentList::kProgramMade);
 }
 
 void SendMailWindow::Enable(bool mode) {
-    for (QWidget* control : QWidgetList{txtRecipient, txtSender_, txtSubject, txtMessage_, cmdSend_,
-                                        cmdClose_, Command1_}) {
+    for (QWidget* control : QWidgetList{recipient_, sender_, subject_, message_, send_button_,
+                                        close_button_, setup_button_}) {
         control->setEnabled(mode);
     }
-    Frame1_->EnableButtons(mode);
+    attachments_->EnableButtons(mode);
     if (mode) {
         setWindowTitle(saved_caption_);
         FocusFirstGap();
@@ -207,13 +207,13 @@ void SendMailWindow::Disable() {
     Enable(false);
 }
 
-bool SendMailWindow::ExternalSend(QString& subject, QString& body, QString& emailto,
+bool SendMailWindow::ExternalSend(QString& subject, QString& body, QString& recipient,
                                   QStringList& attachments) {
     for (QWidget* control : smtp_only_) control->hide();
-    picNovell_->show();
-    txtRecipient->setText(emailto);
-    txtSubject->setText(subject);
-    txtMessage_->setPlainText(body);
+    banner_->show();
+    recipient_->setText(recipient);
+    subject_->setText(subject);
+    message_->setPlainText(body);
     for (const QString& path : attachments) AddAttachment(path);
 
     QEventLoop wait;
@@ -226,10 +226,10 @@ bool SendMailWindow::ExternalSend(QString& subject, QString& body, QString& emai
         return false;
     }
 
-    attachments = Frame1_->Release();
-    emailto = txtRecipient->text();
-    subject = txtSubject->text();
-    body = txtMessage_->toPlainText().replace('\n', "\r\n");
+    attachments = attachments_->Release();
+    recipient = recipient_->text();
+    subject = subject_->text();
+    body = message_->toPlainText().replace('\n', "\r\n");
     return true;
 }
 
@@ -249,13 +249,13 @@ void SendMailWindow::closeEvent(QCloseEvent* event) {
     } else {
         ending_.GiveUp();
     }
-    Frame1_->Clear();
+    attachments_->Clear();
     if (editing_) editing_->exit(kCancelled);
     event->accept();
 }
 
 void SendMailWindow::FocusFirstGap() {
-    (txtRecipient->text().isEmpty() ? txtRecipient : txtSubject)->setFocus();
+    (recipient_->text().isEmpty() ? recipient_ : subject_)->setFocus();
 }
 
 void SendMailWindow::Present() {
@@ -266,7 +266,7 @@ void SendMailWindow::Present() {
 
 void SendMailWindow::Setup() {
     PrinterSetupDialog& setup = PrinterSetupDialog::Shared();
-    connect(&setup, &QDialog::finished, this, &SendMailWindow::LoadFromReg,
+    connect(&setup, &QDialog::finished, this, &SendMailWindow::LoadSettings,
             Qt::SingleShotConnection);
     // Loads the settings, unless the window is open already and may hold unsaved changes.
     setup.ShowSMTP();
@@ -277,7 +277,7 @@ void SendMailWindow::PickRecipient() {
     picker.ShowAddressBook();
     QString name, email, fax;
     picker.GetContactInfo(name, email, fax);
-    txtRecipient->setText(email);
+    recipient_->setText(email);
 }
 
 void SendMailWindow::Send() {
@@ -291,7 +291,7 @@ void SendMailWindow::Send() {
     if (!ReadyToSend()) return;
 
     setEnabled(false);
-    status_id_ = AddStatusEntry(txtRecipient->text(), txtSubject->text());
+    status_id_ = AddStatusEntry(recipient_->text(), subject_->text());
     hide();
     const QPointer<SendMailWindow> alive(this);
     PumpEvents();
@@ -299,20 +299,20 @@ void SendMailWindow::Send() {
 }
 
 bool SendMailWindow::ReadyToSend() {
-    if (txtHost_->text().isEmpty() &&
+    if (server_->text().isEmpty() &&
         messages::Ask("No SMTP Host has been setup, do you wish to do this now?")) {
         failure_ = "no SMTP server was set up";
         Setup();
         return false;
     }
-    if (txtSender_->text().isEmpty() || txtRecipient->text().isEmpty()) {
+    if (sender_->text().isEmpty() || recipient_->text().isEmpty()) {
         return Refuse("You must fill out the fields before you can email.",
                       "the sender or the recipient was missing");
     }
     // Either would become an address header, which must not name a second address.
     for (const auto& [box, whose, domain] :
-         {std::tuple{txtSender_, "Your e-mail address", mail::Domain::Needed},
-          std::tuple{txtRecipient, "The recipient", mail::Domain::Optional}}) {
+         {std::tuple{sender_, "Your e-mail address", mail::Domain::Needed},
+          std::tuple{recipient_, "The recipient", mail::Domain::Optional}}) {
         const QString address = box->text().trimmed();
         if (!mail::IsOneAddress(address, domain)) {
             return Refuse(whose + QString(" must be one e-mail address."),
@@ -330,16 +330,13 @@ bool SendMailWindow::Refuse(const QString& message, const QString& reason, QWidg
 }
 
 void SendMailWindow::Transmit() {
-    SmtpMessage message{txtSender_->text(),
-                        txtRecipient->text(),
-                        txtSubject->text(),
-                        txtMessage_->toPlainText(),
-                        {}};
-    const QStringList paths = Frame1_->Paths();
+    SmtpMessage message{
+        sender_->text(), recipient_->text(), subject_->text(), message_->toPlainText(), {}};
+    const QStringList paths = attachments_->Paths();
     for (int row = 0; row < paths.size(); ++row) {
         UpdateStatusEntry(status_id_, QString("UU Encoding Document Page %1").arg(row + 1),
                           JobStatus::InProgress);
-        Frame1_->Select(row);
+        attachments_->Select(row);
         try {
             message.attachments += uu_encode::UUEncodeFile(paths[row]) + "\r\n";
         } catch (const std::exception& error) {
@@ -349,7 +346,7 @@ void SendMailWindow::Transmit() {
         }
     }
     UpdateStatusEntry(status_id_, "Sending...", JobStatus::InProgress);
-    session_.Send(txtHost_->text(), mail::SmtpPort(), std::move(message));
+    session_.Send(server_->text(), mail::SmtpPort(), std::move(message));
 }
 
 void SendMailWindow::SendFailed(const QString& reason) {
@@ -360,13 +357,14 @@ void SendMailWindow::SendFailed(const QString& reason) {
 }
 
 std::int16_t SendMailWindow::AddStatusEntry(const QString& recipient, const QString& subject) {
-    status_.Send(StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New),
-                                recipient, QString::number(Frame1_->Paths().size()), subject}));
+    status_.Send(
+        StatusMessage({"ADDLISTVIEW2", StatusTime(), StatusField(JobStatus::New), recipient,
+                       QString::number(attachments_->Paths().size()), subject}));
     return ParseInteger(status_.Reply()).value_or(0);
 }
 
 void SendMailWindow::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
     status_.Send(
-        StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), txtRecipient->text(),
-                       QString::number(Frame1_->Paths().size()), text, QString::number(id)}));
+        StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), recipient_->text(),
+                       QString::number(attachments_->Paths().size()), text, QString::number(id)}));
 }

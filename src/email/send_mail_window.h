@@ -23,7 +23,7 @@ inline const QString kEndedWithFormOpen =
 //
 //   QPointer<SendMailWindow> form = SendMailWindow::Create(status);
 //   form->Disable();
-//   form->txtRecipient->setText(address);
+//   form->recipient_->setText(address);
 //   form->AddAttachment(page);             for each page
 //   form->SetEnding(ending);
 //   form->show();
@@ -42,10 +42,10 @@ public:
     // back the end that was asked for: their e-mail fails. False when none was open.
     static bool LeaveEditing();
 
-    QLineEdit* const txtRecipient;
-    QLineEdit* const txtSubject;
+    QLineEdit* const recipient_;
+    QLineEdit* const subject_;
 
-    void LoadFromReg();
+    void LoadSettings();
     // Told once the server has taken the message. A window that closes before that tells why the
     // last send failed, or that the user gave the e-mail up when no send was tried; a send still
     // under way is given up and fails. Closed by the end of the program, an unsent one fails.
@@ -59,7 +59,8 @@ public:
     // Lets the user edit a message that another program is to send, and waits. True, with the
     // arguments written back, when it is to be sent; otherwise the files passed in are deleted.
     // A signal, or LeaveEditing, cuts the wait short.
-    bool ExternalSend(QString& subject, QString& body, QString& emailto, QStringList& attachments);
+    bool ExternalSend(QString& subject, QString& body, QString& recipient,
+                      QStringList& attachments);
     // Once ExternalSend was false: the program's end closed the window, which the user did not.
     bool EndedUnsent() const { return program_ending_; }
 
@@ -84,14 +85,14 @@ private:
     std::int16_t AddStatusEntry(const QString& recipient, const QString& subject);
     void UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code);
 
-    QLineEdit* txtHost_;
-    QLineEdit* txtSender_;
-    QPlainTextEdit* txtMessage_;
-    AttachmentList* Frame1_;
-    QPushButton* Command1_;
-    QPushButton* cmdSend_;
-    QPushButton* cmdClose_;
-    QWidget* picNovell_ = nullptr;
+    QLineEdit* server_;
+    QLineEdit* sender_;
+    QPlainTextEdit* message_;
+    AttachmentList* attachments_;
+    QPushButton* setup_button_;
+    QPushButton* send_button_;
+    QPushButton* close_button_;
+    QWidget* banner_ = nullptr;
     QWidgetList smtp_only_;
 
     SmtpSession session_;

@@ -56,25 +56,25 @@ void SmtpSession::Send(const QString& host, quint16 port, SmtpMessage message) {
     state_ = State::Greeting;
     reply_.clear();
 
-    Winsock1_ = new QTcpSocket(this);
-    Winsock1_->setProxy(QNetworkProxy::NoProxy);
-    connect(Winsock1_, &QTcpSocket::connected, this, &SmtpSession::Connected);
-    connect(Winsock1_, &QTcpSocket::readyRead, this, &SmtpSession::ReadReplies);
-    connect(Winsock1_, &QTcpSocket::errorOccurred, this, &SmtpSession::SocketFailed);
-    connect(Winsock1_, &QTcpSocket::bytesWritten, this, [this] {
-        const qint64 waiting = Winsock1_->bytesToWrite();
+    socket_ = new QTcpSocket(this);
+    socket_->setProxy(QNetworkProxy::NoProxy);
+    connect(socket_, &QTcpSocket::connected, this, &SmtpSession::Connected);
+    connect(socket_, &QTcpSocket::readyRead, this, &SmtpSession::ReadReplies);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &SmtpSession::SocketFailed);
+    connect(socket_, &QTcpSocket::bytesWritten, this, [this] {
+        const qint64 waiting = socket_->bytesToWrite();
         if (state_ == State::Content) {
             Wait(waiting > 0 ? timeouts_.data_block : timeouts_.data_termination);
         }
         emit Progress(waiting);
     });
     Wait(timeouts_.greeting);
-    Winsock1_->connectToHost(host.trimmed(), port);
+    socket_->connectToHost(host.trimmed(), port);
 }
 
 void SmtpSession::ReadReplies() {
-    while (Winsock1_ && Winsock1_->canReadLine() && reply_.size() <= kLongestReply) {
-        const QByteArray line = Winsock1_->readLine();
+    while (socket_ && socket_->canReadLine() && reply_.size() <= kLongestReply) {
+        const QByteArray line = socket_->readLine();
         reply_ += line;
         const bool continued = line.mid(3, 1) == "-";
         if (continued) continue;
@@ -83,7 +83,7 @@ void SmtpSession::ReadReplies() {
         if (!Accepts(reply.left(3)) || !Accepts(line.left(3))) return Fail(Refusal(reply));
         Advance();
     }
-    if (Winsock1_ && reply_.size() + Winsock1_->bytesAvailable() > kLongestReply) {
+    if (socket_ && reply_.size() + socket_->bytesAvailable() > kLongestReply) {
         Fail(Refusal("The server's reply is too long."));
     }
 }
@@ -92,7 +92,7 @@ bool SmtpSession::Accepts(const QByteArray& code) const {
     // A server that is not waiting for the content would run its lines as commands, and one that
     // has not had all of it cannot have taken the message.
     if (state_ == State::Data) return code == "354";
-    if (state_ == State::Content) return code == "250" && Winsock1_->bytesToWrite() == 0;
+    if (state_ == State::Content) return code == "250" && socket_->bytesToWrite() == 0;
     return code == "220" || code == "250" || code == "354";
 }
 
@@ -116,7 +116,7 @@ void SmtpSession::Advance() {
         case State::Data:
             state_ = State::Content;
             Wait(timeouts_.data_block);
-            Winsock1_->write(std::exchange(message_, {}).Content(QDateTime::currentDateTime()));
+            socket_->write(std::exchange(message_, {}).Content(QDateTime::currentDateTime()));
             return;
         case State::Content:
             Quit();
@@ -130,13 +130,13 @@ void SmtpSession::Command(const QString& line, State next) {
     Wait(next == State::RcptTo ? timeouts_.recipient
          : next == State::Data ? timeouts_.data_initiation
                                : timeouts_.mail);
-    Winsock1_->write(ToAnsi(OneLine(line)) + "\r\n");
+    socket_->write(ToAnsi(OneLine(line)) + "\r\n");
 }
 
 // Nothing depends on the answer, so the socket waits for it alone and may outlive the session.
 void SmtpSession::Quit() {
     reply_timer_.stop();
-    QTcpSocket* socket = std::exchange(Winsock1_, nullptr);
+    QTcpSocket* socket = std::exchange(socket_, nullptr);
     socket->disconnect(this);
     socket->setParent(QCoreApplication::instance());
     connect(socket, &QTcpSocket::readyRead, socket, &QTcpSocket::disconnectFromHost);
@@ -151,8 +151,8 @@ void SmtpSession::Quit() {
 
 void SmtpSession::SocketFailed() {
     Fail(QString("Winsock Error number %1 %2")
-             .arg(ErrorNumber(Winsock1_->error()))
-             .arg(Winsock1_->errorString()));
+             .arg(ErrorNumber(socket_->error()))
+             .arg(socket_->errorString()));
 }
 
 void SmtpSession::Fail(const QString& reason) {
@@ -171,7 +171,7 @@ void SmtpSession::TimedOut() {
 void SmtpSession::Close() {
     reply_timer_.stop();
     message_ = {};
-    QTcpSocket* socket = std::exchange(Winsock1_, nullptr);
+    QTcpSocket* socket = std::exchange(socket_, nullptr);
     if (!socket) return;
     socket->disconnect(this);
     socket->abort();

@@ -31,7 +31,7 @@ public:
 
     // Returns at once. A send that is still under way is given up.
     void Send(const QString& host, quint16 port, SmtpMessage message);
-    bool Sending() const { return Winsock1_ != nullptr; }
+    bool Sending() const { return socket_ != nullptr; }
     // Gives up a send that is under way, which then ends in neither Sent nor Failed.
     void Close();
 
@@ -57,7 +57,7 @@ private:
 
     const SmtpTimeouts timeouts_;
     QTimer reply_timer_;
-    QTcpSocket* Winsock1_ = nullptr;  // only during a send
+    QTcpSocket* socket_ = nullptr;  // only during a send
     State state_ = State::Greeting;
     SmtpMessage message_;
     QByteArray reply_;  // the lines so far

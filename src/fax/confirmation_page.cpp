@@ -8,10 +8,10 @@
 
 namespace {
 
-QImage FirstPage(const QString& faxFile) {
+QImage FirstPage(const QString& fax_path) {
     files::Remove(FaxSession::kExportFile);
-    return FaxSession().ExportPage(faxFile) == 0 ? PictureLoader().Load(FaxSession::kExportFile)
-                                                 : QImage();
+    return FaxSession().ExportPage(fax_path) == 0 ? PictureLoader().Load(FaxSession::kExportFile)
+                                                  : QImage();
 }
 
 // A fax ends at any moment, also in the middle of another document. The page is therefore drawn on
@@ -42,8 +42,8 @@ void PrintCopy(Printer& printer, const QImage& page) {
 
 }  // namespace
 
-void PrintFaxConfirmation(const QString& faxFile, const QString& phone, const QString& time) {
-    const QImage first_page = FirstPage(faxFile);
+void PrintFaxConfirmation(const QString& fax_path, const QString& phone, const QString& time) {
+    const QImage first_page = FirstPage(fax_path);
     Printer printer;
     SelectSavedPrinter(printer);
     printer.SetJobName("Fax confirmation");

@@ -59,29 +59,29 @@ FaxControl::FaxControl() {
 }
 
 void FaxControl::SetAction(FaxAction action) {
-    if (action_ != FAX_ACTION_IDLE) {
-        if (action == FAX_ACTION_SHUTDOWN) Abort(kFaxAborted);
+    if (action_ != kFaxIdle) {
+        if (action == kFaxShutDown) Abort(kFaxAborted);
         return;
     }
     action_ = action;
     abort_reason_ = 0;
     switch (action) {
-        case FAX_ACTION_INIT:
+        case kFaxInit:
             return Initialise();
-        case FAX_ACTION_SEND:
+        case kFaxSend:
             return Send();
-        case FAX_ACTION_ADDPAGE:
+        case kFaxAddPage:
             return AddPage();
-        case FAX_ACTION_EXPORT:
+        case kFaxExport:
             return Export();
         default:
-            action_ = FAX_ACTION_IDLE;  // every run of efax leaves the modem on the hook
+            action_ = kFaxIdle;  // every run of efax leaves the modem on the hook
     }
 }
 
 void FaxControl::SetPortOpen(bool open) {
     port_.reset();
-    if (open) port_.emplace(CommPort);
+    if (open) port_.emplace(port_number_);
 }
 
 std::int16_t FaxControl::PelsHigh() const {
@@ -92,36 +92,36 @@ std::int16_t FaxControl::PelsHigh() const {
 std::int16_t FaxControl::PelRow() const {
     const auto* page = PageBeingSent();
     if (!page || attempts_ == 0) return 0;
-    const qint64 bytes_gone = page_time_.elapsed() * FaxSpeed / 8000;
+    const qint64 bytes_gone = page_time_.elapsed() * speed_ / 8000;
     const qint64 rows = page->rows * bytes_gone / std::max<qint64>(page->bytes, 1);
     return static_cast<std::int16_t>(std::clamp<qint64>(rows, 0, page->rows - 1));
 }
 
 void FaxControl::Initialise() {
-    FaxClass.clear();
+    modem_class_.clear();
     if (!PortOpen()) return End(kNotAFaxModem);
-    if (!port_->TryLock()) return WaitForPort ? port_retry_.start(kPortRetry) : End(kPhoneBusy);
+    if (!port_->TryLock()) return wait_for_port_ ? port_retry_.start(kPortRetry) : End(kPhoneBusy);
     if (!efax_.Start(port_->Device(), {"-T"})) return End(kNotAFaxModem);
     watchdog_.start(kPatience);
 }
 
 void FaxControl::Send() {
-    PageNumber = 0;
+    page_number_ = 0;
     pages_confirmed_ = attempts_ = 0;
-    const auto number = DialString(PhoneNumber);
+    const auto number = DialString(phone_number_);
     if (!number) return End(kNoPhoneNumber);
     // efax reports success for a file that is missing, empty or corrupt.
-    pages_ = fax_file::Inspect(FaxFileName);
+    pages_ = fax_file::Inspect(fax_path_);
     if (pages_.empty()) return End(kInvalidFaxFile);
     if (!PortOpen() || !port_->TryLock()) return End(kNotAFaxModem);
 
     const QByteArrayList arguments = {"-l",
-                                      Identification(LocalID),
+                                      Identification(local_id_),
                                       "-h",
                                       HeaderLine(),
                                       "-t",
-                                      (ToneDial ? "T" : "P") + *number,
-                                      QFile::encodeName(paths::ToHost(FaxFileName))};
+                                      (tone_dial_ ? "T" : "P") + *number,
+                                      QFile::encodeName(paths::ToHost(fax_path_))};
     if (!efax_.Start(port_->Device(), arguments)) return End(kNotAFaxModem);
     watchdog_.start(kPatience);
 }
@@ -133,51 +133,51 @@ void FaxControl::Abort(FaxErrorCode reason) {
 }
 
 void FaxControl::AddPage() {
-    const QImage page = fax_file::ToFaxPage(PictureLoader().Load(PicFileName), ScaleWidth);
-    End(fax_file::AppendPage(FaxFileName, page) ? 0 : kFaxImageError);
+    const QImage page = fax_file::ToFaxPage(PictureLoader().Load(picture_path_), scale_width_);
+    End(fax_file::AppendPage(fax_path_, page) ? 0 : kFaxImageError);
 }
 
 void FaxControl::Export() {
-    const QImage page = fax_file::ReadPage(FaxFileName, PageNumber);
+    const QImage page = fax_file::ReadPage(fax_path_, page_number_);
     if (page.isNull()) return End(kInvalidFaxFile);
-    const bool allowed = OverWrite || !paths::Exists(PicFileName);
-    End(allowed && page.save(paths::ToHost(PicFileName), "BMP") ? 0 : kFaxImageError);
+    const bool allowed = overwrite_ || !paths::Exists(picture_path_);
+    End(allowed && page.save(paths::ToHost(picture_path_), "BMP") ? 0 : kFaxImageError);
 }
 
 void FaxControl::End(std::int16_t error) {
     port_retry_.stop();
     watchdog_.stop();
-    FaxError = error;
-    action_ = FAX_ACTION_IDLE;
+    error_ = error;
+    action_ = kFaxIdle;
 }
 
 // To efax this is a format, whose first number is the page's. Its second would count files.
 QByteArray FaxControl::HeaderLine() const {
-    if (!PageHeaders) return "";
-    const QByteArray centre = Printable(PageHeaderCenter).left(kHeaderColumns - 50);
+    if (!page_headers_) return "";
+    const QByteArray centre = Printable(header_centre_).left(kHeaderColumns - 50);
     QByteArray line = StatusTime().toLatin1().leftJustified((kHeaderColumns - centre.size()) / 2);
     line = (line + centre).leftJustified(kHeaderColumns - 10);
     return line.replace("%", "%%") + "Page %d";
 }
 
 const fax_file::PageInfo* FaxControl::PageBeingSent() const {
-    if (action_ != FAX_ACTION_SEND || PageNumber < 1 || PageNumber > std::ssize(pages_)) {
+    if (action_ != kFaxSend || page_number_ < 1 || page_number_ > std::ssize(pages_)) {
         return nullptr;
     }
-    return &pages_[PageNumber - 1];
+    return &pages_[page_number_ - 1];
 }
 
 void FaxControl::OnMessage(const QString& message) {
     if (message.startsWith("using ")) {
-        FaxClass = message.section("in class ", -1).trimmed();
+        modem_class_ = message.section("in class ", -1).trimmed();
     } else if (message == "connected") {
-        PageNumber = 1;
+        page_number_ = 1;
     } else if (message.startsWith("header:[")) {
         OnPageStarted();
     } else if (message.startsWith("sent -> ")) {
         ++pages_confirmed_;
         attempts_ = 0;
-        if (pages_confirmed_ < std::ssize(pages_)) ++PageNumber;
+        if (pages_confirmed_ < std::ssize(pages_)) ++page_number_;
     }
 }
 
@@ -191,9 +191,9 @@ void FaxControl::OnPageStarted() {
 
 void FaxControl::OnEnded(Efax::Status status) {
     // A fax that got through before it could be stopped was sent.
-    if (action_ == FAX_ACTION_SEND && status == Efax::kDone) return End(0);
+    if (action_ == kFaxSend && status == Efax::kDone) return End(0);
     if (abort_reason_ != 0) return End(abort_reason_);
-    if (action_ == FAX_ACTION_SEND) return End(kSendOutcomes[status]);
+    if (action_ == kFaxSend) return End(kSendOutcomes[status]);
     if (status == Efax::kDone) return End(0);
     End(status == Efax::kDeadPort ? kFaxTimedOut : kNotAFaxModem);
 }

@@ -13,12 +13,12 @@
 #include "platform/serial_port.h"
 
 enum FaxAction : std::int16_t {
-    FAX_ACTION_IDLE = 0,
-    FAX_ACTION_INIT = 1,
-    FAX_ACTION_SEND = 3,
-    FAX_ACTION_SHUTDOWN = 4,  // also cancels the action under way
-    FAX_ACTION_ADDPAGE = 6,
-    FAX_ACTION_EXPORT = 7,
+    kFaxIdle = 0,
+    kFaxInit = 1,
+    kFaxSend = 3,
+    kFaxShutDown = 4,  // also cancels the action under way
+    kFaxAddPage = 6,
+    kFaxExport = 7,
 };
 
 enum FaxErrorCode : std::int16_t {
@@ -36,30 +36,30 @@ enum FaxErrorCode : std::int16_t {
 };
 
 // The fax control: set the properties, start an action, and handle events until Action() is idle
-// again. FaxError then tells the outcome. Every action ends by itself.
+// again. `error_` then tells the outcome. Every action ends by itself.
 class FaxControl {
 public:
-    static constexpr std::int16_t MaxFaxSpeed = 14400;
+    static constexpr std::int16_t kMaxFaxSpeed = 14400;
 
-    std::int16_t FaxError = 0;
-    std::int16_t CommPort = 0;
-    std::int16_t FaxSpeed = MaxFaxSpeed;
+    std::int16_t error_ = 0;
+    std::int16_t port_number_ = 0;
+    std::int16_t speed_ = kMaxFaxSpeed;
     // While another control has the port, initialising waits in place of failing.
-    bool WaitForPort = false;
-    QString FaxClass;  // of the modem, once initialised
+    bool wait_for_port_ = false;
+    QString modem_class_;  // of the modem, once initialised
 
-    QString FaxFileName;
-    QString PicFileName;
-    bool OverWrite = false;   // an export may replace an existing picture
-    bool ScaleWidth = false;  // a wide page is fitted, not cropped
+    QString fax_path_;
+    QString picture_path_;
+    bool overwrite_ = false;    // an export may replace an existing picture
+    bool scale_width_ = false;  // a wide page is fitted, not cropped
 
-    QString LocalID;
-    QString PageHeaderCenter;
-    bool PageHeaders = false;
-    bool ToneDial = true;
-    QString PhoneNumber;
+    QString local_id_;
+    QString header_centre_;
+    bool page_headers_ = false;
+    bool tone_dial_ = true;
+    QString phone_number_;
     // The page to export, or the one being sent: 0 until the far end answers.
-    std::int16_t PageNumber = 0;
+    std::int16_t page_number_ = 0;
 
     FaxControl();
 
@@ -88,7 +88,7 @@ private:
     void OnPageStarted();
     void OnEnded(Efax::Status status);
 
-    FaxAction action_ = FAX_ACTION_IDLE;
+    FaxAction action_ = kFaxIdle;
     std::int16_t abort_reason_ = 0;
     std::optional<SerialPort> port_;
     QTimer port_retry_;

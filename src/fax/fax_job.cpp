@@ -18,8 +18,8 @@ QStringList Split(const QString& job) { return job.split(kSeparator); }
 
 }  // namespace fax_job
 
-QString FaxJobString(const QString& faxFile, const QString& phone, const QString& headerFile) {
-    return fax_job::Join({faxFile, phone, FlagText(true), headerFile});
+QString FaxJobString(const QString& fax_path, const QString& phone, const QString& header_file) {
+    return fax_job::Join({fax_path, phone, FlagText(true), header_file});
 }
 
 QString TakeFaxFileName() {

@@ -16,7 +16,8 @@ QStringList Split(const QString& job);
 }  // namespace fax_job
 
 // The argument of FaxQueue::AddFaxToQueue.
-QString FaxJobString(const QString& faxFile, const QString& phone, const QString& headerFile = {});
+QString FaxJobString(const QString& fax_path, const QString& phone,
+                     const QString& header_file = {});
 
 // The first free "KVXn.FAX" of the program's folder. The file is created, empty, so that no other
 // job can take the name. Throws RunError when the folder cannot be written to.

@@ -30,12 +30,12 @@ Widget* Named(const char* name, Widget* widget) {
 
 FaxNumberPrompt::FaxNumberPrompt(QWidget* parent)
     : QDialog(parent),
-      Text1(Named("Text1", new QLineEdit(settings::Get(settings::kPrinting, kNumberKey)))) {
+      number_(Named("Text1", new QLineEdit(settings::Get(settings::kPrinting, kNumberKey)))) {
     setObjectName("fGetFaxNumber");
     SetFixedDialogBorder(*this);
     setWindowTitle("Enter Fax Number");
-    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(17, '0')));
-    Text1->installEventFilter(this);
+    number_->setMinimumWidth(number_->fontMetrics().horizontalAdvance(QString(17, '0')));
+    number_->installEventFilter(this);
 
     auto* address_book = Named("Command1", new QToolButton);
     address_book->setIcon(icons::AddressBook());
@@ -47,7 +47,7 @@ FaxNumberPrompt::FaxNumberPrompt(QWidget* parent)
     auto* entry = new QHBoxLayout(panel);
     entry->setContentsMargins(4, 3, 4, 3);
     entry->addWidget(Named("Label1", new QLabel("Type in the Fax Number:")));
-    entry->addWidget(Text1, 1);
+    entry->addWidget(number_, 1);
     entry->addWidget(address_book);
 
     auto* ok = Named("Command2(0)", new QPushButton("&Ok"));
@@ -66,19 +66,19 @@ FaxNumberPrompt::FaxNumberPrompt(QWidget* parent)
     layout->addLayout(buttons);
     ok->setDefault(true);
     setFixedSize(TwipsToPixels(4470, 855).expandedTo(sizeHint()));
-    Text1->setFocus();
+    number_->setFocus();
 }
 
 QString FaxNumberPrompt::GetFaxNumber() {
     if (!messages::RunDialog(*this)) return {};
-    settings::Save(settings::kPrinting, kNumberKey, Text1->text());
-    return Text1->text();
+    settings::Save(settings::kPrinting, kNumberKey, number_->text());
+    return number_->text();
 }
 
 bool FaxNumberPrompt::eventFilter(QObject* watched, QEvent* event) {
     // Later, because the click that brings the focus would undo the selection.
-    if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+    if (watched == number_ && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, number_, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -88,5 +88,5 @@ void FaxNumberPrompt::PickFromAddressBook() {
     picker.ShowAddressBook();
     QString name, email, fax;
     picker.GetContactInfo(name, email, fax);
-    Text1->setText(fax);
+    number_->setText(fax);
 }

@@ -16,5 +16,5 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void PickFromAddressBook();
 
-    QLineEdit* Text1;
+    QLineEdit* number_;
 };

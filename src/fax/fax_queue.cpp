@@ -64,9 +64,9 @@ bool FaxQueue::Unload(bool ask) {
 }
 
 FaxQueue::FaxQueue() : thread_manager_(std::make_unique<ThreadManager>()) {
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(kStartDelay);
-    connect(&Timer1, &QTimer::timeout, this, &FaxQueue::StartNextJob);
+    start_timer_.setSingleShot(true);
+    start_timer_.setInterval(kStartDelay);
+    connect(&start_timer_, &QTimer::timeout, this, &FaxQueue::StartNextJob);
 
     const ThreadManager* manager = thread_manager_.get();
     connect(manager, &ThreadManager::started, this, [this](const QVariant&, const QString& job) {
@@ -85,7 +85,7 @@ FaxQueue::FaxQueue() : thread_manager_(std::make_unique<ThreadManager>()) {
 }
 
 FaxQueue::~FaxQueue() {
-    Timer1.disconnect();
+    start_timer_.disconnect();
     thread_manager_->StopAllThreads(false);
     const QDeadlineTimer deadline(kPatienceAtExit);
     HandleEventsUntil([&] { return sending_.isEmpty() || deadline.hasExpired(); });
@@ -99,8 +99,8 @@ FaxQueue::~FaxQueue() {
     }
 }
 
-void FaxQueue::AddFaxToQueue(QString& faxData, OutputEnding ending) {
-    QStringList fields = fax_job::Split(faxData);
+void FaxQueue::AddFaxToQueue(QString& job, OutputEnding ending) {
+    QStringList fields = fax_job::Split(job);
     fields.resize(fax_job::kListIndex);
     // Before the job gets its line and its entry: a probe handles events, which may change both.
     const QPointer<FaxQueue> alive(this);
@@ -108,24 +108,24 @@ void FaxQueue::AddFaxToQueue(QString& faxData, OutputEnding ending) {
     if (!alive) return;
 
     if (Val(fields[fax_job::kVisible]) != 0) Tell({"SETFAXVISIBLE"});
-    const int line = static_cast<int>(FaxList.Lines.size());
+    const int line = static_cast<int>(fax_list_.lines.size());
     AddFaxListLine(fields[fax_job::kPhone], "Queued awaiting modem..");
 
     Entry* entry = EntryOfJob({});
     if (!entry) entry = &fax_queue_.emplace_back();
     fields << QString::number(line) << QString::number(entry - fax_queue_.data())
            << QString::number(port);
-    faxData = fax_job::Join(fields);
+    job = fax_job::Join(fields);
     *entry = {};
-    entry->job = faxData;
+    entry->job = job;
     entry->line = line;
     entry->ending = std::move(ending);
-    if (sending_.isEmpty()) Timer1.start();
+    if (sending_.isEmpty()) start_timer_.start();
 }
 
-void FaxQueue::OnListMenu(std::int16_t Index) {
-    if (Index == kDeleteThisFax) DeleteSelectedFax();
-    if (Index == kClearCompletedFaxes) ClearCompletedFaxes();
+void FaxQueue::OnListMenu(std::int16_t index) {
+    if (index == kDeleteThisFax) DeleteSelectedFax();
+    if (index == kClearCompletedFaxes) ClearCompletedFaxes();
 }
 
 bool FaxQueue::QueryUnload() const {
@@ -140,12 +140,12 @@ bool FaxQueue::QueryUnload() const {
 void FaxQueue::Tell(const QStringList& fields) const { status_.Send(StatusMessage(fields)); }
 
 void FaxQueue::AddFaxListLine(const QString& phone, const QString& details) {
-    FaxList.Lines << phone + ' ' + details;
+    fax_list_.lines << phone + ' ' + details;
     Tell({"ADDFAXMESSAGE2", StatusTime(), StatusField(JobStatus::New), phone, details});
 }
 
 void FaxQueue::AmendFaxListLine(int index, const QString& details, JobStatus icon) {
-    FaxList.Lines[index] = details;
+    fax_list_.lines[index] = details;
     Tell({"AMENDLISTVIEW1", StatusTime(), StatusField(icon), details + ConnectionNote(),
           QString::number(index + 1)});
 }
@@ -194,7 +194,7 @@ void FaxQueue::OnCompleted(bool success, const QString& job) {
     if (success) Confirm(fields, time);
     files::Remove(fields[fax_job::kFile]);
     sending_.clear();
-    Timer1.start();
+    start_timer_.start();
     ending.Tell(success ? std::nullopt : std::optional(NotSent(fields, why)));
 }
 
@@ -212,8 +212,8 @@ OutputEnding FaxQueue::FreeEntry(Entry& entry) {
 }
 
 void FaxQueue::DeleteSelectedFax() {
-    const int line = FaxList.ListIndex;
-    if (line < 0 || line >= FaxList.Lines.size()) {
+    const int line = fax_list_.selected;
+    if (line < 0 || line >= fax_list_.lines.size()) {
         return messages::Show("You must select a fax first!", Icon::Information);
     }
     Entry* entry = EntryOfLine(line);
@@ -232,17 +232,17 @@ void FaxQueue::DeleteSelectedFax() {
 }
 
 void FaxQueue::ClearCompletedFaxes() {
-    for (int line = 0; line < FaxList.Lines.size();) {
+    for (int line = 0; line < fax_list_.lines.size();) {
         if (EntryOfLine(line)) {
             ++line;
             continue;
         }
-        FaxList.Lines.removeAt(line);
+        fax_list_.lines.removeAt(line);
         for (Entry& entry : fax_queue_) {
             if (entry.line > line) --entry.line;
         }
-        if (FaxList.ListIndex == line) FaxList.ListIndex = -1;
-        if (FaxList.ListIndex > line) --FaxList.ListIndex;
+        if (fax_list_.selected == line) fax_list_.selected = -1;
+        if (fax_list_.selected > line) --fax_list_.selected;
         Tell({"FAXREMOVE", QString::number(line + 1)});
     }
 }

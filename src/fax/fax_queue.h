@@ -20,8 +20,8 @@ class FaxQueue : public QObject {
 public:
     // Mirrors the main window's fax list line for line.
     struct List {
-        QStringList Lines;
-        int ListIndex = -1;  // the selected line, from 0
+        QStringList lines;
+        int selected = -1;  // the selected line, from 0
     };
     enum MenuIndex { kDeleteThisFax = 0, kClearCompletedFaxes = 1 };
 
@@ -39,13 +39,13 @@ public:
     void ReportTo(StatusChannel channel) { status_ = std::move(channel); }
     // Takes a FaxJobString and completes it. `ending` is told once the fax has been sent, or why it
     // was not: a failed call, a cancel, or the queue closing before its turn.
-    void AddFaxToQueue(QString& faxData, OutputEnding ending = {});
-    void OnListMenu(std::int16_t Index);
-    void OnListPressed(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
+    void AddFaxToQueue(QString& job, OutputEnding ending = {});
+    void OnListMenu(std::int16_t index);
+    void OnListPressed(std::int16_t /*button*/, std::int16_t /*shift*/, float /*x*/, float /*y*/) {}
     // True when nothing waits, or the user agrees to lose it.
     bool QueryUnload() const;
 
-    List FaxList;
+    List fax_list_;
 
 private:
     struct Entry {
@@ -75,6 +75,6 @@ private:
     StatusChannel status_;
     std::vector<Entry> fax_queue_;
     QString sending_;  // the job that is with the job manager
-    QTimer Timer1;
+    QTimer start_timer_;
     std::unique_ptr<ThreadManager> thread_manager_;
 };

@@ -53,9 +53,9 @@ void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvent
 
 }  // namespace
 
-FaxSession::FaxSession(BusyPort busy_port) : Fax1(std::make_unique<FaxControl>()) {
-    Fax1->WaitForPort = busy_port == BusyPort::Wait;
-    Fax1->LocalID = kDefaultLocalId;
+FaxSession::FaxSession(BusyPort busy_port) : fax_(std::make_unique<FaxControl>()) {
+    fax_->wait_for_port_ = busy_port == BusyPort::Wait;
+    fax_->local_id_ = kDefaultLocalId;
 }
 
 FaxSession::~FaxSession() = default;
@@ -69,7 +69,7 @@ std::int16_t FaxSession::DeterminePort() {
     Yield();
     std::int16_t port = 1;
     while (port <= kLastPort && !ProbePort(port)) ++port;
-    Fax1->SetPortOpen(false);
+    fax_->SetPortOpen(false);
 
     if (port > kLastPort) {
         CloseProgress();
@@ -81,38 +81,38 @@ std::int16_t FaxSession::DeterminePort() {
     return port;
 }
 
-void FaxSession::SendFax(const QString& pnumber, const QString& headerFile) {
-    Notify().FaxMode();
+void FaxSession::SendFax(const QString& number, const QString& header_file) {
+    Notify().ShowCancelButton();
     SetProgressText("Sending Fax...");
     Yield();
-    if (!headerFile.isEmpty()) AddHeaderPage(headerFile);
-    Fax1->ToneDial = true;
-    Fax1->PhoneNumber = QString(pnumber).remove(' ');
+    if (!header_file.isEmpty()) AddHeaderPage(header_file);
+    fax_->tone_dial_ = true;
+    fax_->phone_number_ = QString(number).remove(' ');
 
-    Fax1->FaxError = cancelled_ ? kFaxAborted : 0;
-    if (!cancelled_) Fax1->SetAction(FAX_ACTION_SEND);
-    AwaitAction([&] { return SendProgress(pnumber); }, QEventLoop::AllEvents);
+    fax_->error_ = cancelled_ ? kFaxAborted : 0;
+    if (!cancelled_) fax_->SetAction(kFaxSend);
+    AwaitAction([&] { return SendProgress(number); }, QEventLoop::AllEvents);
     error_message_.clear();
-    FaxErrorDescription(Fax1->FaxError);
+    FaxErrorDescription(fax_->error_);
 
     cancelled_ = false;
-    Fax1->SetAction(FAX_ACTION_SHUTDOWN);
+    fax_->SetAction(kFaxShutDown);
     FaxPause("Shutting down");
-    Fax1->SetPortOpen(false);
+    fax_->SetPortOpen(false);
     CloseProgress();
 }
 
-std::int16_t FaxSession::AddPage(const QString& filename, const QString& faxFileName) {
+std::int16_t FaxSession::AddPage(const QString& filename, const QString& fax_path) {
     std::int16_t error = kNotAFaxModem;
     if (SavedPort() != 0) {
-        Fax1->PicFileName = filename;
-        Fax1->FaxFileName = faxFileName;
-        Fax1->OverWrite = true;
-        Fax1->ScaleWidth = true;
-        Fax1->FaxError = 0;
-        Fax1->SetAction(FAX_ACTION_ADDPAGE);
+        fax_->picture_path_ = filename;
+        fax_->fax_path_ = fax_path;
+        fax_->overwrite_ = true;
+        fax_->scale_width_ = true;
+        fax_->error_ = 0;
+        fax_->SetAction(kFaxAddPage);
         FaxPause("Adding Page to Fax");
-        error = Fax1->FaxError;
+        error = fax_->error_;
     }
     ++pages_given_;
     if (page_error_ == 0) page_error_ = error;
@@ -122,101 +122,101 @@ std::int16_t FaxSession::AddPage(const QString& filename, const QString& faxFile
 
 void FaxSession::CancelFax() {
     cancelled_ = true;
-    Fax1->SetAction(FAX_ACTION_SHUTDOWN);
+    fax_->SetAction(kFaxShutDown);
     SetProgressText({});
 }
 
-void FaxSession::InitFax(const QString& faxFile, std::int16_t& Port) {
+void FaxSession::InitFax(const QString& fax_path, std::int16_t& port) {
     StartCountingPages();
     SetProgressText("Initialising Fax Modem");
     Yield();
-    Port = PortSetting().value_or(Port);
-    Fax1->CommPort = Port;
-    Fax1->FaxSpeed = FaxControl::MaxFaxSpeed;
-    Fax1->OverWrite = true;
-    Fax1->ScaleWidth = true;
-    Fax1->FaxFileName = faxFile;
-    Fax1->SetPortOpen(true);
-    Fax1->FaxError = cancelled_ ? kFaxAborted : 0;
-    if (!cancelled_) Fax1->SetAction(FAX_ACTION_INIT);
-    FaxPause("Initialising Fax Modem on Port " + QString::number(Port));
-    if (Fax1->FaxError == 0 && Val(Fax1->FaxClass) != 0) return;
+    port = PortSetting().value_or(port);
+    fax_->port_number_ = port;
+    fax_->speed_ = FaxControl::kMaxFaxSpeed;
+    fax_->overwrite_ = true;
+    fax_->scale_width_ = true;
+    fax_->fax_path_ = fax_path;
+    fax_->SetPortOpen(true);
+    fax_->error_ = cancelled_ ? kFaxAborted : 0;
+    if (!cancelled_) fax_->SetAction(kFaxInit);
+    FaxPause("Initialising Fax Modem on Port " + QString::number(port));
+    if (fax_->error_ == 0 && Val(fax_->modem_class_) != 0) return;
 
-    Port = -1;
+    port = -1;
     error_message_ = "Modem failed to initialise.";
     cancelled_ = false;
-    Fax1->SetPortOpen(false);
+    fax_->SetPortOpen(false);
     CloseProgress();
 }
 
-void FaxSession::InitFaxFile(const QString& headerFile, const QString& faxFileName) {
+void FaxSession::InitFaxFile(const QString& header_file, const QString& fax_path) {
     StartCountingPages();
     try {
         // Emptied, not deleted: another job would take the name.
-        files::Replace(faxFileName, {});
+        files::Replace(fax_path, {});
     } catch (const RunError&) {
         page_error_ = kFaxImageError;
     }
-    Fax1->FaxError = 0;
-    Fax1->ScaleWidth = true;
-    Fax1->FaxFileName = faxFileName;
-    if (headerFile.isEmpty()) {
-        Fax1->LocalID = kDefaultLocalId;
+    fax_->error_ = 0;
+    fax_->scale_width_ = true;
+    fax_->fax_path_ = fax_path;
+    if (header_file.isEmpty()) {
+        fax_->local_id_ = kDefaultLocalId;
     } else {
-        AddHeaderPage(headerFile);
+        AddHeaderPage(header_file);
     }
 }
 
-void FaxSession::FaxErrorDescription(std::int16_t errnum) {
-    if (errnum == 0) return;
-    const auto* entry = std::ranges::find(kErrorTexts, errnum, &ErrorText::code);
-    error_message_ = entry != std::end(kErrorTexts) ? QString(entry->text)
-                                                    : QString("Fax error %1.").arg(errnum);
+void FaxSession::FaxErrorDescription(std::int16_t code) {
+    if (code == 0) return;
+    const auto* entry = std::ranges::find(kErrorTexts, code, &ErrorText::code);
+    error_message_ =
+        entry != std::end(kErrorTexts) ? QString(entry->text) : QString("Fax error %1.").arg(code);
 }
 
-void FaxSession::AddHeaderPage(const QString& headerFile) {
-    const QString line = files::FirstLine(headerFile);
+void FaxSession::AddHeaderPage(const QString& header_file) {
+    const QString line = files::FirstLine(header_file);
     if (line.isEmpty()) return;
-    Fax1->LocalID = line;
-    Fax1->PageHeaderCenter = "From: " + line;
-    Fax1->PageHeaders = true;
+    fax_->local_id_ = line;
+    fax_->header_centre_ = "From: " + line;
+    fax_->page_headers_ = true;
 }
 
-void FaxSession::isVisible() {
+void FaxSession::ShowFaxing() {
     SetProgressText("Faxing...");
     Notify().show();
     Yield();
 }
 
-void FaxSession::LabelMessage(const QString& Msg) {
-    ShowDotted(Msg);
+void FaxSession::LabelMessage(const QString& text) {
+    ShowDotted(text);
     Yield();
 }
 
-void FaxSession::FaxPause(const QString& Msg) {
-    AwaitAction([&] { return Msg; }, QEventLoop::ExcludeUserInputEvents);
+void FaxSession::FaxPause(const QString& text) {
+    AwaitAction([&] { return text; }, QEventLoop::ExcludeUserInputEvents);
 }
 
-std::int16_t FaxSession::ExportPage(const QString& faxFileName) {
+std::int16_t FaxSession::ExportPage(const QString& fax_path) {
     if (SavedPort() == 0) return 0;
-    Fax1->PicFileName = kExportFile;
-    Fax1->FaxFileName = faxFileName;
-    Fax1->OverWrite = true;
-    Fax1->PageNumber = 1;
-    Fax1->SetAction(FAX_ACTION_EXPORT);
-    HandleEventsUntil([this] { return Fax1->Action() == FAX_ACTION_IDLE; });
-    return Fax1->FaxError;
+    fax_->picture_path_ = kExportFile;
+    fax_->fax_path_ = fax_path;
+    fax_->overwrite_ = true;
+    fax_->page_number_ = 1;
+    fax_->SetAction(kFaxExport);
+    HandleEventsUntil([this] { return fax_->Action() == kFaxIdle; });
+    return fax_->error_;
 }
 
-bool FaxSession::FinishFaxFile(const QString& faxFileName) {
-    Fax1->SetPortOpen(false);
+bool FaxSession::FinishFaxFile(const QString& fax_path) {
+    fax_->SetPortOpen(false);
     CloseProgress();
     const bool whole = page_error_ == 0 && pages_given_ > 0 &&
-                       std::ssize(fax_file::Inspect(faxFileName)) == pages_given_;
+                       std::ssize(fax_file::Inspect(fax_path)) == pages_given_;
     if (whole) return true;
 
     FaxErrorDescription(page_error_ != 0 ? page_error_ : std::int16_t{kInvalidFaxFile});
-    files::Remove(faxFileName);
+    files::Remove(fax_path);
     messages::Show(
         "The fax will not be sent, because a page could not be added to it.\n\n" + error_message_,
         messages::Icon::Exclamation);
@@ -226,7 +226,7 @@ bool FaxSession::FinishFaxFile(const QString& faxFileName) {
 ProgressWindow& FaxSession::Notify() {
     if (!notify_) {
         notify_ = std::make_unique<ProgressWindow>();
-        notify_->SetFaxModule(this);
+        notify_->SetSession(this);
     }
     return *notify_;
 }
@@ -250,23 +250,23 @@ void FaxSession::AwaitAction(const std::function<QString()>& text,
     QObject::connect(&dots, &QTimer::timeout, [&] { ShowDotted(text()); });
     dots.start(kDotInterval);
     LabelMessage(text());
-    HandleEventsUntil([this] { return Fax1->Action() == FAX_ACTION_IDLE; }, flags);
+    HandleEventsUntil([this] { return fax_->Action() == kFaxIdle; }, flags);
 }
 
 bool FaxSession::ProbePort(std::int16_t port) {
-    Fax1->FaxError = 0;
-    Fax1->CommPort = port;
-    Fax1->SetPortOpen(true);
-    Fax1->FaxSpeed = FaxControl::MaxFaxSpeed;
-    Fax1->SetAction(FAX_ACTION_INIT);
+    fax_->error_ = 0;
+    fax_->port_number_ = port;
+    fax_->SetPortOpen(true);
+    fax_->speed_ = FaxControl::kMaxFaxSpeed;
+    fax_->SetAction(kFaxInit);
     FaxPause("Testing Port " + QString::number(port));
-    return Fax1->FaxError == 0;
+    return fax_->error_ == 0;
 }
 
-QString FaxSession::SendProgress(const QString& pnumber) const {
-    if (Fax1->PageNumber == 0) return "Calling remote fax number \"" + pnumber + '"';
-    const int percentage = Fax1->PelRow() * 100 / std::max<int>(Fax1->PelsHigh(), 1);
-    return QString("Sending Page (%1, %2%)").arg(Fax1->PageNumber).arg(percentage);
+QString FaxSession::SendProgress(const QString& number) const {
+    if (fax_->page_number_ == 0) return "Calling remote fax number \"" + number + '"';
+    const int percentage = fax_->PelRow() * 100 / std::max<int>(fax_->PelsHigh(), 1);
+    return QString("Sending Page (%1, %2%)").arg(fax_->page_number_).arg(percentage);
 }
 
 void FaxSession::StartCountingPages() {

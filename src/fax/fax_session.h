@@ -31,26 +31,26 @@ public:
     // told and the result is 0.
     std::int16_t DeterminePort();
     // After InitFax. ErrorMessage is empty afterwards when the fax was sent.
-    void SendFax(const QString& pnumber, const QString& headerFile);
+    void SendFax(const QString& number, const QString& header_file);
     // 0 when the page was added, else a fax error code. Pages are added only while a port is known.
-    std::int16_t AddPage(const QString& filename, const QString& faxFileName);
+    std::int16_t AddPage(const QString& filename, const QString& fax_path);
     void CancelFax();
-    // `Port` comes back as -1 when the modem cannot be had; pages can be added all the same.
-    void InitFax(const QString& faxFile, std::int16_t& Port);
-    void InitFaxFile(const QString& headerFile, const QString& faxFileName);
-    void FaxErrorDescription(std::int16_t errnum);
-    void AddHeaderPage(const QString& headerFile);
-    void isVisible();
-    void LabelMessage(const QString& Msg);
-    void FaxPause(const QString& Msg);
+    // `port` comes back as -1 when the modem cannot be had; pages can be added all the same.
+    void InitFax(const QString& fax_path, std::int16_t& port);
+    void InitFaxFile(const QString& header_file, const QString& fax_path);
+    void FaxErrorDescription(std::int16_t code);
+    void AddHeaderPage(const QString& header_file);
+    void ShowFaxing();
+    void LabelMessage(const QString& text);
+    void FaxPause(const QString& text);
     const QString& ErrorMessage() const { return error_message_; }
     // Writes page 1 to kExportFile; 0 or a fax error code.
-    std::int16_t ExportPage(const QString& faxFileName);
+    std::int16_t ExportPage(const QString& fax_path);
 
     // Ends the making of a fax and closes the progress window. True when the file holds every page
     // it was given, and at least one. Otherwise the file is deleted, the user has been told,
     // ErrorMessage says why, and the fax must not be queued.
-    [[nodiscard]] bool FinishFaxFile(const QString& faxFileName);
+    [[nodiscard]] bool FinishFaxFile(const QString& fax_path);
 
 private:
     ProgressWindow& Notify();
@@ -59,10 +59,10 @@ private:
     void ShowDotted(const QString& text);
     void AwaitAction(const std::function<QString()>& text, QEventLoop::ProcessEventsFlags flags);
     bool ProbePort(std::int16_t port);
-    QString SendProgress(const QString& pnumber) const;
+    QString SendProgress(const QString& number) const;
     void StartCountingPages();
 
-    std::unique_ptr<FaxControl> Fax1;
+    std::unique_ptr<FaxControl> fax_;
     std::unique_ptr<ProgressWindow> notify_;
     QString error_message_;
     std::int16_t dots_ = 0;

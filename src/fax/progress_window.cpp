@@ -15,47 +15,47 @@
 // for. The label's frame is the window's border.
 ProgressWindow::ProgressWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Label1(new QLabel(this)),
-      Command1(new QPushButton("&Cancel", this)) {
+      text_(new QLabel(this)),
+      cancel_button_(new QPushButton("&Cancel", this)) {
     setObjectName("fNotify");
     setWindowTitle("Karvane Print Manager...");
     setWindowIcon(icons::Program());
     // The user may be typing an invoice when a fax starts.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setMargin(3);
+    text_->setObjectName("Label1");
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text_->setFrameShape(QFrame::Box);
+    text_->setMargin(3);
 
-    Command1->setObjectName("Command1");
-    Command1->resize(TwipsToPixels(1635, 315).expandedTo(Command1->sizeHint()));
-    Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (fax_module_) fax_module_->CancelFax();
+    cancel_button_->setObjectName("Command1");
+    cancel_button_->resize(TwipsToPixels(1635, 315).expandedTo(cancel_button_->sizeHint()));
+    cancel_button_->hide();
+    connect(cancel_button_, &QPushButton::clicked, this, [this] {
+        if (session_) session_->CancelFax();
     });
 
-    setFixedSize(TwipsToPixels(5550, 330).expandedTo(Label1->sizeHint()));
+    setFixedSize(TwipsToPixels(5550, 330).expandedTo(text_->sizeHint()));
     move(screen()->geometry().center() - rect().center());
 }
 
-void ProgressWindow::FaxMode() {
-    const int top = std::max(TwipsToPixels(450), Label1->sizeHint().height());
-    Command1->move(Command1->x(), top);
-    setFixedHeight(std::max(TwipsToPixels(1125), top + Command1->height() + 8));
-    Command1->show();
+void ProgressWindow::ShowCancelButton() {
+    const int top = std::max(TwipsToPixels(450), text_->sizeHint().height());
+    cancel_button_->move(cancel_button_->x(), top);
+    setFixedHeight(std::max(TwipsToPixels(1125), top + cancel_button_->height() + 8));
+    cancel_button_->show();
 }
 
 void ProgressWindow::SetText(const QString& text) {
-    Label1->setText(text);
-    const int needed = std::min(Label1->sizeHint().width(), screen()->geometry().width());
+    text_->setText(text);
+    const int needed = std::min(text_->sizeHint().width(), screen()->geometry().width());
     if (needed > width()) setFixedWidth(needed);
 }
 
 void ProgressWindow::resizeEvent(QResizeEvent*) {
-    Label1->setGeometry(rect());
-    Command1->move((width() - Command1->width()) / 2, Command1->y());
+    text_->setGeometry(rect());
+    cancel_button_->move((width() - cancel_button_->width()) / 2, cancel_button_->y());
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) { event->setAccepted(!event->spontaneous()); }

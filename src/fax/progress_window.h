@@ -13,16 +13,16 @@ public:
     ProgressWindow();
 
     // Makes room for the Cancel button and shows it.
-    void FaxMode();
+    void ShowCancelButton();
     // The session that Cancel acts on.
-    void SetFaxModule(FaxSession* fax) { fax_module_ = fax; }
+    void SetSession(FaxSession* fax) { session_ = fax; }
     void SetText(const QString& text);
 
 private:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    QLabel* Label1;
-    QPushButton* Command1;
-    FaxSession* fax_module_ = nullptr;
+    QLabel* text_;
+    QPushButton* cancel_button_;
+    FaxSession* session_ = nullptr;
 };

@@ -37,7 +37,7 @@ void FaxThread::RunFax() {
     if (fields.size() < fax_job::kFieldCount) throw RunError(RunError::kSubscriptOutOfRange);
     std::int16_t port = ToInteger(Val(fields[fax_job::kPort]));
 
-    fax_.isVisible();
+    fax_.ShowFaxing();
     fax_.InitFax(fields[fax_job::kFile], port);
     if (port != -1) fax_.SendFax(fields[fax_job::kPhone], fields[fax_job::kHeaderFile]);
 

@@ -17,7 +17,7 @@ void FaxOutput::StartJobFax(const QString& header_file, bool show_progress,
     job_fax_complete_ = false;
     fax_file_ = fax_file;
     session_ = std::make_unique<FaxSession>();
-    if (show_progress) session_->isVisible();
+    if (show_progress) session_->ShowFaxing();
     session_->DeterminePort();  // no page is added while none is known
     session_->InitFaxFile(header_file, fax_file_);
 }
@@ -32,7 +32,7 @@ bool FaxOutput::StartToolbarFax(const QString& phone_number) {
     fax_file_ = TakeFaxFileName();
     session_ = std::move(session);
     session_->InitFax(fax_file_, port);
-    session_->isVisible();
+    session_->ShowFaxing();
     return true;
 }
 

@@ -31,9 +31,9 @@ QWidget* AddressBookPage::MakeEntryFrame() {
     auto* form = new QFormLayout(frame);
     form->setVerticalSpacing(3);
     for (int i = 0; i < kFields.size(); ++i) {
-        txtContact_[i] = Named<QLineEdit>(QString("txtContact_%1").arg(i));
-        txtContact_[i]->installEventFilter(this);
-        form->addRow(kFields[i] + ':', txtContact_[i]);
+        boxes_[i] = Named<QLineEdit>(QString("txtContact_%1").arg(i));
+        boxes_[i]->installEventFilter(this);
+        form->addRow(kFields[i] + ':', boxes_[i]);
     }
     return frame;
 }
@@ -46,15 +46,15 @@ QWidget* AddressBookPage::MakeListFrame() {
     connect(remove, &QPushButton::clicked, this, &AddressBookPage::DelName);
     connect(clear, &QPushButton::clicked, this, [this] {
         ClearBoxes();
-        txtContact_[0]->setFocus();
+        boxes_[0]->setFocus();
     });
 
-    ListContact1_ = Named<QTreeWidget>("ListContact1");
-    ListContact1_->setHeaderLabels(kFields);
-    ListContact1_->setRootIsDecorated(false);
-    ListContact1_->setAllColumnsShowFocus(true);
-    ListContact1_->setMinimumHeight(7 * fontMetrics().height());
-    connect(ListContact1_, &QTreeWidget::doubleClicked, this, [this](const QModelIndex& index) {
+    contact_list_ = Named<QTreeWidget>("ListContact1");
+    contact_list_->setHeaderLabels(kFields);
+    contact_list_->setRootIsDecorated(false);
+    contact_list_->setAllColumnsShowFocus(true);
+    contact_list_->setMinimumHeight(7 * fontMetrics().height());
+    connect(contact_list_, &QTreeWidget::doubleClicked, this, [this](const QModelIndex& index) {
         if (on_double_click) on_double_click(contacts_.value(index.row()));
     });
 
@@ -66,7 +66,7 @@ QWidget* AddressBookPage::MakeListFrame() {
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
-    layout->addWidget(ListContact1_);
+    layout->addWidget(contact_list_);
     return frame;
 }
 
@@ -84,7 +84,7 @@ void AddressBookPage::Save() {
 }
 
 void AddressBookPage::AddName() {
-    const auto field = [this](int i) { return address_book::CleanField(txtContact_[i]->text()); };
+    const auto field = [this](int i) { return address_book::CleanField(boxes_[i]->text()); };
     const Contact contact{field(0), field(1), field(2), field(3)};
     if (contact.name.isEmpty()) return;
 
@@ -93,18 +93,18 @@ void AddressBookPage::AddName() {
     if (address_book::HoldsName(contacts_, contact.name)) return;
     contacts_ << contact;
     Save();
-    ListContact1_->scrollToBottom();
+    contact_list_->scrollToBottom();
 }
 
 void AddressBookPage::DelName() {
-    if (QTreeWidgetItem* item = ListContact1_->selectedItems().value(0)) {
-        contacts_.removeAt(ListContact1_->indexOfTopLevelItem(item));
+    if (QTreeWidgetItem* item = contact_list_->selectedItems().value(0)) {
+        contacts_.removeAt(contact_list_->indexOfTopLevelItem(item));
     }
     Save();
 }
 
 void AddressBookPage::ClearBoxes() {
-    for (QLineEdit* box : txtContact_) box->clear();
+    for (QLineEdit* box : boxes_) box->clear();
 }
 
 bool AddressBookPage::eventFilter(QObject* box, QEvent* event) {
@@ -117,10 +117,10 @@ bool AddressBookPage::eventFilter(QObject* box, QEvent* event) {
 }
 
 void AddressBookPage::ShowContacts() {
-    ListContact1_->clear();
+    contact_list_->clear();
     for (const Contact& contact : std::as_const(contacts_)) {
-        new QTreeWidgetItem(ListContact1_,
+        new QTreeWidgetItem(contact_list_,
                             {contact.name, contact.email, contact.fax, contact.other});
     }
-    ListContact1_->header()->resizeSections(QHeaderView::ResizeToContents);
+    contact_list_->header()->resizeSections(QHeaderView::ResizeToContents);
 }

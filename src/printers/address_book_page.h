@@ -31,8 +31,8 @@ private:
     QWidget* MakeListFrame();
     void ShowContacts();
 
-    std::array<QLineEdit*, 4> txtContact_{};
-    QTreeWidget* ListContact1_ = nullptr;
+    std::array<QLineEdit*, 4> boxes_{};
+    QTreeWidget* contact_list_ = nullptr;
 
     QList<Contact> loaded_;    // as last read from the settings
     QList<Contact> contacts_;  // with this window's changes that are not stored yet

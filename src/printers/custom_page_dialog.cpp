@@ -41,7 +41,7 @@ CustomPageDialog::CustomPageDialog(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, [=, this] {
-        formname = name->text();
+        form_name_ = name->text();
         width_ = Thousandths(width);
         height_ = Thousandths(height);
         selected_ = true;

@@ -9,7 +9,7 @@ class CustomPageDialog : public QDialog {
 public:
     explicit CustomPageDialog(QWidget* parent = nullptr);
 
-    QString formname;
+    QString form_name_;
     std::int32_t width_ = 0;  // thousandths of a millimetre
     std::int32_t height_ = 0;
     bool selected_ = false;

@@ -31,20 +31,20 @@ EmailPage::EmailPage()
     : QGroupBox("Email"),
       built_in_(Named<QRadioButton>("optEmail_0", "Email using print manager")),
       other_program_(Named<QRadioButton>("optEmail_1", "Email using other program")),
-      txtSMTP_(Named<QLineEdit>("txtSMTP")),
-      txtEmail_(Named<QLineEdit>("txtEmail")) {
+      smtp_server_(Named<QLineEdit>("txtSMTP")),
+      sender_address_(Named<QLineEdit>("txtEmail")) {
     auto* addresses = new QFormLayout;
     addresses->setContentsMargins(kUnderOption);
-    addresses->addRow("SMTP Server:", txtSMTP_);
-    addresses->addRow("Your Email Addr:", txtEmail_);
+    addresses->addRow("SMTP Server:", smtp_server_);
+    addresses->addRow("Your Email Addr:", sender_address_);
 
     auto* programs = new QVBoxLayout;
     programs->setContentsMargins(kUnderOption);
-    for (std::size_t i = 0; i < chkEmail_.size(); ++i) {
+    for (std::size_t i = 0; i < mail_programs_.size(); ++i) {
         auto* box = Named<QCheckBox>(QString("chkEmail_%1").arg(i), kMailPrograms[i]);
         connect(box, &QCheckBox::clicked, this, [this, box] { UntickOthers(box); });
         programs->addWidget(box);
-        chkEmail_[i] = box;
+        mail_programs_[i] = box;
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -62,22 +62,22 @@ void EmailPage::Load() {
     EnableForMethod();
 
     const QString program = settings::Get(kKvx, "ExternalEmailMethod", "0");
-    for (std::size_t i = 0; i < chkEmail_.size(); ++i) {
-        chkEmail_[i]->setChecked(program == QString::number(i));
+    for (std::size_t i = 0; i < mail_programs_.size(); ++i) {
+        mail_programs_[i]->setChecked(program == QString::number(i));
     }
     // The system's default is offered only until another program has been chosen.
-    chkEmail_[0]->setVisible(chkEmail_[0]->isChecked());
+    mail_programs_[0]->setVisible(mail_programs_[0]->isChecked());
 
-    txtSMTP_->setText(settings::Get(kEmail, "SMTPServer"));
-    txtEmail_->setText(settings::Get(kEmail, "EmailFrom"));
+    smtp_server_->setText(settings::Get(kEmail, "SMTPServer"));
+    sender_address_->setText(settings::Get(kEmail, "EmailFrom"));
 }
 
 void EmailPage::Save() const {
-    settings::Save(kEmail, "SMTPServer", txtSMTP_->text());
-    settings::Save(kEmail, "EmailFrom", txtEmail_->text());
+    settings::Save(kEmail, "SMTPServer", smtp_server_->text());
+    settings::Save(kEmail, "EmailFrom", sender_address_->text());
     settings::Save(kKvx, "EmailMethod", other_program_->isChecked() ? "1" : "0");
-    for (std::size_t i = 0; i < chkEmail_.size(); ++i) {
-        if (chkEmail_[i]->isChecked()) {
+    for (std::size_t i = 0; i < mail_programs_.size(); ++i) {
+        if (mail_programs_[i]->isChecked()) {
             settings::Save(kKvx, "ExternalEmailMethod", QString::number(i));
         }
     }
@@ -85,12 +85,12 @@ void EmailPage::Save() const {
 
 void EmailPage::EnableForMethod() {
     const bool other = other_program_->isChecked();
-    txtSMTP_->setEnabled(!other);
-    for (QCheckBox* box : chkEmail_) box->setEnabled(other);
+    smtp_server_->setEnabled(!other);
+    for (QCheckBox* box : mail_programs_) box->setEnabled(other);
 }
 
 void EmailPage::UntickOthers(const QCheckBox* kept) {
-    for (QCheckBox* box : chkEmail_) {
+    for (QCheckBox* box : mail_programs_) {
         if (box != kept) box->setChecked(false);
     }
 }

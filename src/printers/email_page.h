@@ -23,7 +23,7 @@ private:
 
     QRadioButton* built_in_;
     QRadioButton* other_program_;
-    QLineEdit* txtSMTP_;
-    QLineEdit* txtEmail_;
-    std::array<QCheckBox*, 4> chkEmail_{};
+    QLineEdit* smtp_server_;
+    QLineEdit* sender_address_;
+    std::array<QCheckBox*, 4> mail_programs_{};
 };

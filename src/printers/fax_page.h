@@ -13,7 +13,7 @@ public:
     void Load();
 
 private:
-    QComboBox* Combo1_;
-    QCheckBox* chkFaxConfirm_;
-    QCheckBox* Check1_;
+    QComboBox* port_;
+    QCheckBox* print_confirmation_;
+    QCheckBox* no_modem_;
 };

@@ -64,79 +64,79 @@ void DeleteSpoolerForm(const QString& name, bool prompt) {
 
 }  // namespace
 
-FormType::FormType(const QString& formsFile)
-    : IsWin9x_(OSClass() == kOSClass9x), IniPath_(formsFile) {
-    if (IsWin9x_) LoadIniForms();
+FormType::FormType(const QString& forms_file)
+    : is_win9x_(OSClass() == kOSClass9x), ini_path_(forms_file) {
+    if (is_win9x_) LoadIniForms();
 }
 
 QString FormType::FileOnDrive(const QString& drive) {
     return drive + R"(\brindle\main\PrintForms.ini)";
 }
 
-void FormType::LoadFormTypes(QListWidget& List1) const {
-    List1.clear();
-    if (IsWin9x_) {
+void FormType::LoadFormTypes(QListWidget& list) const {
+    list.clear();
+    if (is_win9x_) {
         for (int code = 0; code <= kHighestSizeCode; ++code) {
             const QString name = value_names::PaperSizeName(code);
-            if (!name.endsWith(": ")) List1.addItem(name + " - ");
+            if (!name.endsWith(": ")) list.addItem(name + " - ");
         }
-        for (const FormEntry& form : Forms_) {
-            List1.addItem(ItemText(form.Name, form.Width, form.Height));
+        for (const FormEntry& form : forms_) {
+            list.addItem(ItemText(form.name, form.width, form.height));
         }
     } else if (CurrentPrinter().Device()) {
         for (const PaperForm& form : paper_forms::All()) {
-            List1.addItem(ItemText(form.name, form.width, form.height) +
-                          QString("   (%1)").arg(List1.count() + 1));
+            list.addItem(ItemText(form.name, form.width, form.height) +
+                         QString("   (%1)").arg(list.count() + 1));
         }
     }
 }
 
-QString FormType::AddForm(const QString& formName, std::int32_t width, std::int32_t height) {
-    if (!IsWin9x_) {
+QString FormType::AddForm(const QString& form_name, std::int32_t width, std::int32_t height) {
+    if (!is_win9x_) {
         // Also while no printer can be reached: the label forms are offered only once.
-        printer_forms::AddCustomForm({width, height}, formName);
+        printer_forms::AddCustomForm({width, height}, form_name);
         QString found;
         if (printer_forms::FindFormBySize({width, height}, found)) printer_forms::SelectForm(found);
         return found;
     }
 
     LoadIniForms();
-    const FormEntry entry{formName, width, height};
-    const auto same_name = [&](const FormEntry& form) { return form.Name == formName; };
-    if (std::ranges::none_of(Forms_, same_name)) Forms_.push_back(entry);
-    std::ranges::replace_if(Forms_, same_name, entry);
+    const FormEntry entry{form_name, width, height};
+    const auto same_name = [&](const FormEntry& form) { return form.name == form_name; };
+    if (std::ranges::none_of(forms_, same_name)) forms_.push_back(entry);
+    std::ranges::replace_if(forms_, same_name, entry);
     SaveIniForms();
-    return formName;
+    return form_name;
 }
 
-void FormType::DeleteFormType(const QListWidget& List1, bool prompt) {
-    if (IsWin9x_) {
-        DeleteIniForm(SelectedText(List1), prompt);
+void FormType::DeleteFormType(const QListWidget& list, bool prompt) {
+    if (is_win9x_) {
+        DeleteIniForm(SelectedText(list), prompt);
     } else {
-        DeleteSpoolerForm(SelectedFormName(List1), prompt);
+        DeleteSpoolerForm(SelectedFormName(list), prompt);
     }
 }
 
-QString FormType::SelectPrintForm(const QString& formName) const {
-    if (IsWin9x_) {
-        SelectIniForm(formName);
-        return formName;
+QString FormType::SelectPrintForm(const QString& form_name) const {
+    if (is_win9x_) {
+        SelectIniForm(form_name);
+        return form_name;
     }
-    const QString name = formName.isEmpty() ? FindA4Form() : formName;
+    const QString name = form_name.isEmpty() ? FindA4Form() : form_name;
     printer_forms::SelectForm(name);
     return name;
 }
 
-QString FormType::SelectedFormName(const QListWidget& List1) {
-    return SelectedText(List1).section(kNameEnd, 0, 0);
+QString FormType::SelectedFormName(const QListWidget& list) {
+    return SelectedText(list).section(kNameEnd, 0, 0);
 }
 
-void FormType::SelectFormName(QListWidget& List1, const QString& name) {
+void FormType::SelectFormName(QListWidget& list, const QString& name) {
     if (name.isEmpty()) return;
-    for (int row = 0; row < List1.count(); ++row) {
-        if (List1.item(row)->text().startsWith(name + kNameEnd)) {
-            List1.setCurrentRow(row);
-            List1.scrollToItem(List1.item(row));
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text().startsWith(name + kNameEnd)) {
+            list.setCurrentRow(row);
+            list.scrollToItem(list.item(row));
             return;
         }
     }
@@ -152,9 +152,9 @@ QString FormType::ReadIni(const IniText& ini, const QString& key, const QString&
 }
 
 void FormType::LoadIniForms() {
-    Forms_.clear();
+    forms_.clear();
     try {
-        const IniText ini = ReadIniFile(IniPath_);
+        const IniText ini = ReadIniFile(ini_path_);
         // A garbled count cannot stand for more forms than there are keys.
         const auto count = std::min<qsizetype>(ClampToLong(Val(ReadIni(ini, "MaxForms", "0"))),
                                                ini.Keys(kSection).size());
@@ -162,7 +162,7 @@ void FormType::LoadIniForms() {
             const QString index = QString::number(i);
             const QString name = ReadIni(ini, "FormName" + index, "");
             if (name.isEmpty()) continue;
-            Forms_.push_back({name, ClampToLong(Val(ReadIni(ini, "FormWidth" + index, "0"))),
+            forms_.push_back({name, ClampToLong(Val(ReadIni(ini, "FormWidth" + index, "0"))),
                               ClampToLong(Val(ReadIni(ini, "FormHeight" + index, "0")))});
         }
     } catch (const RunError&) {
@@ -172,18 +172,18 @@ void FormType::LoadIniForms() {
 
 void FormType::SaveIniForms() {
     try {
-        IniText ini = ReadIniFile(IniPath_);
+        IniText ini = ReadIniFile(ini_path_);
         ini.EmptySection(kSection);
         int count = 0;
-        for (const FormEntry& form : Forms_) {
-            if (form.Name.isEmpty()) continue;
+        for (const FormEntry& form : forms_) {
+            if (form.name.isEmpty()) continue;
             const QString index = QString::number(count++);
-            WriteIni(ini, "FormName" + index, form.Name);
-            WriteIni(ini, "FormWidth" + index, QString::number(form.Width));
-            WriteIni(ini, "FormHeight" + index, QString::number(form.Height));
+            WriteIni(ini, "FormName" + index, form.name);
+            WriteIni(ini, "FormWidth" + index, QString::number(form.width));
+            WriteIni(ini, "FormHeight" + index, QString::number(form.height));
         }
         WriteIni(ini, "MaxForms", QString::number(count));
-        files::Replace(IniPath_, ToAnsi(ini.Text()));
+        files::Replace(ini_path_, ToAnsi(ini.Text()));
     } catch (const RunError&) {
         // The file is as it was, and the list below shows that.
     }
@@ -199,27 +199,27 @@ QString FormType::FindA4Form() {
 }
 
 void FormType::DeleteIniForm(const QString& item, bool prompt) {
-    const auto chosen = std::ranges::find_if(Forms_, [&](const FormEntry& form) {
-        return item.startsWith(form.Name + kNameEnd) &&
-               (!prompt || messages::Ask(kRemoveQuestion + form.Name));
+    const auto chosen = std::ranges::find_if(forms_, [&](const FormEntry& form) {
+        return item.startsWith(form.name + kNameEnd) &&
+               (!prompt || messages::Ask(kRemoveQuestion + form.name));
     });
-    const QString name = chosen == Forms_.end() ? QString() : chosen->Name;
+    const QString name = chosen == forms_.end() ? QString() : chosen->name;
 
     // Another workstation may have changed the file, even while the question was open.
     LoadIniForms();
-    const auto stored = std::ranges::find(Forms_, name, &FormEntry::Name);
-    if (stored == Forms_.end()) return;
-    Forms_.erase(stored);
+    const auto stored = std::ranges::find(forms_, name, &FormEntry::name);
+    if (stored == forms_.end()) return;
+    forms_.erase(stored);
     SaveIniForms();
 }
 
-void FormType::SelectIniForm(const QString& formName) const {
+void FormType::SelectIniForm(const QString& form_name) const {
     for (int code = 0; code <= kHighestSizeCode; ++code) {
-        if (formName == value_names::PaperSizeName(code)) {
+        if (form_name == value_names::PaperSizeName(code)) {
             CurrentPrinter().SetPaperSize(code);
             return;
         }
     }
-    const auto form = std::ranges::find(Forms_, formName, &FormEntry::Name);
-    if (form != Forms_.end()) CurrentPrinter().SetForm({form->Name, form->Width, form->Height});
+    const auto form = std::ranges::find(forms_, form_name, &FormEntry::name);
+    if (form != forms_.end()) CurrentPrinter().SetForm({form->name, form->width, form->height});
 }

@@ -13,30 +13,30 @@ class QListWidget;
 class FormType {
 public:
     // The forms file is read and written on Windows 95/98 only.
-    explicit FormType(const QString& formsFile);
+    explicit FormType(const QString& forms_file);
 
     // The PrintForms.ini that a server drive keeps.
     static QString FileOnDrive(const QString& drive);
 
-    void LoadFormTypes(QListWidget& List1) const;
+    void LoadFormTypes(QListWidget& list) const;
     // On Windows NT the first form of that size becomes current, and the result is its name, empty
     // when there is none.
-    QString AddForm(const QString& formName, std::int32_t width, std::int32_t height);
-    void DeleteFormType(const QListWidget& List1, bool prompt);
+    QString AddForm(const QString& form_name, std::int32_t width, std::int32_t height);
+    void DeleteFormType(const QListWidget& list, bool prompt);
     // An unknown name changes nothing. On Windows NT an empty name stands for the first A4 form,
     // whose name is then the result.
-    QString SelectPrintForm(const QString& formName) const;
+    QString SelectPrintForm(const QString& form_name) const;
 
     // The name in the list's selected entry; empty when none is selected.
-    static QString SelectedFormName(const QListWidget& List1);
+    static QString SelectedFormName(const QListWidget& list);
     // Selects and shows the entry of that name; an empty or unknown name changes nothing.
-    static void SelectFormName(QListWidget& List1, const QString& name);
+    static void SelectFormName(QListWidget& list, const QString& name);
 
 private:
     struct FormEntry {
-        QString Name;
-        std::int32_t Width = 0;
-        std::int32_t Height = 0;
+        QString name;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
     };
 
     static void WriteIni(IniText& ini, const QString& key, const QString& value);
@@ -46,9 +46,9 @@ private:
     static QString FindA4Form();
 
     void DeleteIniForm(const QString& item, bool prompt);
-    void SelectIniForm(const QString& formName) const;
+    void SelectIniForm(const QString& form_name) const;
 
-    bool IsWin9x_;
-    QString IniPath_;
-    std::vector<FormEntry> Forms_;
+    bool is_win9x_;
+    QString ini_path_;
+    std::vector<FormEntry> forms_;
 };

@@ -24,15 +24,15 @@ QFont Tahoma(double points) {
 }  // namespace
 
 NoPrinterDialog::NoPrinterDialog()
-    : Label1_(Named<QLabel>("Label1")), List1_(Named<QListWidget>("List1")) {
+    : question_(Named<QLabel>("Label1")), printers_(Named<QListWidget>("List1")) {
     MakeToolWindow(*this, "fNoPrinter", "Printer not found");
     // It may be the only window of a silent or resident instance, which must go on.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(Tahoma(8.25));
-    Label1_->setFont(Tahoma(9.75));
-    Label1_->setTextFormat(Qt::PlainText);
-    Label1_->setWordWrap(true);
-    List1_->addItems(PrinterNames());
+    question_->setFont(Tahoma(9.75));
+    question_->setTextFormat(Qt::PlainText);
+    question_->setWordWrap(true);
+    printers_->addItems(PrinterNames());
 
     auto* ok = MakeButton("Command1_0", "Ok");
     auto* cancel = MakeButton("Command1_1", "Cancel");
@@ -44,8 +44,8 @@ NoPrinterDialog::NoPrinterDialog()
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1_);
-    layout->addWidget(List1_, 1);
+    layout->addWidget(question_);
+    layout->addWidget(printers_, 1);
     layout->addLayout(buttons);
     ok->setDefault(true);
     // The focus mark would make the first printer look chosen.
@@ -53,7 +53,7 @@ NoPrinterDialog::NoPrinterDialog()
 }
 
 QString NoPrinterDialog::GetPrinter(const QString& requested) {
-    Label1_->setText(
+    question_->setText(
         QString(R"(The printer "%1" could not be found, please select it from the list and )"
                 R"(click "Ok")")
             .arg(requested.left(kLongestNameShown)));
@@ -61,7 +61,7 @@ QString NoPrinterDialog::GetPrinter(const QString& requested) {
 
     // The window's close button keeps the choice; only Cancel drops it.
     messages::RunDialog(*this);
-    const auto chosen = List1_->selectedItems();
+    const auto chosen = printers_->selectedItems();
     return chosen.isEmpty() ? QString() : chosen.first()->text();
 }
 
@@ -74,6 +74,6 @@ void NoPrinterDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void NoPrinterDialog::Cancel() {
-    List1_->clearSelection();
+    printers_->clearSelection();
     reject();
 }

@@ -19,6 +19,6 @@ protected:
 private:
     void Cancel();
 
-    QLabel* Label1_;
-    QListWidget* List1_;
+    QLabel* question_;
+    QListWidget* printers_;
 };

@@ -31,15 +31,15 @@ void ApplySettings(int tray) {
 
 }  // namespace
 
-void PrinterChoice::SetUserPrinter(const QString& prnName, std::int16_t prnPaperSize,
-                                   std::int16_t& prnPaperTray, std::int16_t /*prnToFile*/) {
+void PrinterChoice::SetUserPrinter(const QString& name, std::int16_t paper_size,
+                                   std::int16_t& paper_tray, std::int16_t /*to_file*/) {
     if (choosing_) return;
     const QScopedValueRollback guard(choosing_, true);
 
-    if (prnPaperTray == 0) prnPaperTray = 1;
-    printer_name = WithoutTrailingBlanks(prnName);
-    printer_paper_size_ = prnPaperSize;
-    printer_paper_tray_ = prnPaperTray;
+    if (paper_tray == 0) paper_tray = 1;
+    printer_name = WithoutTrailingBlanks(name);
+    printer_paper_size_ = paper_size;
+    printer_paper_tray_ = paper_tray;
     if (on_tool_tip) on_tool_tip("Printing to: \"" + printer_name + '"');
 
     FindPrinter();
@@ -47,14 +47,14 @@ void PrinterChoice::SetUserPrinter(const QString& prnName, std::int16_t prnPaper
     if (on_printer_set) on_printer_set();
 }
 
-void PrinterChoice::SetInvoicePrinter(const QString& prnName) {
-    if (prnName == saved_printer::DeviceName(CurrentPrinter().DeviceName())) {
+void PrinterChoice::SetInvoicePrinter(const QString& name) {
+    if (name == saved_printer::DeviceName(CurrentPrinter().DeviceName())) {
         saved_printer::LoadPrinterSettings();
         // Or the next canvas step would replace the saved bin with tray 1.
         printer_paper_tray_ = kLeaveAlone;
     } else {
         std::int16_t tray = kLeaveAlone;
-        SetUserPrinter(prnName, kLeaveAlone, tray, kLeaveAlone);
+        SetUserPrinter(name, kLeaveAlone, tray, kLeaveAlone);
     }
 }
 

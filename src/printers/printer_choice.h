@@ -20,12 +20,12 @@ public:
     std::int16_t printer_paper_size_ = 0;
     std::int16_t printer_paper_tray_ = 0;
 
-    // Makes the first printer whose name begins with `prnName` current, else the one its alias
+    // Makes the first printer whose name begins with `name` current, else the one its alias
     // names, else the one the user picks. A tray of 0 becomes 1; a negative one leaves the bin.
-    void SetUserPrinter(const QString& prnName, std::int16_t prnPaperSize,
-                        std::int16_t& prnPaperTray, std::int16_t prnToFile);
+    void SetUserPrinter(const QString& name, std::int16_t paper_size, std::int16_t& paper_tray,
+                        std::int16_t to_file);
     // For the printer line of a merge file.
-    void SetInvoicePrinter(const QString& prnName);
+    void SetInvoicePrinter(const QString& name);
     // The canvas step's part: the kept printer again, or the saved one when none is kept.
     void ApplyKeptPrinter();
 

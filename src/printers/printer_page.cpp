@@ -22,7 +22,8 @@ QLabel* DetailLabel(const QString& name, const QColor& colour) {
 }  // namespace
 
 PrinterPage::PrinterPage()
-    : QGroupBox("Printer"), cmdPrinter_(MakeButton("cmdPrinter_0", "&Printer Driver Setup")) {
+    : QGroupBox("Printer"),
+      driver_setup_button_(MakeButton("cmdPrinter_0", "&Printer Driver Setup")) {
     auto* details = new QWidget;
     QPalette black = details->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -37,7 +38,7 @@ PrinterPage::PrinterPage()
     window_style::AddWindowExStyle(strip, WS_EX_DLGMODALFRAME);
     auto* buttons = new QHBoxLayout(strip);
     buttons->setContentsMargins(6, 4, 6, 4);
-    buttons->addWidget(cmdPrinter_);
+    buttons->addWidget(driver_setup_button_);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);

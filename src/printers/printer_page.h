@@ -13,7 +13,7 @@ class PrinterPage : public QGroupBox {
 public:
     PrinterPage();
 
-    QPushButton* cmdPrinter() const { return cmdPrinter_; }
+    QPushButton* DriverSetupButton() const { return driver_setup_button_; }
     void ClearRows();
     void AddRow(const QString& caption, const QString& value);
 
@@ -24,7 +24,7 @@ private:
     };
 
     QGridLayout* grid_;
-    QPushButton* cmdPrinter_;
+    QPushButton* driver_setup_button_;
     std::vector<Row> rows_;
     std::size_t row_count_ = 0;
 };

@@ -46,14 +46,14 @@ void ApplyDriverChoice(const DialogCalls& choice) {
 
 PrinterSetupDialog::PrinterSetupDialog(QWidget* parent)
     : QDialog(parent),
-      TabStrip1_(Named<QTabWidget>("TabStrip1")),
+      tabs_(Named<QTabWidget>("TabStrip1")),
       printer_page_(Named<PrinterPage>("Frame1_0")),
       fax_page_(Named<FaxPage>("Frame1_1")),
       email_page_(Named<EmailPage>("Frame1_2")),
       address_page_(Named<AddressBookPage>("Frame1_3")),
       tray_page_(Named<TrayTestPage>("Frame1_4")),
-      cmdClose_(MakeButton("cmdClose", "&Ok")),
-      Timer2_(Named<QTimer>("Timer2", this)) {
+      close_button_(MakeButton("cmdClose", "&Ok")),
+      driver_dialog_delay_(Named<QTimer>("Timer2", this)) {
     MakeToolWindow(*this, "fPrinterSetup", "Karvane Printer Setup");
     setWindowIcon(icons::Program());
     const std::pair<const char*, QWidget*> pages[] = {
@@ -63,22 +63,22 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* parent)
     for (const auto& [title, page] : pages) {
         auto* margin = new QWidget;
         (new QVBoxLayout(margin))->addWidget(page);
-        TabStrip1_->addTab(margin, title);
+        tabs_->addTab(margin, title);
     }
-    TabStrip1_->setUsesScrollButtons(false);
+    tabs_->setUsesScrollButtons(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(TabStrip1_);
-    layout->addWidget(cmdClose_, 0, Qt::AlignLeft);
+    layout->addWidget(tabs_);
+    layout->addWidget(close_button_, 0, Qt::AlignLeft);
 
-    Timer2_->setSingleShot(true);
-    connect(Timer2_, &QTimer::timeout, this, &PrinterSetupDialog::PrinterDriverSetup);
-    connect(printer_page_->cmdPrinter(), &QPushButton::clicked, this,
-            [this] { Timer2_->start(kDriverDialogDelayMs); });
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(TabStrip1_, &QTabWidget::currentChanged, this, [this] {
-        if (TabStrip1_->currentWidget() == tray_page_->parent()) LoadTestPrinters();
+    driver_dialog_delay_->setSingleShot(true);
+    connect(driver_dialog_delay_, &QTimer::timeout, this, &PrinterSetupDialog::PrinterDriverSetup);
+    connect(printer_page_->DriverSetupButton(), &QPushButton::clicked, this,
+            [this] { driver_dialog_delay_->start(kDriverDialogDelayMs); });
+    connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (tabs_->currentWidget() == tray_page_->parent()) LoadTestPrinters();
     });
     tray_page_->on_printer_chosen = [this] { ShowPrinterDetails(); };
     address_page_->on_double_click = [this](const Contact& contact) {
@@ -122,21 +122,21 @@ void PrinterSetupDialog::SaveSettings() {
     SaveContacts();
 }
 
-void PrinterSetupDialog::LoadLabel(const QString& the_caption, const QString& themsg) {
-    printer_page_->AddRow(the_caption, themsg);
+void PrinterSetupDialog::AddDetail(const QString& caption, const QString& value) {
+    printer_page_->AddRow(caption, value);
 }
 
 void PrinterSetupDialog::ShowSMTP() {
     if (!loaded_) Bind();
-    TabStrip1_->setCurrentWidget(email_page_->parentWidget());
+    tabs_->setCurrentWidget(email_page_->parentWidget());
     Present();
 }
 
 void PrinterSetupDialog::ShowAddressBook() {
     address_book_mode_ = true;
     LoadContacts();
-    TabStrip1_->hide();
-    cmdClose_->hide();
+    tabs_->hide();
+    close_button_->hide();
     layout()->addWidget(address_page_);
     address_page_->show();
     setWindowTitle("Address Book");
@@ -144,8 +144,8 @@ void PrinterSetupDialog::ShowAddressBook() {
     messages::RunDialog(*this);
 }
 
-void PrinterSetupDialog::GetContactInfo(QString& theName, QString& email, QString& fax) const {
-    theName = picked_.name;
+void PrinterSetupDialog::GetContactInfo(QString& name, QString& email, QString& fax) const {
+    name = picked_.name;
     email = picked_.email;
     fax = picked_.fax;
 }
@@ -159,7 +159,7 @@ void PrinterSetupDialog::Bind() {
 }
 
 void PrinterSetupDialog::done(int result) {
-    Timer2_->stop();
+    driver_dialog_delay_->stop();
     if (std::exchange(loaded_, false) && !address_book_mode_) SaveSettings();
     QDialog::done(result);
 }
@@ -168,7 +168,7 @@ void PrinterSetupDialog::done(int result) {
 void PrinterSetupDialog::Load() {
     if (std::exchange(loaded_, true)) return;
     shown_ = {};
-    TabStrip1_->setCurrentIndex(0);
+    tabs_->setCurrentIndex(0);
     address_page_->ClearBoxes();
     tray_page_->Clear();
 }
@@ -200,20 +200,20 @@ void PrinterSetupDialog::ShowPrinterDetails() {
     const PrintSettings& values = shown_.settings;
     // Without a printer only the notes remain.
     const auto setting = [this](const QString& caption, const QString& value) {
-        if (!shown_.name.isEmpty()) LoadLabel(caption, value);
+        if (!shown_.name.isEmpty()) AddDetail(caption, value);
     };
 
     printer_page_->ClearRows();
     setting("DeviceName: ", shown_.name);
     setting("PaperSize: ", PaperSizeName(values.form.code));
     setting("PaperBin: ", PaperBinName(values.bin));
-    LoadLabel("**Note: ", "Document PaperBin WILL be set by Karvane in some cases.");
+    AddDetail("**Note: ", "Document PaperBin WILL be set by Karvane in some cases.");
     if (values.copies != 0) setting("Copies: ", QString::number(values.copies));
     setting("Duplex: ", DuplexName(values.duplex));
     setting("Orientation: ", OrientationName(values.orientation));
-    LoadLabel("**Note: ", "Document orientation MAY be set by Karvane.");
+    AddDetail("**Note: ", "Document orientation MAY be set by Karvane.");
     if (values.quality != 0) setting("Print Quality: ", PrintQualityName(values.quality));
-    LoadLabel("Collate: ", "Not implemented.");
+    AddDetail("Collate: ", "Not implemented.");
     LayoutControls();
 }
 

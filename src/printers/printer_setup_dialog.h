@@ -39,11 +39,11 @@ public:
     void LoadSettings();
     // Saves the printer that the window shows, whichever a job has made current since.
     void SaveSettings();
-    void LoadLabel(const QString& the_caption, const QString& themsg);
+    void AddDetail(const QString& caption, const QString& value);
     void ShowSMTP();
     void ShowAddressBook();
     // Three empty texts when nothing was picked.
-    void GetContactInfo(QString& theName, QString& email, QString& fax) const;
+    void GetContactInfo(QString& name, QString& email, QString& fax) const;
     void LoadTestPrinters();
     void Bind();
 
@@ -56,14 +56,14 @@ private:
     void Present();
     void Load();
 
-    QTabWidget* TabStrip1_;
+    QTabWidget* tabs_;
     PrinterPage* printer_page_;
     FaxPage* fax_page_;
     EmailPage* email_page_;
     AddressBookPage* address_page_;
     TrayTestPage* tray_page_;
-    QPushButton* cmdClose_;
-    QTimer* Timer2_;
+    QPushButton* close_button_;
+    QTimer* driver_dialog_delay_;
 
     struct ShownPrinter {
         QString name;

@@ -9,24 +9,24 @@
 class QCheckBox;
 class QComboBox;
 
-// The property box of the tray element: make one, SetTray, Show, and take the values if changed().
+// The property box of the tray element: make one, SetTray, Show, and take the values if Changed().
 // The page sizes on offer are those of FormType on the forms file.
 class TrayDialog : public QDialog {
 public:
-    explicit TrayDialog(const QString& formsFile, QWidget* parent = nullptr);
+    explicit TrayDialog(const QString& forms_file, QWidget* parent = nullptr);
 
     bool thermal_ = false;
     QString device_name;  // empty unless the printer is forced
 
     // False after a dialog that was left without Ok.
-    bool changed() const { return changed_; }
+    bool Changed() const { return changed_; }
     std::int16_t Tray() const { return tray_; }
     QString TrayName() const { return tray_name_; }
-    QString formName() const { return form_name_; }
+    QString FormName() const { return form_name_; }
     void SetTray(std::int16_t code);
     // Shows what the element holds, so that Ok changes only what the user changes. Before SetTray,
     // since forcing a printer fills the bins again.
-    void Preselect(const QString& formName, bool thermal, const QString& deviceName);
+    void Preselect(const QString& form_name, bool thermal, const QString& printer);
 
     // Modal.
     void Show();
@@ -42,11 +42,11 @@ private:
     void DeletePageSize();
     void Confirm();
 
-    QComboBox* Combo2_ = nullptr;
-    QCheckBox* chkUsePrinter_ = nullptr;
-    QListWidget* lstTrays_ = nullptr;
-    QListWidget* lstForms_ = nullptr;
-    QCheckBox* chkThermal_ = nullptr;
+    QComboBox* printers_ = nullptr;
+    QCheckBox* force_printer_ = nullptr;
+    QListWidget* trays_list_ = nullptr;
+    QListWidget* forms_list_ = nullptr;
+    QCheckBox* thermal_box_ = nullptr;
 
     FormType forms_;
     bool changed_ = true;

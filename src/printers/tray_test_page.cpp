@@ -11,12 +11,12 @@
 
 TrayTestPage::TrayTestPage()
     : QGroupBox("Tray Enumerations"),
-      Combo2_(Named<QComboBox>("Combo2")),
-      List1_(Named<QListWidget>("List1")) {
-    Combo2_->setEditable(true);
-    Combo2_->setInsertPolicy(QComboBox::NoInsert);
-    Combo2_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(Combo2_, &QComboBox::textActivated, this, [this](const QString& name) {
+      printers_(Named<QComboBox>("Combo2")),
+      bins_(Named<QListWidget>("List1")) {
+    printers_->setEditable(true);
+    printers_->setInsertPolicy(QComboBox::NoInsert);
+    printers_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(printers_, &QComboBox::textActivated, this, [this](const QString& name) {
         if (!SelectPrinter(name, Qt::CaseSensitive)) return;
         ListPrinterBins();
         on_printer_chosen();
@@ -24,25 +24,25 @@ TrayTestPage::TrayTestPage()
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("Printer:"), 0, 0);
-    grid->addWidget(Combo2_, 0, 1);
+    grid->addWidget(printers_, 0, 1);
     grid->addWidget(new QLabel("Paper Trays Installed:"), 1, 0, Qt::AlignTop);
-    grid->addWidget(List1_, 1, 1);
+    grid->addWidget(bins_, 1, 1);
 }
 
 void TrayTestPage::LoadTestPrinters() {
-    Combo2_->clear();
-    Combo2_->addItems(PrinterNames());
-    Combo2_->setCurrentIndex(-1);
+    printers_->clear();
+    printers_->addItems(PrinterNames());
+    printers_->setCurrentIndex(-1);
 }
 
 void TrayTestPage::Clear() {
-    Combo2_->clear();
-    List1_->clear();
+    printers_->clear();
+    bins_->clear();
 }
 
 void TrayTestPage::ListPrinterBins() {
-    List1_->clear();
+    bins_->clear();
     for (const PaperBin& bin : CurrentPrinter().Bins()) {
-        List1_->addItem(QString::number(bin.code) + '\t' + bin.name);
+        bins_->addItem(QString::number(bin.code) + '\t' + bin.name);
     }
 }

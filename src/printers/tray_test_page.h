@@ -20,6 +20,6 @@ public:
 private:
     void ListPrinterBins();
 
-    QComboBox* Combo2_;
-    QListWidget* List1_;
+    QComboBox* printers_;
+    QListWidget* bins_;
 };

@@ -50,9 +50,9 @@ bool HandOff::IsAwaited(const QString& file_name) {
     return instance->awaited_.contains(NameKey(file_name));
 }
 
-void HandOff::ShowFaxManager() { MainWindow::Instance().ShowFaxPane(true); }
+void HandOff::ShowFaxPane() { MainWindow::Instance().ShowFaxPane(true); }
 
-void HandOff::ShowEmailManager() { MainWindow::Instance().ShowEmailPane(true); }
+void HandOff::ShowEmailPane() { MainWindow::Instance().ShowEmailPane(true); }
 
 void HandOff::Enqueue(const QString& line) {
     pending_lines_.push_back(line);

@@ -28,8 +28,8 @@ public:
     // True when a line that has not run yet names a file of this name.
     static bool IsAwaited(const QString& file_name);
 
-    static void ShowFaxManager();
-    static void ShowEmailManager();
+    static void ShowFaxPane();
+    static void ShowEmailPane();
 
 private:
     void Enqueue(const QString& line);

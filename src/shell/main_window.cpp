@@ -146,11 +146,11 @@ void MainWindow::SetUpPane(Pane pane) {
         area_->setFocus();
     });
 
-    Splitter& splitter = Splitters_[pane];
-    splitter.SplitObject(panes_[pane]->Grip());
-    splitter.Orientation(Splitter::kHorizontalBar);
-    splitter.Border(Splitter::kTop, 0);
-    splitter.Border(Splitter::kBottom, 20);
+    Splitter& splitter = splitters_[pane];
+    splitter.SetGrip(panes_[pane]->Grip());
+    splitter.SetOrientation(Splitter::kHorizontalBar);
+    splitter.SetBorder(Splitter::kTop, 0);
+    splitter.SetBorder(Splitter::kBottom, 20);
 }
 
 void MainWindow::Present() {
@@ -188,18 +188,18 @@ void MainWindow::OpenDesignWindow() {
     PrintWindow::Open().DesignMode(*start_settings);
 }
 
-void MainWindow::OnFaxMenu(int Index) {
-    if (Index == 0) return ShowFaxPane(FaxPane().isHidden());
+void MainWindow::OnFaxMenu(int index) {
+    if (index == 0) return ShowFaxPane(FaxPane().isHidden());
 
     // Taken now, because lines may have been removed since the click on one.
     const QTreeWidget& list = *FaxPane().List();
     FaxQueue& queue = Queue();
-    queue.FaxList.ListIndex = list.indexOfTopLevelItem(list.selectedItems().value(0));
-    queue.OnListMenu(Index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
+    queue.fax_list_.selected = list.indexOfTopLevelItem(list.selectedItems().value(0));
+    queue.OnListMenu(index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
 }
 
-void MainWindow::OnEmailMenu(int Index) {
-    if (Index != 0) return;
+void MainWindow::OnEmailMenu(int index) {
+    if (index != 0) return;
     ShowEmailPane(EmailPane().isHidden());
     if (EmailPane().isVisible()) EmailPane().List()->setFocus();
 }
@@ -223,15 +223,15 @@ bool MainWindow::eventFilter(QObject* object, QEvent* event) {
 }
 
 void MainWindow::DragGrip(Pane pane, const QMouseEvent& event) {
-    Splitter& splitter = Splitters_[pane];
-    QWidget* grip = splitter.SplitObject();
+    Splitter& splitter = splitters_[pane];
+    QWidget* grip = splitter.Grip();
     const QPoint at = grip->mapTo(centralWidget(), event.pos());
     if (event.type() == QEvent::MouseMove) {
-        splitter.SplitterFormMouseMove(at.x(), at.y());
+        splitter.Drag(at.x(), at.y());
     } else if (event.type() != QEvent::MouseButtonRelease) {
         grip_pressed_at_ = at.y();
-        splitter.SplitterMouseDown(centralWidget(), at.x(), at.y());
-    } else if (splitter.SplitterFormMouseUp(at.x(), at.y())) {
+        splitter.StartDrag(centralWidget(), at.x(), at.y());
+    } else if (splitter.EndDrag(at.x(), at.y())) {
         const int released_at = grip->mapTo(centralWidget(), QPoint(0, 2)).y();
         const int growth = (released_at - grip_pressed_at_) * (pane == kFax ? 1 : -1);
         panes_[pane]->SetHeight(panes_[pane]->height() + std::min(growth, area_->height()));
@@ -255,11 +255,11 @@ void MainWindow::Unload() {
     // Its wait would hold the end back until the user answered it.
     SendMailWindow::LeaveEditing();
     main_loop::Post([] {
-        if (ExitProg()) main_loop::Quit();
+        if (ExitProgram()) main_loop::Quit();
     });
 }
 
-bool MainWindow::ExitProg(bool ask) {
+bool MainWindow::ExitProgram(bool ask) {
     if (!FaxQueue::Unload(ask)) return false;
     start_up::RemoveTrayIcon();
     if (instance) {

@@ -25,12 +25,12 @@ public:
     static MainWindow& Instance();
     static void Destroy();
 
-    // Ends the program through ExitProg, as soon as whatever is running has returned.
+    // Ends the program through ExitProgram, as soon as whatever is running has returned.
     static void Unload();
     // Closes the fax queue and every other window, each with its own questions. False, with nothing
     // closed, when the user would rather wait for the faxes; without `ask` they are not asked.
     // Only for a task of the main loop.
-    static bool ExitProg(bool ask = true);
+    static bool ExitProgram(bool ask = true);
 
     // Shows it as it was last, at first maximised.
     void Present();
@@ -47,10 +47,10 @@ public:
     QMenu* TrayMenu() const { return tray_menu_; }
 
     void LayOutPanes();
-    void OnEmailMenu(int Index);
+    void OnEmailMenu(int index);
     void OpenDesignWindow();
     void ShowAndRaise();
-    void SetScreen(bool /*toScreen*/) {}
+    void SetScreen(bool /*to_screen*/) {}
 
 private:
     enum Pane { kFax, kEmail };
@@ -60,7 +60,7 @@ private:
     void MakeMenus();
     void SetUpPane(Pane pane);
     void ShowPane(Pane pane, bool visible);
-    void OnFaxMenu(int Index);
+    void OnFaxMenu(int index);
     void DragGrip(Pane pane, const QMouseEvent& event);
     QList<PrintWindow*> JobWindows() const;
 
@@ -70,7 +70,7 @@ private:
     QMdiArea* area_;
     std::array<StatusPane*, 2> panes_;
     std::array<QAction*, 2> view_entries_{};
-    std::array<Splitter, 2> Splitters_;
+    std::array<Splitter, 2> splitters_;
     int grip_pressed_at_ = 0;
     QMenu* tray_menu_ = nullptr;
 };

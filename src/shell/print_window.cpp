@@ -56,32 +56,30 @@ void PrintWindow::Present() {
     PumpEvents();
 }
 
-void PrintWindow::SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile,
-                                bool /*showProgress*/, bool /*merge*/,
-                                std::shared_ptr<JobFile> filename) {
-    const bool complete = FaxHeaderFile.mid(1, 1) == u':' || FaxHeaderFile.startsWith(u'/') ||
-                          FaxHeaderFile.startsWith("\\\\");
-    if (!complete) FaxHeaderFile.prepend(paths::ProgramFolder().left(2));
-    FaxPhone_ = FaxNum;
-    FaxHeaderFile_ = FaxHeaderFile;
-    ShowFaxProgress_ = true;
-    JobFile_ = std::move(filename);
+void PrintWindow::SetFaxDetails(const QString& number, QString& header_file, bool /*show_progress*/,
+                                bool /*merge*/, std::shared_ptr<JobFile> file) {
+    const bool complete = header_file.mid(1, 1) == u':' || header_file.startsWith(u'/') ||
+                          header_file.startsWith("\\\\");
+    if (!complete) header_file.prepend(paths::ProgramFolder().left(2));
+    fax_number_ = number;
+    fax_header_file_ = header_file;
+    show_fax_progress_ = true;
+    job_file_ = std::move(file);
 }
 
-void PrintWindow::DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax) {
-    Prepare(std::move(theFile));
-    if (ToScreen_) Present();
+void PrintWindow::DoPrint(std::shared_ptr<JobFile> file, bool merge, bool fax) {
+    Prepare(std::move(file));
+    if (to_screen_) Present();
     if (fax) StartFax();
-    Render(merge, ToScreen_ || fax ? kScreenOutput : kPrinterOutput);
+    Render(merge, to_screen_ || fax ? kScreenOutput : kPrinterOutput);
     if (!merge) preview_.MakeClientAreaVisible();
 }
 
-void PrintWindow::DoEmail(std::shared_ptr<JobFile> theFile, bool merge,
-                          const QString& emailAddress) {
-    Prepare(std::move(theFile));
+void PrintWindow::DoEmail(std::shared_ptr<JobFile> file, bool merge, const QString& email_address) {
+    Prepare(std::move(file));
     Present();
     preview_.PreviewSize(100, false);
-    preview_.StartEmail(emailAddress, {});
+    preview_.StartEmail(email_address, {});
     Render(merge, kScreenOutput);
 }
 
@@ -102,35 +100,33 @@ void PrintWindow::DesignMode(const StartSettings& start) {
     preview_.MakeClientAreaVisible();
 }
 
-void PrintWindow::SetToScreen(bool toScreen, int /*percentage*/) { ToScreen_ = toScreen; }
+void PrintWindow::SetToScreen(bool to_screen, int /*percentage*/) { to_screen_ = to_screen; }
 
-void PrintWindow::SetJobFolders(const StartSettings& start, bool disableDesignMode) {
+void PrintWindow::SetJobFolders(const StartSettings& start, bool design_disabled) {
     dictionary_file_ = start.server_drive + start.dictionary_path;
     template_folder_ = start.server_drive + start.template_folder;
     forms_file_ = FormType::FileOnDrive(start.server_drive);
-    DesignDisabled_ = disableDesignMode;
+    design_disabled_ = design_disabled;
 }
 
-QString PrintWindow::GetFaxFileName() { return TakeFaxFileName(); }
-
 void PrintWindow::UseStartFolders(const StartSettings& start) {
-    ToScreen_ = true;
+    to_screen_ = true;
     preview_.SetTemplatePaths(start.server_drive + start.dictionary_path,
                               start.server_drive + start.template_folder);
     preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
 }
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
-    JobFile_ = std::move(file);
+    job_file_ = std::move(file);
     preview_.SetTemplatePaths(dictionary_file_, template_folder_);
     preview_.SetFormsFile(forms_file_);
-    if (DesignDisabled_) preview_.DisableDesignButton();
+    if (design_disabled_) preview_.DisableDesignButton();
 }
 
 void PrintWindow::StartFax() {
-    fax_wanted_ = !FaxPhone_.isEmpty();
+    fax_wanted_ = !fax_number_.isEmpty();
     try {
-        FaxFile_ = GetFaxFileName();
+        fax_file_ = TakeFaxFileName();
     } catch (const RunError& error) {
         messages::Show("The fax file could not be made.\r\n" + error.description(),
                        messages::Icon::Critical);
@@ -138,23 +134,23 @@ void PrintWindow::StartFax() {
     }
     preview_.PreviewSize(100, false);
     PumpEvents();
-    preview_.StartFax(FaxPhone_, FaxHeaderFile_, ShowFaxProgress_, FaxFile_);
+    preview_.StartFax(fax_number_, fax_header_file_, show_fax_progress_, fax_file_);
 }
 
 void PrintWindow::Render(bool merge, int mode) {
     if (merge) {
-        preview_.PrintMerge(JobFile_->Source(), mode);
+        preview_.PrintMerge(job_file_->Source(), mode);
     } else {
-        preview_.Replay(JobFile_->Source(), mode);
+        preview_.Replay(job_file_->Source(), mode);
     }
 }
 
 void PrintWindow::OnPrintFinished() {
     preview_.MakeClientAreaVisible();
-    if (!fax_wanted_ || FaxFile_.isEmpty() || FaxQueued_ || !preview_.FaxComplete()) return;
+    if (!fax_wanted_ || fax_file_.isEmpty() || fax_queued_ || !preview_.FaxComplete()) return;
 
-    FaxQueued_ = true;
-    QString job = FaxJobString(FaxFile_, FaxPhone_, FaxHeaderFile_);
+    fax_queued_ = true;
+    QString job = FaxJobString(fax_file_, fax_number_, fax_header_file_);
     GetServices()
         .FaxQueueReportingTo(HandOff::Instance().Status())
         .AddFaxToQueue(job, preview_.FaxQueued());
@@ -169,13 +165,13 @@ void PrintWindow::OnFatalError() {
 
 std::optional<QString> PrintWindow::OwnFailure() const {
     if (fatal_error_) return "the merge failed";
-    if (fax_wanted_ && !FaxQueued_) return "the fax was not queued";
+    if (fax_wanted_ && !fax_queued_) return "the fax was not queued";
     return std::nullopt;
 }
 
 // A design window finishes loading its template, which would otherwise be reported as damaged.
 void PrintWindow::Terminate() {
-    if (JobFile_) preview_.Abort();
+    if (job_file_) preview_.Abort();
 }
 
 // The request may come in the middle of a render, so the window outlives it.
@@ -193,13 +189,13 @@ void PrintWindow::Unload() {
     // A fax or e-mail window has a Design button too.
     preview_.OfferToSaveTemplate();
     // A fax still on its way holds the file until it has ended.
-    if (JobFile_) {
-        preview_.WhenSettled([file = JobFile_, own = OwnFailure()](const auto& failure) {
+    if (job_file_) {
+        preview_.WhenSettled([file = job_file_, own = OwnFailure()](const auto& failure) {
             file->DocumentEnded(failure ? failure : own);
         });
     }
     // Without a number the fax was made but never queued.
-    if (!FaxFile_.isEmpty() && !FaxQueued_ && preview_.FaxComplete()) files::Remove(FaxFile_);
+    if (!fax_file_.isEmpty() && !fax_queued_ && preview_.FaxComplete()) files::Remove(fax_file_);
     unloading_ = true;
     close();
     delete this;

@@ -22,11 +22,11 @@ public:
     // Ends a render of the job's document that is running, and refuses all later ones.
     void Terminate();
 
-    void SetFaxDetails(const QString& FaxNum, QString& FaxHeaderFile, bool showProgress, bool merge,
-                       std::shared_ptr<JobFile> filename);
+    void SetFaxDetails(const QString& number, QString& header_file, bool show_progress, bool merge,
+                       std::shared_ptr<JobFile> file);
     // These two render the whole document inside the call.
-    void DoPrint(std::shared_ptr<JobFile> theFile, bool merge, bool fax);
-    void DoEmail(std::shared_ptr<JobFile> theFile, bool merge, const QString& emailAddress);
+    void DoPrint(std::shared_ptr<JobFile> file, bool merge, bool fax);
+    void DoEmail(std::shared_ptr<JobFile> file, bool merge, const QString& email_address);
     // For a merge file that could not be claimed: shows the reason as the merge shows one that
     // will not open, and that failure ends the program. Nothing is read by the path.
     void DoUnopenedMerge(const QString& path, const RunError& reason);
@@ -34,11 +34,9 @@ public:
     void DesignMode(const StartSettings& start);
     // A merge's template in place of the one its file names.
     void SetTemplateOverride(const QString& file) { preview_.SetTemplateOverride(file); }
-    void SetToScreen(bool toScreen, int percentage);
+    void SetToScreen(bool to_screen, int percentage);
     // The dictionary and the templates of the job's own line.
-    void SetJobFolders(const StartSettings& start, bool disableDesignMode);
-    // Takes the name by making the file.
-    static QString GetFaxFileName();
+    void SetJobFolders(const StartSettings& start, bool design_disabled);
     void UseStartFolders(const StartSettings& start);
 
     bool HadFatalError() const { return fatal_error_; }
@@ -56,18 +54,18 @@ private:
     std::optional<QString> OwnFailure() const;
 
     PrintPreview preview_;
-    std::shared_ptr<JobFile> JobFile_;
+    std::shared_ptr<JobFile> job_file_;
     QString dictionary_file_;
     QString template_folder_;
     QString forms_file_;
-    bool ToScreen_ = false;
-    bool DesignDisabled_ = false;
+    bool to_screen_ = false;
+    bool design_disabled_ = false;
 
-    QString FaxPhone_;
-    QString FaxHeaderFile_;
-    QString FaxFile_;
-    bool ShowFaxProgress_ = false;
-    bool FaxQueued_ = false;
+    QString fax_number_;
+    QString fax_header_file_;
+    QString fax_file_;
+    bool show_fax_progress_ = false;
+    bool fax_queued_ = false;
     bool fax_wanted_ = false;
 
     bool fatal_error_ = false;

@@ -49,7 +49,7 @@ QString GetPrintDetails(const std::shared_ptr<PrintDevice>& p) {
                        NumberText(static_cast<float>(printer.ScaleHeight())),
                        saved.compare(name, Qt::CaseInsensitive) == 0 ? "*" : " ",
                        name,
-                       GetServices().EnumTrays(name)}
+                       GetServices().ListTrays(name)}
         .join(u'\t');
 }
 

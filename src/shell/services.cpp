@@ -33,12 +33,12 @@ constexpr LabelForm kLabelForms[] = {
 
 std::optional<Services> common;
 
-void AddLabelFormsOnce(const QString& formsFile) {
+void AddLabelFormsOnce(const QString& forms_file) {
     if (settings::Get(settings::kKvx, "Forms", "1.0") == u"3.0") return;
     // Where the settings cannot be written the forms could not be kept either. That is no news
     // for a run that prints, at every start: only a form that the user adds is refused aloud.
     if (!settings::Save(settings::kKvx, "Forms", "3.0")) return;
-    FormType forms(formsFile);
+    FormType forms(forms_file);
     for (const LabelForm& form : kLabelForms) forms.AddForm(form.name, form.width, form.height);
 }
 
@@ -50,36 +50,36 @@ void start_up::ReleaseServices() { common.reset(); }
 
 void Services::PrinterSetup() { PrinterSetupDialog::Shared().Bind(); }
 
-bool Services::InternetIsConnected(QString& STATE) {
-    return internet_state::InternetConnectionReport(STATE);
+bool Services::InternetIsConnected(QString& report) {
+    return internet_state::InternetConnectionReport(report);
 }
 
 void Services::InstallFont() { box_chars::InstallFont(); }
 
-bool Services::ReadDictVars(const QString& thePath) { return dictionary::ReadDictionary(thePath); }
+bool Services::ReadDictionary(const QString& path) { return dictionary::ReadDictionary(path); }
 
 QString Services::GetTempFile() { return temp_names::GetTempBitmapName(); }
 
-void Services::CheckInstallTemplates(const QString& theDrive, const QString& formsFile) {
+void Services::CheckInstallTemplates(const QString& folder, const QString& forms_file) {
     start_up::DebugTrace("CheckInstallTemplates(theDrive");
-    if (!paths::Exists(theDrive + "default.rpt")) {
-        default_templates::WriteDefaultTemplate(theDrive + "default.rpt");
-        default_templates::WriteDefaultTemplate(theDrive + "default\\default.rpt");
+    if (!paths::Exists(folder + "default.rpt")) {
+        default_templates::WriteDefaultTemplate(folder + "default.rpt");
+        default_templates::WriteDefaultTemplate(folder + "default\\default.rpt");
     }
-    if (const QString path = theDrive + "default\\land.rpt"; !paths::Exists(path)) {
+    if (const QString path = folder + "default\\land.rpt"; !paths::Exists(path)) {
         default_templates::WriteLandscapeTemplate(path);
     }
-    if (const QString path = theDrive + "default\\jobcard1.rpt"; !paths::Exists(path)) {
+    if (const QString path = folder + "default\\jobcard1.rpt"; !paths::Exists(path)) {
         default_templates::WriteJobCardTemplate(path);
     }
-    default_templates::InstallLabelTemplates(theDrive);
+    default_templates::InstallLabelTemplates(folder);
     start_up::DebugTrace("CheckInstallTemplates(theDrive - Ok");
-    AddLabelFormsOnce(formsFile);
+    AddLabelFormsOnce(forms_file);
 }
 
-QString Services::EnumTrays(const QString& deviceName) {
+QString Services::ListTrays(const QString& device_name) {
     constexpr qsizetype kNameField = 24;
-    SelectPrinter(deviceName, Qt::CaseSensitive);
+    SelectPrinter(device_name, Qt::CaseSensitive);
     Printer& printer = CurrentPrinter();
     const int bin_before = printer.Settings().bin;
 

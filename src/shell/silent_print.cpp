@@ -5,7 +5,7 @@
 #include "shell/job_file.h"
 #include "shell/start_settings.h"
 
-void SilentPrint::DoPrint(JobFile& theFile, bool merge,
+void SilentPrint::DoPrint(JobFile& file, bool merge,
                           const std::optional<QString>& template_override,
                           const StartSettings& start) {
     preview_.MakeSilent();
@@ -13,9 +13,9 @@ void SilentPrint::DoPrint(JobFile& theFile, bool merge,
     preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
     if (template_override) preview_.SetTemplateOverride(*template_override);
     if (merge) {
-        preview_.PrintMerge(theFile.Source(), kPrinterOutput);
+        preview_.PrintMerge(file.Source(), kPrinterOutput);
     } else {
-        preview_.Replay(theFile.Source(), kPrinterOutput);
+        preview_.Replay(file.Source(), kPrinterOutput);
     }
-    theFile.DocumentEnded(preview_.Failure());
+    file.DocumentEnded(preview_.Failure());
 }

@@ -12,7 +12,7 @@ class SilentPrint {
 public:
     // Prints inside the call and tells the file how that went. The templates are looked for on the
     // current drive, the paper forms on the line's server drive.
-    void DoPrint(JobFile& theFile, bool merge, const std::optional<QString>& template_override,
+    void DoPrint(JobFile& file, bool merge, const std::optional<QString>& template_override,
                  const StartSettings& start);
 
 private:

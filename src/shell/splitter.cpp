@@ -2,35 +2,35 @@
 
 #include <QFrame>
 
-void Splitter::SplitObject(QWidget* oThis) {
-    SplitObject_ = oThis;
-    if (auto* frame = qobject_cast<QFrame*>(oThis)) frame->setFrameShape(QFrame::NoFrame);
-    if (oThis) SetPointer();
+void Splitter::SetGrip(QWidget* grip) {
+    grip_ = grip;
+    if (auto* frame = qobject_cast<QFrame*>(grip)) frame->setFrameShape(QFrame::NoFrame);
+    if (grip) SetPointer();
 }
 
-void Splitter::Orientation(int eOrientation) {
-    Orientation_ = eOrientation;
-    if (!SplitObject_) return;
+void Splitter::SetOrientation(int orientation) {
+    orientation_ = orientation;
+    if (!grip_) return;
     SetPointer();
     borders_ = Horizontal() ? std::array{0, 64, 0, 64} : std::array{64, 0, 64, 0};
 }
 
 void Splitter::SetPointer() {
-    SplitObject_->setCursor(Horizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    grip_->setCursor(Horizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
 }
 
-void Splitter::SplitterMouseDown(QWidget* owner, int x, int y) {
+void Splitter::StartDrag(QWidget* owner, int x, int y) {
     delete bar_;
     bar_ = new QWidget(owner);
     bar_->setObjectName("SplitterBar");
     bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
     bar_->setAutoFillBackground(true);
     bar_->setBackgroundRole(QPalette::WindowText);
-    SplitterFormMouseMove(x, y);
+    Drag(x, y);
     bar_->show();
 }
 
-void Splitter::SplitterFormMouseMove(int x, int y) {
+void Splitter::Drag(int x, int y) {
     if (!bar_) return;
     const QRect limits = Limits();
     const QPoint place = Confine({x, y});
@@ -43,13 +43,12 @@ void Splitter::SplitterFormMouseMove(int x, int y) {
     }
 }
 
-bool Splitter::SplitterFormMouseUp(int x, int y) {
+bool Splitter::EndDrag(int x, int y) {
     if (!bar_) return false;
-    if (SplitObject_ && SplitObject_->parentWidget()) {
+    if (grip_ && grip_->parentWidget()) {
         const QPoint on_screen = bar_->parentWidget()->mapToGlobal(Confine({x, y}) - QPoint(2, 2));
-        const QPoint place = SplitObject_->parentWidget()->mapFromGlobal(on_screen);
-        SplitObject_->move(Horizontal() ? QPoint(SplitObject_->x(), place.y())
-                                        : QPoint(place.x(), SplitObject_->y()));
+        const QPoint place = grip_->parentWidget()->mapFromGlobal(on_screen);
+        grip_->move(Horizontal() ? QPoint(grip_->x(), place.y()) : QPoint(place.x(), grip_->y()));
     }
     delete bar_;
     return true;

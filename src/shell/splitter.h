@@ -17,30 +17,30 @@ public:
     Splitter& operator=(const Splitter&) = delete;
     ~Splitter() { delete bar_; }
 
-    QWidget* SplitObject() const { return SplitObject_; }
-    void SplitObject(QWidget* oThis);
+    QWidget* Grip() const { return grip_; }
+    void SetGrip(QWidget* grip);
 
     // The distance that the bar keeps from an edge of the owner.
-    void Border(BorderType eBorderType, int lSize) { borders_.at(eBorderType - 1) = lSize; }
-    int Border(BorderType eBorderType) const { return borders_.at(eBorderType - 1); }
+    void SetBorder(BorderType side, int size) { borders_.at(side - 1) = size; }
+    int Border(BorderType side) const { return borders_.at(side - 1); }
 
-    int Orientation() const { return Orientation_; }
+    int Orientation() const { return orientation_; }
     // Once there is a grip, this also resets the four borders.
-    void Orientation(int eOrientation);
+    void SetOrientation(int orientation);
 
-    void SplitterMouseDown(QWidget* owner, int x, int y);
+    void StartDrag(QWidget* owner, int x, int y);
     // Both are ignored outside a drag; the result is true when one has ended.
-    void SplitterFormMouseMove(int x, int y);
-    bool SplitterFormMouseUp(int x, int y);
+    void Drag(int x, int y);
+    bool EndDrag(int x, int y);
 
 private:
-    bool Horizontal() const { return Orientation_ == kHorizontalBar; }
+    bool Horizontal() const { return orientation_ == kHorizontalBar; }
     void SetPointer();
     QRect Limits() const;
     QPoint Confine(QPoint place) const;
 
-    QPointer<QWidget> SplitObject_;
-    int Orientation_ = kVerticalBar;
+    QPointer<QWidget> grip_;
+    int orientation_ = kVerticalBar;
     std::array<int, 4> borders_{64, 0, 64, 0};
     QPointer<QWidget> bar_;  // a child of the owner, for as long as a drag lasts
 };

@@ -71,7 +71,7 @@ int Main(const QStringList& arguments) {
     process::CatchEndSignals([] {
         messages::LeaveEveryWait();
         main_loop::Post([] {
-            MainWindow::ExitProg(false);
+            MainWindow::ExitProgram(false);
             main_loop::Quit();
         });
     });

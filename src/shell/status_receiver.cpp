@@ -56,10 +56,10 @@ constexpr Message kMessages[] = {
 
 StatusPane& Show(Pane pane) {
     if (pane == Pane::Fax) {
-        HandOff::ShowFaxManager();
+        HandOff::ShowFaxPane();
         return MainWindow::Instance().FaxPane();
     }
-    HandOff::ShowEmailManager();
+    HandOff::ShowEmailPane();
     return MainWindow::Instance().EmailPane();
 }
 

@@ -87,8 +87,8 @@ void UsageWindow::changeEvent(QEvent* event) {
     }
 }
 
-void UsageWindow::Addline(const QString& Msg) {
-    text_->setPlainText(text_->toPlainText() + Msg + u'\n');
+void UsageWindow::AddLine(const QString& line) {
+    text_->setPlainText(text_->toPlainText() + line + u'\n');
 }
 
 void ShowUsage() {
@@ -101,7 +101,7 @@ void ShowUsage() {
     if (!window) {
         window = new UsageWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        for (const QString& line : UsageLines()) window->Addline(line);
+        for (const QString& line : UsageLines()) window->AddLine(line);
     }
     window->show();
     window->raise();

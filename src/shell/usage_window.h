@@ -8,7 +8,7 @@ class UsageWindow : public QWidget {
 public:
     UsageWindow();
 
-    void Addline(const QString& Msg);
+    void AddLine(const QString& line);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -41,8 +41,8 @@ class SendForm : public Installation {
 protected:
     SendForm() {
         form->Disable();
-        form->txtRecipient->setText("fleet@example.com");
-        form->txtSubject->setText("Invoice 17");
+        form->recipient_->setText("fleet@example.com");
+        form->subject_->setText("Invoice 17");
         for (const auto& [path, size] : {std::pair(kPage1, 4514), {kPage2, 300'001}}) {
             WriteFile(path, SampleBytes(size));
             form->AddAttachment(path);
@@ -172,7 +172,7 @@ TEST_F(SendForm, VanishedAttachmentStopsTheSend) {
 
 TEST_F(SendForm, MissingServerLeadsToTheSettingsAndMissingAddressNowhere) {
     settings::Save(settings::kEmail, "SMTPServer", "");
-    form->LoadFromReg();
+    form->LoadSettings();
     Send();
     EXPECT_THAT(pane.lines,
                 ElementsAre(HasText("3|fleet@example.com|2|Winsock Error number 11001")));
@@ -201,8 +201,8 @@ TEST_F(SendForm, SenderAndRecipientMustEachBeOneAddress) {
         {"txtSender", "workshop"},
     };
     for (const auto& [box, address] : kCases) {
-        form->LoadFromReg();
-        form->txtRecipient->setText("fleet@example.com");
+        form->LoadSettings();
+        form->recipient_->setText("fleet@example.com");
         Find<QLineEdit>(*form, box).setText(address);
         message_log.shown.clear();
         Send();
@@ -257,7 +257,7 @@ TEST_F(SendForm, AddressBookFillsOrEmptiesTheRecipient) {
             if (pick) QTest::mouseDClick(list, Qt::LeftButton, {}, {4, 4});
         });
         Press(*form, "cmdAddressBook");
-        EXPECT_EQ(form->txtRecipient->text(), pick ? "bay@example.com" : "");
+        EXPECT_EQ(form->recipient_->text(), pick ? "bay@example.com" : "");
     }
 }
 

@@ -66,7 +66,7 @@ public:
     }
 
     static void Delete(int line) {
-        Queue().FaxList.ListIndex = line;
+        Queue().fax_list_.selected = line;
         Queue().OnListMenu(FaxQueue::kDeleteThisFax);
     }
 

@@ -33,7 +33,7 @@ public:
     QString Send(const QString& file, const QString& number = "555 0100",
                  const QString& header = {}) {
         std::int16_t port = 0;
-        fax.isVisible();
+        fax.ShowFaxing();
         fax.InitFax(file, port);
         if (port != -1) fax.SendFax(number, header);
         EXPECT_EQ(ShownProgressWindow(), nullptr);
@@ -160,7 +160,7 @@ TEST_F(FaxSessionTest, APortInUseIsLeftAloneOrWaitedFor) {
     release.start(20);
     FaxSession patient(FaxSession::BusyPort::Wait);
     std::int16_t port = 0;
-    patient.isVisible();
+    patient.ShowFaxing();
     patient.InitFax(file, port);
     EXPECT_EQ(port, 3);
     EXPECT_FALSE(other);

@@ -10,7 +10,7 @@ namespace {
 // its text in a single line drawn round the whole window.
 TEST(ProgressWindow, StaysOnTopWithNothingToCloseItAndALineRoundItsText) {
     ProgressWindow window;
-    window.FaxMode();
+    window.ShowCancelButton();
     window.SetText("Dialling 555-0100");
     window.show();
 

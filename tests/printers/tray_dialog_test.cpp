@@ -34,11 +34,11 @@ TEST_F(TrayDialogTest, OnlyAClickFollowedByOkIsAChange) {
         Press(confirmed, "cmdOk");
     });
 
-    EXPECT_FALSE(untouched.changed());
-    EXPECT_FALSE(closed.changed());
-    EXPECT_TRUE(confirmed.changed());
+    EXPECT_FALSE(untouched.Changed());
+    EXPECT_FALSE(closed.Changed());
+    EXPECT_TRUE(confirmed.Changed());
     EXPECT_EQ(confirmed.TrayName(), "2: Lower");
-    EXPECT_EQ(confirmed.formName() + confirmed.device_name, "");
+    EXPECT_EQ(confirmed.FormName() + confirmed.device_name, "");
 }
 
 TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
@@ -46,7 +46,7 @@ TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
     Run(dialog, [&] {
         Find<QComboBox>(dialog, "Combo2").setCurrentText("Label Printer");
         EXPECT_THAT(Entries(Trays(dialog)), ElementsAre("1: Roll", "7: Auto"));
-        EXPECT_FALSE(dialog.changed());
+        EXPECT_FALSE(dialog.Changed());
 
         DialogUser user([](QDialog& page) {
             Type(page, "Text1", "Tyre tag");
@@ -61,9 +61,9 @@ TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
         Press(dialog, "cmdOk");
     });
 
-    EXPECT_TRUE(dialog.changed());
+    EXPECT_TRUE(dialog.Changed());
     EXPECT_EQ(dialog.Tray(), 1);
-    EXPECT_EQ(dialog.formName(), "Tyre tag");
+    EXPECT_EQ(dialog.FormName(), "Tyre tag");
     EXPECT_EQ(dialog.device_name, "Label Printer");
     EXPECT_TRUE(dialog.thermal_);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
@@ -73,7 +73,7 @@ TEST_F(TrayDialogTest, WithoutAnyBinOkMeansAutomatic) {
     SetPrinters({});
     TrayDialog dialog(kForms);
     Run(dialog, [&] { Press(dialog, "cmdOk"); });
-    EXPECT_TRUE(dialog.changed());
+    EXPECT_TRUE(dialog.Changed());
     EXPECT_EQ(dialog.Tray(), 0);
     EXPECT_EQ(dialog.TrayName(), "Automatic");
 }

@@ -268,7 +268,7 @@ TEST_F(Windows, FaxJobIsQueuedOnceAndItsFileAwaitsTheFaxAfterItsWindowIsClosed) 
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq"));
 
     message_log.answers = {true};
-    EXPECT_TRUE(MainWindow::ExitProg());
+    EXPECT_TRUE(MainWindow::ExitProgram());
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed"));
     EXPECT_EQ(exit_status::Value(), 1);
 }
@@ -283,7 +283,7 @@ TEST_F(Windows, FaxThatWasNeverQueuedKeepsItsFileEvenIfPrinted) {
     Entry("Print", Jobs().at(0)).trigger();
 
     EXPECT_EQ(Frame().FaxPane().List()->topLevelItemCount(), 0);
-    EXPECT_TRUE(MainWindow::ExitProg());
+    EXPECT_TRUE(MainWindow::ExitProgram());
     EXPECT_THAT(Printed(), ElementsAre("No modem"));
     EXPECT_THAT(SpoolFolder(), ElementsAre("a.kvq.failed", "b.kvq.failed"));
     EXPECT_THAT(paths::Find(paths::ProgramFolder() + "\\*.FAX"), IsEmpty());
@@ -298,10 +298,10 @@ TEST_F(Windows, WaitingFaxIsAskedAboutBeforeAnythingCloses) {
     FaxQueue::Instance().AddFaxToQueue(fax);
 
     message_log.answers = {false, true};
-    EXPECT_FALSE(MainWindow::ExitProg());
+    EXPECT_FALSE(MainWindow::ExitProgram());
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("1 Faxes waiting")));
     EXPECT_THAT(Jobs(), SizeIs(1));
-    EXPECT_TRUE(MainWindow::ExitProg());
+    EXPECT_TRUE(MainWindow::ExitProgram());
     EXPECT_THAT(Jobs(), IsEmpty());
 }
 
