@@ -72,7 +72,7 @@ void FontSample::ShowFontSample() {
                      .bold = properties_.font_bold,
                      .italic = properties_.font_italic,
                      .underline = properties_.font_underline,
-                     .strikeThru = properties_.font_strike_thru});
+                     .strike_thru = properties_.font_strike_thru});
     picture.SetForeColor(properties_.font_color);
     const double height = picture.TextHeight(kSample);
     const double overhang = height / 4;

@@ -62,10 +62,10 @@ bool ServeManagedThread(const QUuid& classId,
     std::shared_ptr<IManagedThread> job;
 
     connection->on_request = [&](const automation::Request& request) -> QVariant {
-        if (job && request.interfaceId == SkeinLib::kManagedThreadInterface) {
+        if (job && request.interface_id == SkeinLib::kManagedThreadInterface) {
             return Invoke(*job, manager, request.member, request.arguments);
         }
-        if (job || request.interfaceId != classId || request.member != "CreateInstance") {
+        if (job || request.interface_id != classId || request.member != "CreateInstance") {
             throw RunError(RunError::kCannotCreateObject);
         }
         job = create();

@@ -11,7 +11,7 @@ class RemoteThread : public IManagedThread, public std::enable_shared_from_this<
 public:
     explicit RemoteThread(const automation::ServerClass& server)
         : connection_(Connection::Launch(server.program)) {
-        connection_->Call({server.classId, "CreateInstance", {}});
+        connection_->Call({server.class_id, "CreateInstance", {}});
         id_ = Call("ThreadID").toInt();
         connection_->on_request = [this](const auto& request) { return Serve(request); };
         connection_->on_closed = [this] { ReportLoss(); };
@@ -52,7 +52,7 @@ private:
     }
 
     QVariant Serve(const automation::Request& request) {
-        if (!manager_ || request.interfaceId != SkeinLib::kThreadManagerInterface) {
+        if (!manager_ || request.interface_id != SkeinLib::kThreadManagerInterface) {
             throw RunError(RunError::kInvalidCall);
         }
         const auto self = shared_from_this();

@@ -54,14 +54,14 @@ public:
     bool fontBold() const { return Font.bold; }
     bool FontItalic() const { return Font.italic; }
     bool fontUnderline() const { return Font.underline; }
-    bool fontStrikeThru() const { return Font.strikeThru; }
+    bool fontStrikeThru() const { return Font.strike_thru; }
     // A name or size that no font can have is ignored.
     void SetFontName(const QString& name);
     void SetFontSize(int points);
     void SetFontBold(bool on) { Font.bold = on; }
     void SetFontItalic(bool on) { Font.italic = on; }
     void SetFontUnderline(bool on) { Font.underline = on; }
-    void SetFontStrikeThru(bool on) { Font.strikeThru = on; }
+    void SetFontStrikeThru(bool on) { Font.strike_thru = on; }
 
     int Copies = 0;
     int FromPage = 0;

@@ -145,7 +145,7 @@ void FontChooser::OfferSizes(double size) {
 }
 
 QGroupBox* FontChooser::MakeEffects(const FontRequest& request) {
-    strike_->setChecked(request.CurFont.strikeThru);
+    strike_->setChecked(request.CurFont.strike_thru);
     underline_->setChecked(request.CurFont.underline);
     for (const auto& [name, colour] : kColours) AddColour(colours_, name, colour);
     if (colours_->findData(request.Color) < 0) AddColour(colours_, "Custom", request.Color);
@@ -173,7 +173,7 @@ Font FontChooser::ChosenFont() const {
             .bold = (styles_->currentRow() & kBold) != 0,
             .italic = (styles_->currentRow() & kItalic) != 0,
             .underline = underline_->isChecked(),
-            .strikeThru = strike_->isChecked()};
+            .strike_thru = strike_->isChecked()};
 }
 
 Colour FontChooser::ChosenColour() const { return colours_->currentData().toInt(); }

@@ -67,7 +67,7 @@ TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
 }
 
 TEST_F(Dialogs, ConfirmingAFontUntouchedKeepsEvenAMissingFaceAndAnOddColour) {
-    const Font font{.name = "No Such Face", .size = 10.5, .bold = true, .strikeThru = true};
+    const Font font{.name = "No Such Face", .size = 10.5, .bold = true, .strike_thru = true};
     dialog.Font = font;
     dialog.FontColor = RGB(1, 2, 3);
     InNextDialog([](const Form& form) { form.PressOk(); });
