@@ -48,11 +48,11 @@ public:
 private:
     QVariant Call(const QString& member, const QVariantList& arguments = {},
                   int patience = Connection::kUsualPatience) {
-        return connection_->Call({SkeinLib::kManagedThreadInterface, member, arguments}, patience);
+        return connection_->Call({skein_ids::kManagedThreadInterface, member, arguments}, patience);
     }
 
     QVariant Serve(const automation::Request& request) {
-        if (!manager_ || request.interface_id != SkeinLib::kThreadManagerInterface) {
+        if (!manager_ || request.interface_id != skein_ids::kThreadManagerInterface) {
             throw RunError(RunError::kInvalidCall);
         }
         const auto self = shared_from_this();
@@ -84,6 +84,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IManagedThread> CreateRemoteThread(const QString& progId) {
-    return std::make_shared<RemoteThread>(automation::Resolve(progId));
+std::shared_ptr<IManagedThread> CreateRemoteThread(const QString& prog_id) {
+    return std::make_shared<RemoteThread>(automation::Resolve(prog_id));
 }
