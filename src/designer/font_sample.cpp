@@ -39,7 +39,7 @@ FontSample::FontSample(ElementProperties& properties, int index)
 
 void FontSample::SelectFont() {
     CommonDialog dialog;
-    dialog.CancelError = true;
+    dialog.cancel_error = true;
     dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
     dialog.SetFontName(properties_.font_name);
     dialog.SetFontSize(ClampToLong(properties_.font_size));
@@ -47,19 +47,19 @@ void FontSample::SelectFont() {
     dialog.SetFontItalic(properties_.font_italic);
     dialog.SetFontUnderline(properties_.font_underline);
     dialog.SetFontStrikeThru(properties_.font_strike_thru);
-    dialog.FontColor = properties_.font_color;
+    dialog.font_colour = properties_.font_color;
     try {
         dialog.ShowFont(window());
     } catch (const RunError&) {
         return;
     }
-    properties_.font_name = dialog.fontName();
-    properties_.font_size = float(dialog.fontSize());
-    properties_.font_bold = dialog.fontBold();
+    properties_.font_name = dialog.FontName();
+    properties_.font_size = float(dialog.FontSize());
+    properties_.font_bold = dialog.FontBold();
     properties_.font_italic = dialog.FontItalic();
-    properties_.font_underline = dialog.fontUnderline();
-    properties_.font_strike_thru = dialog.fontStrikeThru();
-    properties_.font_color = dialog.FontColor;
+    properties_.font_underline = dialog.FontUnderline();
+    properties_.font_strike_thru = dialog.FontStrikeThru();
+    properties_.font_color = dialog.font_colour;
     ShowFontSample();
 }
 

@@ -69,8 +69,8 @@ QStringList AttachmentList::Release() {
 void AttachmentList::AddChosenFile() {
     CommonDialog dialog;
     dialog.flags = OFN_FILEMUSTEXIST;
-    dialog.Filter = "All Files (*.*)|*.*|";
-    dialog.FilterIndex = 1;
+    dialog.filter = "All Files (*.*)|*.*|";
+    dialog.filter_index = 1;
     try {
         dialog.ShowOpen(window());
     } catch (const RunError& error) {

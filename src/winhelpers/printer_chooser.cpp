@@ -186,7 +186,7 @@ QGroupBox* PrinterChooser::MakeRange(int min_page, int max_page) {
 
 void PrinterChooser::AddPageOptions(const PageSetupRequest& request) {
     setWindowTitle("Page Setup");
-    const bool inches = request.Units == PageSetupRequest::kInches;
+    const bool inches = request.units == PageSetupRequest::kInches;
     mm_per_unit_ = inches ? kMmPerInch : 1;
     const char* names[] = {"left", "top", "right", "bottom"};
     for (std::size_t i = 0; i < margins_.size(); ++i) {
@@ -202,10 +202,10 @@ void PrinterChooser::AddPageOptions(const PageSetupRequest& request) {
                                                                       {"&Bottom:", margins_[3]}});
     groups_->addWidget(margins, 2, 0, 1, 2);
 
-    margins->setDisabled(request.DisableMargins);
-    orientation_->setDisabled(request.DisableOrientation);
-    paper_->parentWidget()->setDisabled(request.DisablePaper);
-    printer_->setDisabled(request.DisablePrinter);
+    margins->setDisabled(request.disable_margins);
+    orientation_->setDisabled(request.disable_orientation);
+    paper_->parentWidget()->setDisabled(request.disable_paper);
+    printer_->setDisabled(request.disable_printer);
 }
 
 PrinterSelection PrinterChooser::Selection() const {

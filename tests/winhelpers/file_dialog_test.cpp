@@ -32,8 +32,8 @@ protected:
         for (const char* name : {"INVOICE.RPT", "parts.lbl", "readme"}) {
             WriteFile(kTemplates + name, "x");
         }
-        dialog.InitDir = "c:\\BRINDLE\\main\\template\\";
-        dialog.Filter = "Templates (*.rpt,*.lbl)|*.rpt;*.lbl|All Files (*.*)|*.*|";
+        dialog.initial_folder = "c:\\BRINDLE\\main\\template\\";
+        dialog.filter = "Templates (*.rpt,*.lbl)|*.rpt;*.lbl|All Files (*.*)|*.*|";
     }
 
     CommonDialog dialog;
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
     dialog.flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
-    dialog.FilterIndex = 2;
+    dialog.filter_index = 2;
     InNextDialog([](const Form& form) {
         EXPECT_TRUE(WaitUntil([&] { return Listed(form).size() == 3; }));
         auto& types = form.Get<QComboBox>("fileTypeCombo");
@@ -58,9 +58,9 @@ TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
 
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("missing.rpt\nFile not found.")));
     EXPECT_EQ(dialog.filename, kTemplates + "INVOICE.RPT");
-    EXPECT_EQ(dialog.FileTitle, "INVOICE.RPT");
-    EXPECT_EQ(dialog.FilterIndex, 1);
-    EXPECT_EQ(dialog.Filter, QString("Templates (*.rpt,*.lbl)") + QChar::Null + "*.rpt;*.lbl");
+    EXPECT_EQ(dialog.file_title, "INVOICE.RPT");
+    EXPECT_EQ(dialog.filter_index, 1);
+    EXPECT_EQ(dialog.filter, QString("Templates (*.rpt,*.lbl)") + QChar::Null + "*.rpt;*.lbl");
     EXPECT_EQ(dialog.flags, OFN_FILEMUSTEXIST);
 }
 
@@ -78,7 +78,7 @@ TEST_F(FileDialog, TakesTypedFoldersAndPathsInWindowsForm) {
 }
 
 TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
-    dialog.DefaultExt = "rpt";
+    dialog.default_extension = "rpt";
     dialog.flags = OFN_OVERWRITEPROMPT;
     message_log.answers = {false, true};
     InNextDialog([](const Form& form) {
@@ -91,7 +91,7 @@ TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
     EXPECT_EQ(message_log.shown.size(), 2u);
 
     // The proposed name brings its own folder.
-    dialog.InitDir = paths::ProgramFolder();
+    dialog.initial_folder = paths::ProgramFolder();
     dialog.flags = OFN_NOCHANGEDIR;
     InNextDialog([](const Form& form) { form.PressOk(); });
     dialog.ShowSave(nullptr);
@@ -119,10 +119,10 @@ TEST_F(FileDialog, CancelEmptiesTheAnswerAndIsAnErrorOnlyOnRequest) {
     dialog.flags = OFN_FILEMUSTEXIST;
     InNextDialog();
     dialog.ShowOpen(nullptr);
-    EXPECT_EQ(dialog.filename + dialog.Filter, "");
+    EXPECT_EQ(dialog.filename + dialog.filter, "");
     EXPECT_EQ(dialog.flags, 0);
 
-    dialog.CancelError = true;
+    dialog.cancel_error = true;
     InNextDialog();
     const RunError error = ErrorOf([&] { dialog.ShowSave(nullptr); });
     EXPECT_EQ(error.number(), 20001);
@@ -152,9 +152,9 @@ TEST_F(FileDialog, SeveralFilesOrOneSplitIntoFolderAndNames) {
 
 TEST_F(FileDialog, AHookCanRefuseTheChoice) {
     QStringList heard;
-    dialog.HookDialog = true;
+    dialog.hooked = true;
     QObject::connect(&dialog, &CommonDialog::OnDialogClose, [&] { heard << "close"; });
-    QObject::connect(&dialog, &CommonDialog::OnConfirmOK, [&](bool& cancel) {
+    QObject::connect(&dialog, &CommonDialog::OnConfirmOk, [&](bool& cancel) {
         cancel = heard.isEmpty();
         heard << "ok";
     });
@@ -163,22 +163,22 @@ TEST_F(FileDialog, AHookCanRefuseTheChoice) {
         Enter(form, "second.rpt");
     });
     dialog.ShowSave(nullptr);
-    EXPECT_EQ(dialog.FileTitle, "second.rpt");
+    EXPECT_EQ(dialog.file_title, "second.rpt");
     EXPECT_THAT(heard, ElementsAre("ok", "ok", "close"));
     EXPECT_EQ(dialog_hook::GetHookTarget(), nullptr);
 }
 
 TEST_F(FileDialog, APanelFromALoadedModuleIsShownAndAMissingOneIsAnError) {
-    dialog.cdLoadLibrary(paths::FromHost(PANEL_MODULE));
+    dialog.LoadPanelModule(paths::FromHost(PANEL_MODULE));
     dialog.flags = OFN_ENABLETEMPLATE;
-    dialog.TemplateName = 101;
+    dialog.panel_number = 101;
     InNextDialog([](const Form& form) {
         EXPECT_TRUE(form.Get<QWidget>("keepCopy").isVisible());
         Enter(form, "invoice.rpt");
     });
     dialog.ShowOpen(nullptr);
 
-    dialog.TemplateName = 102;
+    dialog.panel_number = 102;
     EXPECT_EQ(ErrorOf([&] { dialog.ShowSave(nullptr); }).number(), 13450 | 6);
     EXPECT_EQ(dialog.filename, "");
 }

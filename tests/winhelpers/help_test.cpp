@@ -9,12 +9,12 @@ namespace {
 
 class Help : public Installation {
 protected:
-    Help() { dialog.HelpFile = help::ProgramHelpFile(); }
+    Help() { dialog.help_file = help::ProgramHelpFile(); }
     ~Help() override { help::Close(); }
 
     void Ask(int command, const QString& context = {}) {
-        dialog.HelpCommand = command;
-        dialog.HelpContext = context;
+        dialog.help_command = command;
+        dialog.help_context = context;
         dialog.ShowHelp();
     }
 
@@ -46,7 +46,7 @@ TEST_F(Help, EveryElementHasItsTopicBuiltIn) {
 }
 
 TEST_F(Help, AFileInTheProgramFolderWinsAndItsLinksCanBeFollowedBack) {
-    WriteFile(dialog.HelpFile, "@topic 5\r\n# Ours\r\n[More](#6)\r\n@topic 6\r\n# More\r\n");
+    WriteFile(dialog.help_file, "@topic 5\r\n# Ours\r\n[More](#6)\r\n@topic 6\r\n# More\r\n");
     Ask(HELP_CONTENTS);
     emit Topic().anchorClicked(QUrl("#6"));
     EXPECT_EQ(Heading(), "More");
@@ -71,7 +71,7 @@ TEST_F(Help, WhatCannotBeShownIsANumberedError) {
     EXPECT_EQ(refused.source(), QApplication::applicationName());
     EXPECT_EQ(ErrorOf([&] { Ask(HELP_CONTEXT, "555"); }).number(), 1168);
 
-    dialog.HelpFile = "C:\\other.hlp";
+    dialog.help_file = "C:\\other.hlp";
     const RunError missing = ErrorOf([&] { Ask(HELP_CONTENTS); });
     EXPECT_EQ(missing.number(), 2);
     EXPECT_THAT(missing.source(), HasText(".cCommonDialog"));
