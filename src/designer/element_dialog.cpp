@@ -128,7 +128,7 @@ void ElementDialog::ShowHelp(int topic) {
     dialog.owner = this;
     dialog.help_file = help::ProgramHelpFile();
     dialog.help_context = QString::number(topic);
-    dialog.help_command = HELP_CONTEXT;
+    dialog.help_command = kHelpContext;
     try {
         dialog.ShowHelp();
     } catch (const RunError& error) {

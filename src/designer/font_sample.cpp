@@ -40,7 +40,7 @@ FontSample::FontSample(ElementProperties& properties, int index)
 void FontSample::SelectFont() {
     CommonDialog dialog;
     dialog.cancel_error = true;
-    dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
+    dialog.flags = kFontScreenFonts | kFontPrinterFonts | kFontEffects;
     dialog.SetFontName(properties_.font_name);
     dialog.SetFontSize(ClampToLong(properties_.font_size));
     dialog.SetFontBold(properties_.font_bold);

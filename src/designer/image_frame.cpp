@@ -26,7 +26,7 @@ void ImageFrame::FindImage() {
     CommonDialog dialog;
     dialog.cancel_error = true;
     dialog.title = "Choose an Image file to Load.";
-    dialog.flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+    dialog.flags = kFileMustExist | kFileNoFolderChange;
     dialog.filter =
         "All Files (*.*)|*.*|Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|"
         "Jpeg Files (*.jpg)|*.jpg";

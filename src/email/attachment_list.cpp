@@ -68,7 +68,7 @@ QStringList AttachmentList::Release() {
 
 void AttachmentList::AddChosenFile() {
     CommonDialog dialog;
-    dialog.flags = OFN_FILEMUSTEXIST;
+    dialog.flags = kFileMustExist;
     dialog.filter = "All Files (*.*)|*.*|";
     dialog.filter_index = 1;
     try {

@@ -92,7 +92,7 @@ QString ToolCommands::ChooseTextFile() {
     dialog.title = "Choose Text FIle";
     dialog.cancel_error = true;
     dialog.owner = parts_.Widget();
-    dialog.flags = OFN_OVERWRITEPROMPT;
+    dialog.flags = kFileOverwritePrompt;
     dialog.initial_folder = paths::ProgramFolder();
     dialog.filter = "Text files (*.TXT)|*.TXT|All Files (*.*)|*.*";
     dialog.filename = dialog.initial_folder + "\\Report.txt";
@@ -127,6 +127,6 @@ void ToolCommands::Help() {
     HelpDialog_->owner = parts_.Widget();
     HelpDialog_->help_file = help::ProgramHelpFile();
     HelpDialog_->help_context = "1";
-    HelpDialog_->help_command = HELP_CONTENTS;
+    HelpDialog_->help_command = kHelpContents;
     HelpDialog_->ShowHelp();
 }

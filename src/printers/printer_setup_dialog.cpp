@@ -185,7 +185,7 @@ void PrinterSetupDialog::PrinterDriverSetup() {
     CommonDialog dialog;
     dialog.title = "Choose Printer";
     dialog.owner = this;
-    dialog.flags = PD_PRINTSETUP;
+    dialog.flags = kPrintSetup;
     dialog.ShowPrinter();
     if (dialog.engine.LastResult() == 1) {
         ApplyDriverChoice(dialog.engine);

@@ -30,7 +30,7 @@ QByteArray TemplateText(const QByteArrayList& element_lines, bool landscape) {
 
 QString AskForTemplate(const QString& title, const QString& folder, QWidget* owner) {
     CommonDialog dialog;
-    dialog.flags = OFN_FILEMUSTEXIST;
+    dialog.flags = kFileMustExist;
     dialog.title = title;
     dialog.initial_folder = folder;
     dialog.filter = "Report Template Files (*.rpt,*.lbl)|*.rpt;*.lbl";
@@ -39,7 +39,7 @@ QString AskForTemplate(const QString& title, const QString& folder, QWidget* own
 
 QString AskForSaveName(const QString& name, const QString& folder, QWidget* owner) {
     CommonDialog dialog;
-    dialog.flags = OFN_NOCHANGEDIR;
+    dialog.flags = kFileNoFolderChange;
     dialog.title = "Save this report template as.";
     dialog.initial_folder = folder;
     dialog.filename = name;

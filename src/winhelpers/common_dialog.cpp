@@ -60,11 +60,11 @@ void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibra
     auto request = NewRequest<FileRequest>();
     request.filename = filename;
     request.file_title = file_title;
-    request.file_must_exist = FlagIsSet(flags, OFN_FILEMUSTEXIST);
-    request.multi_select = FlagIsSet(flags, OFN_ALLOWMULTISELECT);
-    request.read_only = FlagIsSet(flags, OFN_READONLY);
-    request.hide_read_only = FlagIsSet(flags, OFN_HIDEREADONLY);
-    request.overwrite_prompt = FlagIsSet(flags, OFN_OVERWRITEPROMPT);
+    request.file_must_exist = FlagIsSet(flags, kFileMustExist);
+    request.multi_select = FlagIsSet(flags, kFileMultiSelect);
+    request.read_only = FlagIsSet(flags, kFileReadOnly);
+    request.hide_read_only = FlagIsSet(flags, kFileHideReadOnly);
+    request.overwrite_prompt = FlagIsSet(flags, kFileOverwritePrompt);
     request.filter = filter;
     request.filter_index = filter_index;
     request.initial_folder = initial_folder;
@@ -83,8 +83,8 @@ void CommonDialog::ShowColor(QWidget* window) {
     owner = window;
     auto request = NewRequest<ColorRequest>();
     request.colour = TranslateColor(colour);
-    request.full_open = FlagIsSet(flags, CC_FULLOPEN);
-    request.disable_full_open = FlagIsSet(flags, CC_PREVENTFULLOPEN);
+    request.full_open = FlagIsSet(flags, kColourFullOpen);
+    request.disable_full_open = FlagIsSet(flags, kColourPreventFullOpen);
     if (engine.ChooseColour(request)) {
         colour = request.colour;
     } else {
@@ -109,15 +109,15 @@ void CommonDialog::ShowFont(QWidget* window) {
 
 void CommonDialog::ShowPrinter() {
     auto request = NewRequest<PrintRequest>();
-    request.disable_page_numbers = !FlagIsSet(flags, PD_PAGENUMS);
+    request.disable_page_numbers = !FlagIsSet(flags, kPrintPageNumbers);
     request.from_page = from_page;
     request.to_page = to_page;
-    request.disable_selection = FlagIsSet(flags, PD_NOSELECTION);
-    request.show_print_to_file = !FlagIsSet(flags, PD_HIDEPRINTTOFILE);
-    request.disable_print_to_file = FlagIsSet(flags, PD_DISABLEPRINTTOFILE);
-    request.print_to_file = FlagIsSet(flags, PD_PRINTTOFILE);
-    request.collate = FlagIsSet(flags, PD_COLLATE);
-    request.prevent_warning = FlagIsSet(flags, PD_NOWARNING);
+    request.disable_selection = FlagIsSet(flags, kPrintNoSelection);
+    request.show_print_to_file = !FlagIsSet(flags, kPrintHideToFile);
+    request.disable_print_to_file = FlagIsSet(flags, kPrintDisableToFile);
+    request.print_to_file = FlagIsSet(flags, kPrintToFile);
+    request.collate = FlagIsSet(flags, kPrintCollate);
+    request.prevent_warning = FlagIsSet(flags, kPrintNoWarning);
     if (!engine.ChoosePrintJob(request)) return;
 
     from_page = request.from_page;
@@ -133,19 +133,19 @@ void CommonDialog::RaiseDialogError() const {
 }
 
 void CommonDialog::ShowHelp() {
-    if (help_command == HELP_MULTIKEY || help_command == HELP_SETWINPOS) {
+    if (help_command == kHelpMultiKey || help_command == kHelpSetWindowPosition) {
         throw RunError(kInvalidHelpCommand, "Invalid WinHelp Command Passed to ShowHelp function.",
                        QCoreApplication::applicationName());
     }
     const int topic = ClampToLong(Val(help_context));
     try {
         switch (help_command) {
-            case HELP_CONTEXT:
-            case HELP_CONTEXTPOPUP:
+            case kHelpContext:
+            case kHelpContextPopup:
                 return help::ShowTopic(owner, help_file, topic);
-            case HELP_SETCONTENTS:
+            case kHelpSetContents:
                 return help::SetContents(help_file, topic);
-            case HELP_QUIT:
+            case kHelpQuit:
                 return help::Close();
             default:
                 return help::ShowContents(owner, help_file);

@@ -39,7 +39,7 @@ public:
     int filter_index = 1;
     QString default_extension;
     QString initial_folder;
-    int panel_number = 0;  // a panel of PanelModule(), shown with OFN_ENABLETEMPLATE
+    int panel_number = 0;  // a panel of PanelModule(), shown with kFilePanel
 
     Colour colour = 0;
     Colour CustomColor(int index) { return engine.CustomColor(index); }

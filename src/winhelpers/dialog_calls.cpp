@@ -25,29 +25,29 @@ constexpr int kLastPage = 0xffff;
 constexpr int Bit(bool set, int bit) { return set ? bit : 0; }
 
 int FileFlags(const FileRequest& request, bool saving) {
-    if (saving) return OFN_HIDEREADONLY | Bit(request.overwrite_prompt, OFN_OVERWRITEPROMPT);
-    return Bit(request.read_only, OFN_READONLY) | Bit(request.hide_read_only, OFN_HIDEREADONLY) |
-           Bit(request.file_must_exist, OFN_FILEMUSTEXIST) |
-           Bit(request.multi_select, OFN_ALLOWMULTISELECT | OFN_EXPLORER);
+    if (saving) return kFileHideReadOnly | Bit(request.overwrite_prompt, kFileOverwritePrompt);
+    return Bit(request.read_only, kFileReadOnly) | Bit(request.hide_read_only, kFileHideReadOnly) |
+           Bit(request.file_must_exist, kFileMustExist) |
+           Bit(request.multi_select, kFileMultiSelect | kFileNewStyle);
 }
 
 int FontFlags(const FontRequest& request) {
-    const int flags = request.flags | CF_INITTOLOGFONTSTRUCT |
-                      Bit(!(request.flags & CF_PRINTERFONTS), CF_SCREENFONTS) |
-                      Bit(request.colour != 0, CF_EFFECTS) |
-                      Bit(request.min_size != 0 || request.max_size != 0, CF_LIMITSIZE);
-    return flags & ~(CF_ENABLEHOOK | CF_ENABLETEMPLATE | CF_USESTYLE);
+    const int flags = request.flags | kFontStartFromFont |
+                      Bit(!(request.flags & kFontPrinterFonts), kFontScreenFonts) |
+                      Bit(request.colour != 0, kFontEffects) |
+                      Bit(request.min_size != 0 || request.max_size != 0, kFontLimitSize);
+    return flags & ~(kFontHooked | kFontPanel | kFontUseStyle);
 }
 
 int PrintFlags(const PrintRequest& request) {
-    return request.flags | Bit(request.disable_page_numbers, PD_NOPAGENUMS) |
-           Bit(request.disable_print_to_file, PD_DISABLEPRINTTOFILE) |
-           Bit(request.disable_selection, PD_NOSELECTION) |
-           Bit(request.print_to_file, PD_PRINTTOFILE) |
-           Bit(!request.show_print_to_file, PD_HIDEPRINTTOFILE) |
-           Bit(request.prevent_warning, PD_NOWARNING) | Bit(request.collate, PD_COLLATE) |
-           Bit(request.range == PrintRequest::kPages, PD_PAGENUMS) |
-           Bit(request.range == PrintRequest::kSelection, PD_SELECTION);
+    return request.flags | Bit(request.disable_page_numbers, kPrintNoPageNumbers) |
+           Bit(request.disable_print_to_file, kPrintDisableToFile) |
+           Bit(request.disable_selection, kPrintNoSelection) |
+           Bit(request.print_to_file, kPrintToFile) |
+           Bit(!request.show_print_to_file, kPrintHideToFile) |
+           Bit(request.prevent_warning, kPrintNoWarning) | Bit(request.collate, kPrintCollate) |
+           Bit(request.range == PrintRequest::kPages, kPrintPageNumbers) |
+           Bit(request.range == PrintRequest::kSelection, kPrintSelection);
 }
 
 QWidget* MakePanel(QLibrary& module, int number) {
@@ -122,7 +122,7 @@ bool DialogCalls::ChooseFileToSave(FileRequest& request) {
 bool DialogCalls::ChooseFile(FileRequest& request, bool saving, QLibrary* module,
                              int panel_number) {
     FileChooser chooser(request, saving);
-    const bool templated = module && request.flags & OFN_ENABLETEMPLATE;
+    const bool templated = module && request.flags & kFilePanel;
     QWidget* panel = templated ? MakePanel(*module, panel_number) : nullptr;
     if (panel) chooser.AddBelow(panel);
 
@@ -132,8 +132,8 @@ bool DialogCalls::ChooseFile(FileRequest& request, bool saving, QLibrary* module
         return false;
     }
     chooser.WriteAnswer(request);
-    request.flags = FileFlags(request, saving) | Bit(templated, OFN_ENABLETEMPLATE) |
-                    Bit(request.hooked, OFN_ENABLEHOOK | OFN_EXPLORER);
+    request.flags = FileFlags(request, saving) | Bit(templated, kFilePanel) |
+                    Bit(request.hooked, kFileHooked | kFileNewStyle);
     return true;
 }
 
@@ -184,7 +184,7 @@ bool DialogCalls::ChooseFont(FontRequest& request) {
 
 bool DialogCalls::ChoosePrintJob(PrintRequest& request) {
     const int flags = PrintFlags(request);
-    if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return Record(false);
+    if (!PrinterChooser::HavePrinters(!(flags & kPrintNoWarning))) return Record(false);
 
     PrinterChooser chooser(request.owner, DefaultPrinter());
     chooser.AddJobOptions({.flags = flags, .from = request.from_page, .to = request.to_page}, 1,
@@ -194,13 +194,13 @@ bool DialogCalls::ChoosePrintJob(PrintRequest& request) {
 
     const JobOptions job = chooser.Job();
     request.device = chooser.Selection().device;
-    request.range = job.flags & PD_PAGENUMS    ? PrintRequest::kPages
-                    : job.flags & PD_SELECTION ? PrintRequest::kSelection
-                                               : PrintRequest::kAll;
+    request.range = job.flags & kPrintPageNumbers ? PrintRequest::kPages
+                    : job.flags & kPrintSelection ? PrintRequest::kSelection
+                                                  : PrintRequest::kAll;
     request.from_page = job.from;
     request.to_page = job.to;
-    request.print_to_file = job.flags & PD_PRINTTOFILE;
-    request.collate = job.flags & PD_COLLATE;
+    request.print_to_file = job.flags & kPrintToFile;
+    request.collate = job.flags & kPrintCollate;
     Keep(chooser.Selection());
     request.copies = chosen_settings_.copies;
     printer_copies = static_cast<std::int16_t>(request.copies);

@@ -125,7 +125,7 @@ public:
     int LastResult() const { return last_result_; }
     int ExtendedError() const { return extended_error_; }
 
-    // With OFN_ENABLETEMPLATE and a module, the dialog gets a panel of that module's, which exports
+    // With kFilePanel and a module, the dialog gets a panel of that module's, which exports
     //   extern "C" QWidget* DialogTemplate(int panel_number);
     bool ChooseFileToOpen(FileRequest& request, QLibrary* module, int panel_number);
     bool ChooseFileToSave(FileRequest& request, QLibrary* module, int panel_number);

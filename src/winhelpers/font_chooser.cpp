@@ -110,7 +110,7 @@ FontChooser::FontChooser(const FontRequest& request)
     page->addLayout(lists, 1);
     page->addLayout(lower);
     page->addWidget(buttons);
-    if (!(request.flags & CF_EFFECTS)) effects->hide();
+    if (!(request.flags & kFontEffects)) effects->hide();
 
     connect(buttons, &QDialogButtonBox::accepted, this, &FontChooser::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -6,7 +6,7 @@
 bool pick_font::PickFont(Font& font, Colour& colour, QWidget* owner) {
     CommonDialog dialog;
     dialog.cancel_error = true;
-    dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
+    dialog.flags = kFontScreenFonts | kFontPrinterFonts | kFontEffects;
     try {
         dialog.ShowFont(owner);
     } catch (const RunError&) {

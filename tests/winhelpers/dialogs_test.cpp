@@ -53,7 +53,8 @@ TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
     const struct {
         int flags;
         bool at_first, after_more;
-    } kCases[] = {{0, false, true}, {CC_FULLOPEN, true, true}, {CC_PREVENTFULLOPEN, false, false}};
+    } kCases[] = {
+        {0, false, true}, {kColourFullOpen, true, true}, {kColourPreventFullOpen, false, false}};
     for (const auto& expected : kCases) {
         dialog.flags = expected.flags;
         InNextDialog([&](const Form& form) {
@@ -75,7 +76,7 @@ TEST_F(Dialogs, ConfirmingAFontUntouchedKeepsEvenAMissingFaceAndAnOddColour) {
     EXPECT_EQ(dialog.font, font);
     EXPECT_EQ(dialog.FontSize(), 10);
     EXPECT_EQ(dialog.font_colour, RGB(1, 2, 3));
-    EXPECT_EQ(dialog.flags, CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT);
+    EXPECT_EQ(dialog.flags, kFontScreenFonts | kFontEffects | kFontStartFromFont);
 }
 
 TEST_F(Dialogs, FontSizesKeepToTheLimits) {
@@ -121,7 +122,7 @@ TEST_F(Dialogs, ThePickerOffersTheBarcodeFaceAndLeavesTheFontAloneOnCancel) {
 }
 
 TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
-    dialog.flags = PD_PRINTSETUP;
+    dialog.flags = kPrintSetup;
     dialog.cancel_error = true;
     InNextDialog([](const Form& form) {
         Pick(form, "printer", "Label Printer");
@@ -163,7 +164,7 @@ TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {
     SetPrinters({});
     ReloadPrinters();
     dialog.ShowPrinter();
-    dialog.flags = PD_NOWARNING;
+    dialog.flags = kPrintNoWarning;
     dialog.ShowPrinter();
     EXPECT_THAT(message_log.Texts(), ElementsAre("No printer is installed."));
 
@@ -211,7 +212,7 @@ TEST_F(Dialogs, ThePrintDialogKeepsItsPagesInOrderAndMakesTheChoiceCurrent) {
     });
     ASSERT_TRUE(print.ShowPrinter());
     EXPECT_THAT(pages(), ElementsAre(0, 4, 4, 9));
-    EXPECT_EQ(print.flags, PD_PAGENUMS);
+    EXPECT_EQ(print.flags, kPrintPageNumbers);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
     EXPECT_EQ(CurrentPrinter().Settings().copies, 2);
     EXPECT_EQ(CurrentPrinter().Settings().orientation, kLandscape);

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
-    dialog.flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+    dialog.flags = kFileMustExist | kFileNoFolderChange;
     dialog.filter_index = 2;
     InNextDialog([](const Form& form) {
         EXPECT_TRUE(WaitUntil([&] { return Listed(form).size() == 3; }));
@@ -61,7 +61,7 @@ TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
     EXPECT_EQ(dialog.file_title, "INVOICE.RPT");
     EXPECT_EQ(dialog.filter_index, 1);
     EXPECT_EQ(dialog.filter, QString("Templates (*.rpt,*.lbl)") + QChar::Null + "*.rpt;*.lbl");
-    EXPECT_EQ(dialog.flags, OFN_FILEMUSTEXIST);
+    EXPECT_EQ(dialog.flags, kFileMustExist);
 }
 
 TEST_F(FileDialog, TakesTypedFoldersAndPathsInWindowsForm) {
@@ -79,7 +79,7 @@ TEST_F(FileDialog, TakesTypedFoldersAndPathsInWindowsForm) {
 
 TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
     dialog.default_extension = "rpt";
-    dialog.flags = OFN_OVERWRITEPROMPT;
+    dialog.flags = kFileOverwritePrompt;
     message_log.answers = {false, true};
     InNextDialog([](const Form& form) {
         Enter(form, "invoice");
@@ -92,7 +92,7 @@ TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
 
     // The proposed name brings its own folder.
     dialog.initial_folder = paths::ProgramFolder();
-    dialog.flags = OFN_NOCHANGEDIR;
+    dialog.flags = kFileNoFolderChange;
     InNextDialog([](const Form& form) { form.PressOk(); });
     dialog.ShowSave(nullptr);
     EXPECT_EQ(dialog.filename, kTemplates + "INVOICE.RPT");
@@ -116,7 +116,7 @@ TEST_F(FileDialog, AMarkedFolderIsOpenedAndTheProposedNameKept) {
 
 TEST_F(FileDialog, CancelEmptiesTheAnswerAndIsAnErrorOnlyOnRequest) {
     dialog.filename = "report1.rpt";
-    dialog.flags = OFN_FILEMUSTEXIST;
+    dialog.flags = kFileMustExist;
     InNextDialog();
     dialog.ShowOpen(nullptr);
     EXPECT_EQ(dialog.filename + dialog.filter, "");
@@ -139,7 +139,7 @@ TEST_F(FileDialog, SeveralFilesOrOneSplitIntoFolderAndNames) {
         EXPECT_EQ(count, names.size());
         return QStringList{folder} + names;
     };
-    dialog.flags = OFN_ALLOWMULTISELECT;
+    dialog.flags = kFileMultiSelect;
     InNextDialog([](const Form& form) { Enter(form, R"("INVOICE.RPT" "parts.lbl")"); });
     dialog.ShowOpen(nullptr);
     EXPECT_THAT(parsed(), ElementsAre(kTemplates.chopped(1), "INVOICE.RPT", "parts.lbl"));
@@ -170,7 +170,7 @@ TEST_F(FileDialog, AHookCanRefuseTheChoice) {
 
 TEST_F(FileDialog, APanelFromALoadedModuleIsShownAndAMissingOneIsAnError) {
     dialog.LoadPanelModule(paths::FromHost(PANEL_MODULE));
-    dialog.flags = OFN_ENABLETEMPLATE;
+    dialog.flags = kFilePanel;
     dialog.panel_number = 101;
     InNextDialog([](const Form& form) {
         EXPECT_TRUE(form.Get<QWidget>("keepCopy").isVisible());
