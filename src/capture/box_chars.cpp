@@ -37,7 +37,7 @@ void ForEachRun(Surface& surface, QStringView text, Visit visit) {
         const auto end = std::ranges::find(text, !box, IsBox);
         const QStringView run(text.begin(), end);
         if (box) {
-            const QString face = surface.font().name;
+            const QString face = surface.CurrentFont().name;
             surface.SetFontName(fonts::kBoxFace);
             visit(Translated(run, kBoxGlyphs));
             surface.SetFontName(face);

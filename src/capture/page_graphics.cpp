@@ -46,7 +46,7 @@ void Page::Draw(float l, float t, float w, float h, Colour Color, int thickness,
                 const QString& bf) {
     if (NoPrinters) return;
     // The thickness counts printer dots; a picture of the page shows them as thick as they print.
-    const int width = thickness == 0 ? Canvas->state().drawWidth : thickness;
+    const int width = thickness == 0 ? Canvas->CurrentState().draw_width : thickness;
     if (width < 0) throw RunError(RunError::kInvalidPropertyValue);
 
     const LineShape shape = bf.contains(u"BF")  ? LineShape::Filled

@@ -44,7 +44,7 @@ void Page::fontSize(double vNewValue) {
 // Also puts the stored size in force, whatever the canvas defaults or an element left.
 double Page::LineHeight() {
     fontSize(carried_.font_size);
-    CurrentPrinter().SetFontName(Canvas->font().name);
+    CurrentPrinter().SetFontName(Canvas->CurrentFont().name);
     return Canvas->TextHeight(u"Z");
 }
 
@@ -110,7 +110,8 @@ void Page::PrintRun(QStringView run, double lift) {
 
 void Page::QueueText(QPointF place, QStringView run) {
     Canvas->BeginSheet();
-    TextQueue_.push_back({place, run.toString(), Canvas->font(), Canvas->state().foreColor});
+    TextQueue_.push_back(
+        {place, run.toString(), Canvas->CurrentFont(), Canvas->CurrentState().fore_color});
 }
 
 void Page::PaintQueuedTexts() {

@@ -54,17 +54,17 @@ bool PrintPreviewInterface::CheckPageDepth() { return Preview_->CheckPageDepth()
 int PrintPreviewInterface::CurrentPage() const { return Preview_->CurrentPage(); }
 QString PrintPreviewInterface::PPTab(int n) { return Page::PPTab(n); }
 
-QString PrintPreviewInterface::fontName() const { return Canvas().font().name; }
+QString PrintPreviewInterface::fontName() const { return Canvas().CurrentFont().name; }
 double PrintPreviewInterface::fontSize() const { return Preview_->fontSize(); }
-bool PrintPreviewInterface::fontBold() const { return Canvas().font().bold; }
-bool PrintPreviewInterface::FontItalic() const { return Canvas().font().italic; }
-bool PrintPreviewInterface::fontUnderline() const { return Canvas().font().underline; }
-bool PrintPreviewInterface::fontStrikeThru() const { return Canvas().font().strikeThru; }
-Colour PrintPreviewInterface::ForeColor() const { return Canvas().state().foreColor; }
-Colour PrintPreviewInterface::FillColor() const { return Canvas().state().fillColor; }
+bool PrintPreviewInterface::fontBold() const { return Canvas().CurrentFont().bold; }
+bool PrintPreviewInterface::FontItalic() const { return Canvas().CurrentFont().italic; }
+bool PrintPreviewInterface::fontUnderline() const { return Canvas().CurrentFont().underline; }
+bool PrintPreviewInterface::fontStrikeThru() const { return Canvas().CurrentFont().strike_thru; }
+Colour PrintPreviewInterface::ForeColor() const { return Canvas().CurrentState().fore_color; }
+Colour PrintPreviewInterface::FillColor() const { return Canvas().CurrentState().fill_color; }
 
 int PrintPreviewInterface::FillStyle() const {
-    return static_cast<int>(Canvas().state().fillStyle);
+    return static_cast<int>(Canvas().CurrentState().fill_style);
 }
 
 void PrintPreviewInterface::PrintText(const QString& text, const QString& terminator) {

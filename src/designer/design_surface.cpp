@@ -50,7 +50,7 @@ DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection&
 }
 
 void DesignSurface::Redraw() {
-    PictureSurface::Sheet sheet = page_.picCanvas.sheet();
+    PictureSurface::Sheet sheet = page_.picCanvas.CurrentSheet();
     sheet.density = devicePixelRatioF();
     selection_.reach = float(kAimPixels * kMmPerPixel / sheet.ratio);
     for (PictureSurface* surface : {&picture_, &outlines_}) {
@@ -127,7 +127,7 @@ void DesignSurface::keyReleaseEvent(QKeyEvent* event) {
 }
 
 QPointF DesignSurface::PointOf(const QMouseEvent& event) const {
-    return event.position() * kMmPerPixel / picture_.sheet().ratio;
+    return event.position() * kMmPerPixel / picture_.CurrentSheet().ratio;
 }
 
 QPointF DesignSurface::Gap() const { return {page_.LeftGap, page_.TopGap}; }
@@ -167,7 +167,7 @@ void DesignSurface::DrawOutlines() {
     if (drag_ == Drag::Band) DrawRubberBand();
     for (const ElementPtr& element : Dragged()) {
         if (element->Locked()) continue;
-        element->Render(outlines_, page_.picLoadPicture, outlines_.sheet().ratio, true);
+        element->Render(outlines_, page_.picLoadPicture, outlines_.CurrentSheet().ratio, true);
     }
     update();
 }

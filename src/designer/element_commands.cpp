@@ -129,7 +129,7 @@ void ElementCommands::FontProperties() {
                              .fontBold = font.bold,
                              .FontItalic = font.italic,
                              .fontUnderline = font.underline,
-                             .fontStrikeThru = font.strikeThru,
+                             .fontStrikeThru = font.strike_thru,
                              .FontColor = colour};
     for (const ElementPtr& element : selection_.Selected()) element->FontGlobal(chosen);
 }

@@ -127,9 +127,9 @@ void ElementDialog::Confirm() {
 void ElementDialog::ShowHelp(int topic) {
     CommonDialog dialog;
     dialog.owner = this;
-    dialog.HelpFile = help::ProgramHelpFile();
-    dialog.HelpContext = QString::number(topic);
-    dialog.HelpCommand = HELP_CONTEXT;
+    dialog.help_file = help::ProgramHelpFile();
+    dialog.help_context = QString::number(topic);
+    dialog.help_command = kHelpContext;
     try {
         dialog.ShowHelp();
     } catch (const RunError& error) {

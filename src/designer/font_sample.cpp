@@ -39,27 +39,27 @@ FontSample::FontSample(ElementProperties& properties, int index)
 
 void FontSample::SelectFont() {
     CommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
+    dialog.cancel_error = true;
+    dialog.flags = kFontScreenFonts | kFontPrinterFonts | kFontEffects;
     dialog.SetFontName(properties_.font_name);
     dialog.SetFontSize(ClampToLong(properties_.font_size));
     dialog.SetFontBold(properties_.font_bold);
     dialog.SetFontItalic(properties_.font_italic);
     dialog.SetFontUnderline(properties_.font_underline);
     dialog.SetFontStrikeThru(properties_.font_strike_thru);
-    dialog.FontColor = properties_.font_color;
+    dialog.font_colour = properties_.font_color;
     try {
         dialog.ShowFont(window());
     } catch (const RunError&) {
         return;
     }
-    properties_.font_name = dialog.fontName();
-    properties_.font_size = float(dialog.fontSize());
-    properties_.font_bold = dialog.fontBold();
+    properties_.font_name = dialog.FontName();
+    properties_.font_size = float(dialog.FontSize());
+    properties_.font_bold = dialog.FontBold();
     properties_.font_italic = dialog.FontItalic();
-    properties_.font_underline = dialog.fontUnderline();
-    properties_.font_strike_thru = dialog.fontStrikeThru();
-    properties_.font_color = dialog.FontColor;
+    properties_.font_underline = dialog.FontUnderline();
+    properties_.font_strike_thru = dialog.FontStrikeThru();
+    properties_.font_color = dialog.font_colour;
     ShowFontSample();
 }
 
@@ -72,7 +72,7 @@ void FontSample::ShowFontSample() {
                      .bold = properties_.font_bold,
                      .italic = properties_.font_italic,
                      .underline = properties_.font_underline,
-                     .strikeThru = properties_.font_strike_thru});
+                     .strike_thru = properties_.font_strike_thru});
     picture.SetForeColor(properties_.font_color);
     const double height = picture.TextHeight(kSample);
     const double overhang = height / 4;

@@ -24,13 +24,13 @@ ImageFrame::ImageFrame(ElementProperties& properties)
 
 void ImageFrame::FindImage() {
     CommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.DialogTitle = "Choose an Image file to Load.";
-    dialog.flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
-    dialog.Filter =
+    dialog.cancel_error = true;
+    dialog.title = "Choose an Image file to Load.";
+    dialog.flags = kFileMustExist | kFileNoFolderChange;
+    dialog.filter =
         "All Files (*.*)|*.*|Bitmap Files (*.bmp)|*.bmp|Gif Files (*.gif)|*.gif|"
         "Jpeg Files (*.jpg)|*.jpg";
-    dialog.FilterIndex = 2;
+    dialog.filter_index = 2;
     try {
         dialog.ShowOpen(window());
     } catch (const RunError&) {

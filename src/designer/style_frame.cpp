@@ -69,14 +69,14 @@ QWidget* StyleFrame::MakeColourButton(int index, const char* caption, Colour& co
 
 void StyleFrame::ChooseColour(Colour& colour) {
     CommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.Color = colour;
+    dialog.cancel_error = true;
+    dialog.colour = colour;
     try {
         dialog.ShowColor(window());
     } catch (const RunError&) {
         return;
     }
-    colour = dialog.Color;
+    colour = dialog.colour;
     ShowStylePreview();
 }
 

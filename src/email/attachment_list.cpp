@@ -68,9 +68,9 @@ QStringList AttachmentList::Release() {
 
 void AttachmentList::AddChosenFile() {
     CommonDialog dialog;
-    dialog.flags = OFN_FILEMUSTEXIST;
-    dialog.Filter = "All Files (*.*)|*.*|";
-    dialog.FilterIndex = 1;
+    dialog.flags = kFileMustExist;
+    dialog.filter = "All Files (*.*)|*.*|";
+    dialog.filter_index = 1;
     try {
         dialog.ShowOpen(window());
     } catch (const RunError& error) {

@@ -69,7 +69,7 @@ FaxQueue::FaxQueue() : thread_manager_(std::make_unique<ThreadManager>()) {
     connect(&start_timer_, &QTimer::timeout, this, &FaxQueue::StartNextJob);
 
     const ThreadManager* manager = thread_manager_.get();
-    connect(manager, &ThreadManager::started, this, [this](const QVariant&, const QString& job) {
+    connect(manager, &ThreadManager::Started, this, [this](const QVariant&, const QString& job) {
         AmendJobLine(job, "Started... Faxing now...", JobStatus::InProgress);
     });
     connect(manager, &ThreadManager::Pulse, this, [this](const QVariant& data, const QString& job) {

@@ -12,9 +12,9 @@ std::int32_t FaxThread::ThreadID() { return gettid(); }
 
 void FaxThread::StopThread(bool) { fax_.CancelFax(); }
 
-void FaxThread::Execute(bool Async, const QVariant& Custom) {
-    if (Async) {
-        custom_ = Custom;
+void FaxThread::Execute(bool async, const QVariant& custom) {
+    if (async) {
+        custom_ = custom;
         job_timer::StartAsync(shared_from_this());
         return;
     }

@@ -12,11 +12,11 @@ public:
                                     0x60,       0x97,   0xDB,   0xB2, 0xB1};
 
     std::int32_t ThreadID() override;
-    void SetThreadManager(IThreadManager* ThreadManager) override { manager_ = ThreadManager; }
+    void SetThreadManager(IThreadManager* manager) override { manager_ = manager; }
     void ReleaseThreadManager() override { manager_ = nullptr; }
     void StopThread(bool silent = false) override;
-    // Without Async the job runs on the data of the last call with it.
-    void Execute(bool Async, const QVariant& Custom) override;
+    // Without async the job runs on the data of the last call with it.
+    void Execute(bool async, const QVariant& custom) override;
 
 private:
     void RunFax();

@@ -10,7 +10,7 @@
 namespace job_timer {
 namespace {
 
-std::deque<std::shared_ptr<IManagedThread>> pending_jobs_;
+std::deque<std::shared_ptr<IManagedThread>> pending_jobs;
 // From the arming of the timer until its last job has ended: a running job handles events, and the
 // next one must not start inside it.
 bool timer_pending = false;
@@ -18,14 +18,14 @@ bool timer_pending = false;
 }  // namespace
 
 void StartAsync(std::shared_ptr<IManagedThread> job) {
-    pending_jobs_.push_back(std::move(job));
-    if (!std::exchange(timer_pending, true)) QTimer::singleShot(1, TimerProc);
+    pending_jobs.push_back(std::move(job));
+    if (!std::exchange(timer_pending, true)) QTimer::singleShot(1, RunWaitingJobs);
 }
 
-void TimerProc() {
-    while (!pending_jobs_.empty()) {
-        const auto job = std::move(pending_jobs_.front());
-        pending_jobs_.pop_front();
+void RunWaitingJobs() {
+    while (!pending_jobs.empty()) {
+        const auto job = std::move(pending_jobs.front());
+        pending_jobs.pop_front();
         job->Execute(false, "");
     }
     timer_pending = false;

@@ -10,6 +10,6 @@ namespace job_timer {
 // The job is kept alive until it has run.
 void StartAsync(std::shared_ptr<IManagedThread> job);
 // Runs the waiting jobs, oldest first.
-void TimerProc();
+void RunWaitingJobs();
 
 }  // namespace job_timer

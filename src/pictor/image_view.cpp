@@ -23,33 +23,33 @@ int Scaled(int length, int numerator, int denominator) {
 
 }  // namespace
 
-ImageView::ImageView() : Image1(new QLabel(this)) {
+ImageView::ImageView() : picture_(new QLabel(this)) {
     // Only the viewer sizes its window; the user can move and close it, no more.
     SetFixedDialogBorder(*this);
     setObjectName("fImageView");
     setWindowTitle("Karvane - ");
     setWindowIcon(icons::Program());
     setFixedSize(TwipsToPixels(4680 - kFrameWidthTwips, 3615 - kFrameHeightTwips));
-    Image1->setObjectName("Image1");
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setScaledContents(true);
-    Image1->installEventFilter(this);
+    picture_->setObjectName("Image1");
+    picture_->setFrameShape(QFrame::Box);
+    picture_->setScaledContents(true);
+    picture_->installEventFilter(this);
 }
 
-bool ImageView::ShowPicture(const QString& File) {
-    setWindowTitle(windowTitle() + File.section(u'\\', -1));
-    const QImage picture = PictureLoader().Load(File);
+bool ImageView::ShowPicture(const QString& file) {
+    setWindowTitle(windowTitle() + file.section(u'\\', -1));
+    const QImage picture = PictureLoader().Load(file);
     if (picture.isNull()) return false;
 
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    natural_ = picture.size().grownBy(Image1->contentsMargins());
+    picture_->setPixmap(QPixmap::fromImage(picture));
+    natural_ = picture.size().grownBy(picture_->contentsMargins());
     RestoreNaturalSize();
     return true;
 }
 
 void ImageView::RestoreNaturalSize() {
     setWindowState(Qt::WindowNoState);
-    Image1->setGeometry({QPoint(), natural_});
+    picture_->setGeometry({QPoint(), natural_});
     setFixedSize(natural_);
     show();
 }
@@ -58,9 +58,9 @@ void ImageView::RestoreNaturalSize() {
 void ImageView::resizeEvent(QResizeEvent*) {
     if (natural_.isEmpty()) return;
     if (natural_.width() < natural_.height()) {
-        Image1->resize(width(), Scaled(natural_.height(), width(), natural_.width()));
+        picture_->resize(width(), Scaled(natural_.height(), width(), natural_.width()));
     } else {
-        Image1->resize(Scaled(natural_.width(), height(), natural_.height()), height());
+        picture_->resize(Scaled(natural_.width(), height(), natural_.height()), height());
     }
 }
 

@@ -10,7 +10,7 @@ public:
     ImageView();
 
     // False, with the window still hidden, when the file is no picture.
-    bool ShowPicture(const QString& File);
+    bool ShowPicture(const QString& file);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -19,6 +19,6 @@ protected:
 private:
     void RestoreNaturalSize();
 
-    QLabel* Image1;
+    QLabel* picture_;
     QSize natural_;  // with the border; invalid until a picture is loaded
 };

@@ -47,9 +47,9 @@ RunError PeerGone() { return {Connection::kPeerGone, "The other program no longe
 
 }  // namespace
 
-ServerClass Resolve(const QString& progId) {
+ServerClass Resolve(const QString& prog_id) {
     for (const auto& entry : kServerClasses) {
-        if (progId.compare(entry.prog_id, Qt::CaseInsensitive) == 0) {
+        if (prog_id.compare(entry.prog_id, Qt::CaseInsensitive) == 0) {
             return {entry.prog_id, QUuid(entry.class_id), entry.program};
         }
     }
@@ -104,7 +104,7 @@ Connection::~Connection() {
 QVariant Connection::Call(const Request& request, int patience) {
     const auto self = shared_from_this();
     const quint32 call = ++last_call_;
-    if (!Send({kCall, call, request.interfaceId, request.member, request.arguments})) {
+    if (!Send({kCall, call, request.interface_id, request.member, request.arguments})) {
         throw PeerGone();
     }
     while (!replies_.contains(call)) {

@@ -16,16 +16,16 @@ class QSocketNotifier;
 namespace automation {
 
 struct ServerClass {
-    QString progId;
-    QUuid classId;
+    QString prog_id;
+    QUuid class_id;
     QString program;
 };
 
 // Without regard to case. Throws RunError::kCannotCreateObject for an unknown identifier.
-ServerClass Resolve(const QString& progId);
+ServerClass Resolve(const QString& prog_id);
 
 struct Request {
-    QUuid interfaceId;
+    QUuid interface_id;
     QString member;
     QVariantList arguments;
 };

@@ -27,7 +27,7 @@ public:
 
     // As on paper, a sheet that has marks keeps its shape: the change then waits for Clear.
     void SetSheet(const Sheet& sheet);
-    const Sheet& sheet() const { return sheet_; }
+    const Sheet& CurrentSheet() const { return sheet_; }
     QSize LogicalSize() const;
 
     // Makes the sheet white and moves to the origin. The rest of the state stays.

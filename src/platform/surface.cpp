@@ -81,17 +81,17 @@ QPointF Clamp(QPointF point, const QRectF& area) {
 
 // The sheet and enough around it that a figure cut there shows nothing of the cut.
 QRectF Surroundings(const DrawTarget& target, const Surface::State& state) {
-    const double border = state.drawWidth * target.dot + 1;
+    const double border = state.draw_width * target.dot + 1;
     return target.sheet.adjusted(-border, -border, border, border);
 }
 
 QPen PenFor(const DrawTarget& target, const Surface::State& state) {
     // As thick as on paper, where that can be shown at all.
-    const double width = std::max(state.drawWidth * target.dot, target.pixel);
-    QPen pen(ToQColor(state.foreColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const double width = std::max(state.draw_width * target.dot, target.pixel);
+    QPen pen(ToQColor(state.fore_color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
     QList<double> dashes;
-    switch (state.drawStyle) {
+    switch (state.draw_style) {
         case DrawStyle::Solid:
         case DrawStyle::InsideSolid:
             return pen;
@@ -120,7 +120,7 @@ QPen PenFor(const DrawTarget& target, const Surface::State& state) {
 // Figures that are square to the page stay crisp; and only unsmoothed ones can be undone by XOR.
 QPainter& Prepare(const DrawTarget& target, const Surface::State& state, bool smooth) {
     QPainter& painter = *target.painter;
-    const bool exclusive_or = state.drawMode == DrawMode::Xor;
+    const bool exclusive_or = state.draw_mode == DrawMode::Xor;
     painter.setWorldTransform(target.to_device);
     painter.setRenderHint(QPainter::Antialiasing, smooth && !exclusive_or);
     if (!target.paper) {
@@ -133,7 +133,7 @@ QPainter& Prepare(const DrawTarget& target, const Surface::State& state, bool sm
 // Real lines, where a pattern brush would come out at the device's resolution.
 void Hatch(const DrawTarget& target, const Surface::State& state, const QPainterPath& shape) {
     using enum FillStyle;
-    const FillStyle style = state.fillStyle;
+    const FillStyle style = state.fill_style;
     const QRectF area = shape.boundingRect() & target.sheet;
     QList<QLineF> lines;
     const auto add = [&lines](QLineF first, QPointF direction, double length, double spacing) {
@@ -160,7 +160,7 @@ void Hatch(const DrawTarget& target, const Surface::State& state, const QPainter
     QPainter& painter = *target.painter;
     painter.save();
     painter.setClipPath(shape);
-    painter.setPen(QPen(ToQColor(state.fillColor), std::max(kHatchWidth, target.pixel)));
+    painter.setPen(QPen(ToQColor(state.fill_color), std::max(kHatchWidth, target.pixel)));
     painter.drawLines(lines);
     painter.restore();
 }
@@ -193,33 +193,33 @@ bool Surface::SetFontSize(double points) {
 
 bool Surface::SetDrawWidth(int width) {
     if (width < 1 || width > 32767) return false;
-    state_.drawWidth = width;
+    state_.draw_width = width;
     return true;
 }
 
 bool Surface::SetDrawStyle(DrawStyle style) {
     if (style < DrawStyle::Solid || style > DrawStyle::InsideSolid) return false;
-    state_.drawStyle = style;
+    state_.draw_style = style;
     return true;
 }
 
 bool Surface::SetFillStyle(FillStyle style) {
     if (style < FillStyle::Solid || style > FillStyle::DiagonalCross) return false;
-    state_.fillStyle = style;
+    state_.fill_style = style;
     return true;
 }
 
 double Surface::TextWidth(QStringView text) const {
-    const Typeface& face = TypefaceFor(font());
+    const Typeface& face = TypefaceFor(CurrentFont());
     double widest = 0;
     ForEachRow(text, [&](QStringView row, bool) { widest = std::max(widest, Width(face, row)); });
-    return widest * font().size * kMmPerPoint;
+    return widest * CurrentFont().size * kMmPerPoint;
 }
 
 double Surface::TextHeight(QStringView text) const {
     int rows = 0;
     ForEachRow(text, [&](QStringView, bool) { ++rows; });
-    return rows * TypefaceFor(font()).Height() * font().size * kMmPerPoint;
+    return rows * TypefaceFor(CurrentFont()).Height() * CurrentFont().size * kMmPerPoint;
 }
 
 void Surface::Print(QStringView text) {
@@ -232,13 +232,15 @@ void Surface::Print(QStringView text) {
 void Surface::EndLine() { MoveTo(0, CurrentY() + TextHeight({})); }
 
 void Surface::PrintRow(QStringView row) {
-    const Typeface& face = TypefaceFor(font());
-    TextRun run{row, state_.position, font().size * kMmPerPoint, ToQColor(state_.foreColor)};
+    const Typeface& face = TypefaceFor(CurrentFont());
+    TextRun run{row, state_.position, CurrentFont().size * kMmPerPoint,
+                ToQColor(state_.fore_color)};
     const QRectF cell(run.top_left, QSizeF(Width(face, row), face.Height()) * run.em);
     SetCurrentX(cell.right());
 
     constexpr double kSmallestEm = 0.01;
-    const bool adorned = font().underline || font().strikeThru || !state_.fontTransparent;
+    const bool adorned =
+        CurrentFont().underline || CurrentFont().strike_thru || !state_.font_transparent;
     const bool blank = adorned ? row.isEmpty() : row.trimmed().isEmpty();
     if (blank || !IsFinite(run.top_left)) return;
     // Text too small to see is still part of the document, so its sheet is printed all the same.
@@ -249,9 +251,9 @@ void Surface::PrintRow(QStringView row) {
         const QRectF band(cell.left(), cell.top() + top * run.em, cell.width(), height * run.em);
         Prepare(target, {}, true).fillRect(band & target.sheet, colour);
     };
-    if (!state_.fontTransparent) fill_band(0, face.Height(), Qt::white);
-    if (font().underline) fill_band(face.Ascent() + 0.1, 0.06, run.colour);
-    if (font().strikeThru) fill_band(face.Ascent() - 0.29, 0.06, run.colour);
+    if (!state_.font_transparent) fill_band(0, face.Height(), Qt::white);
+    if (CurrentFont().underline) fill_band(face.Ascent() + 0.1, 0.06, run.colour);
+    if (CurrentFont().strike_thru) fill_band(face.Ascent() - 0.29, 0.06, run.colour);
 
     if (cell.left() < target.sheet.left() || cell.right() > target.sheet.right()) {
         CutToSheet(run, face, target.sheet);
@@ -280,8 +282,8 @@ void Surface::Box(QPointF corner, QPointF opposite) {
 
 void Surface::FilledBox(QPointF corner, QPointF opposite) {
     const Saved saved(*this);
-    state_.fillStyle = FillStyle::Solid;
-    state_.fillColor = state_.foreColor;
+    state_.fill_style = FillStyle::Solid;
+    state_.fill_color = state_.fore_color;
     Box(corner, opposite);
 }
 
@@ -298,7 +300,7 @@ void Surface::Shape(const QRectF& bounds, bool round) {
 
     const double room = std::min(bounds.width(), bounds.height());
     const double inset =
-        state_.drawStyle == DrawStyle::InsideSolid ? std::min(pen.widthF(), room) / 2 : 0;
+        state_.draw_style == DrawStyle::InsideSolid ? std::min(pen.widthF(), room) / 2 : 0;
     const QRectF outline = bounds.adjusted(inset, inset, -inset, -inset);
     QPainterPath shape;
     if (round) {
@@ -307,10 +309,10 @@ void Surface::Shape(const QRectF& bounds, bool round) {
         shape.addRect(outline);
     }
 
-    const bool solid = state_.fillStyle == FillStyle::Solid;
-    if (!solid && state_.fillStyle != FillStyle::Transparent) Hatch(target, state_, shape);
+    const bool solid = state_.fill_style == FillStyle::Solid;
+    if (!solid && state_.fill_style != FillStyle::Transparent) Hatch(target, state_, shape);
     painter.setPen(pen);
-    painter.setBrush(solid ? QBrush(ToQColor(state_.fillColor)) : QBrush());
+    painter.setBrush(solid ? QBrush(ToQColor(state_.fill_color)) : QBrush());
     painter.drawPath(shape);
 }
 

@@ -43,7 +43,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool strikeThru = false;
+    bool strike_thru = false;
 
     bool operator==(const Font&) const = default;
 };
@@ -68,13 +68,13 @@ public:
     struct State {
         QPointF position;  // the top left corner of the next text
         Font font;
-        Colour foreColor = 0;
-        Colour fillColor = 0;
-        int drawWidth = 1;  // printer dots, also on a picture of the page
-        DrawMode drawMode = DrawMode::Copy;
-        DrawStyle drawStyle = DrawStyle::Solid;
-        FillStyle fillStyle = FillStyle::Transparent;
-        bool fontTransparent = true;  // otherwise text stands on white
+        Colour fore_color = 0;
+        Colour fill_color = 0;
+        int draw_width = 1;  // printer dots, also on a picture of the page
+        DrawMode draw_mode = DrawMode::Copy;
+        DrawStyle draw_style = DrawStyle::Solid;
+        FillStyle fill_style = FillStyle::Transparent;
+        bool font_transparent = true;  // otherwise text stands on white
     };
 
     // Puts the whole state back at the end of a scope.
@@ -100,8 +100,8 @@ public:
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
 
-    const State& state() const { return state_; }
-    const Font& font() const { return state_.font; }
+    const State& CurrentState() const { return state_; }
+    const Font& CurrentFont() const { return state_.font; }
     double CurrentX() const { return state_.position.x(); }
     double CurrentY() const { return state_.position.y(); }
 
@@ -118,12 +118,12 @@ public:
     void SetFontBold(bool on) { state_.font.bold = on; }
     void SetFontItalic(bool on) { state_.font.italic = on; }
     void SetFontUnderline(bool on) { state_.font.underline = on; }
-    void SetFontStrikeThru(bool on) { state_.font.strikeThru = on; }
-    void SetFontTransparent(bool on) { state_.fontTransparent = on; }
+    void SetFontStrikeThru(bool on) { state_.font.strike_thru = on; }
+    void SetFontTransparent(bool on) { state_.font_transparent = on; }
 
-    void SetForeColor(Colour colour) { state_.foreColor = colour; }
-    void SetFillColor(Colour colour) { state_.fillColor = colour; }
-    void SetDrawMode(DrawMode mode) { state_.drawMode = mode; }
+    void SetForeColor(Colour colour) { state_.fore_color = colour; }
+    void SetFillColor(Colour colour) { state_.fill_color = colour; }
+    void SetDrawMode(DrawMode mode) { state_.draw_mode = mode; }
     bool SetDrawWidth(int width);        // 1 to 32767
     bool SetDrawStyle(DrawStyle style);  // a value of the enumeration
     bool SetFillStyle(FillStyle style);  // likewise

@@ -35,7 +35,7 @@ void EmailOutput::AttachPageAsJpeg(const QString& bitmap) {
     if (page_missing_) return;
     const QString jpeg = bitmap.chopped(3) + "jpg";
     Bitmap picture;
-    if (picture.Load(bitmap) && bitmap_files::SaveJPG(picture, jpeg)) {
+    if (picture.Load(bitmap) && bitmap_files::SaveJpeg(picture, jpeg)) {
         attachments_.append(jpeg);
     } else {
         page_missing_ = true;

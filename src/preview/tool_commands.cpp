@@ -89,13 +89,13 @@ QString ToolCommands::ChooseTextFile() {
     const QScopeGuard go_back(
         [folder = paths::CurrentFolder()] { paths::SetCurrentFolder(folder); });
     CommonDialog dialog;
-    dialog.DialogTitle = "Choose Text FIle";
-    dialog.CancelError = true;
+    dialog.title = "Choose Text FIle";
+    dialog.cancel_error = true;
     dialog.owner = parts_.Widget();
-    dialog.flags = OFN_OVERWRITEPROMPT;
-    dialog.InitDir = paths::ProgramFolder();
-    dialog.Filter = "Text files (*.TXT)|*.TXT|All Files (*.*)|*.*";
-    dialog.filename = dialog.InitDir + "\\Report.txt";
+    dialog.flags = kFileOverwritePrompt;
+    dialog.initial_folder = paths::ProgramFolder();
+    dialog.filter = "Text files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+    dialog.filename = dialog.initial_folder + "\\Report.txt";
     try {
         dialog.ShowSave(dialog.owner);
         return dialog.filename;
@@ -125,8 +125,8 @@ void ToolCommands::RenderForSending() {
 void ToolCommands::Help() {
     if (!help_dialog_) help_dialog_ = std::make_unique<CommonDialog>();
     help_dialog_->owner = parts_.Widget();
-    help_dialog_->HelpFile = help::ProgramHelpFile();
-    help_dialog_->HelpContext = "1";
-    help_dialog_->HelpCommand = HELP_CONTENTS;
+    help_dialog_->help_file = help::ProgramHelpFile();
+    help_dialog_->help_context = "1";
+    help_dialog_->help_command = kHelpContents;
     help_dialog_->ShowHelp();
 }

@@ -34,7 +34,7 @@ void ReleaseShared() {
 void ApplyDriverChoice(const DialogCalls& choice) {
     SelectPrinter(choice.printer_device_name, Qt::CaseInsensitive);
     Printer& printer = CurrentPrinter();
-    printer.SetForm(choice.GetDevMode().form);
+    printer.SetForm(choice.ChosenSettings().form);
     printer.SetPaperBin(choice.printer_paper_bin);
     printer.SetCopies(std::max<int>(choice.printer_copies, 1));
     printer.SetDuplex(choice.printer_duplex);
@@ -183,11 +183,11 @@ void PrinterSetupDialog::Present() {
 
 void PrinterSetupDialog::PrinterDriverSetup() {
     CommonDialog dialog;
-    dialog.DialogTitle = "Choose Printer";
+    dialog.title = "Choose Printer";
     dialog.owner = this;
-    dialog.flags = PD_PRINTSETUP;
+    dialog.flags = kPrintSetup;
     dialog.ShowPrinter();
-    if (dialog.engine.APIReturn() == 1) {
+    if (dialog.engine.LastResult() == 1) {
         ApplyDriverChoice(dialog.engine);
         ShowPrinterDetails();
     }

@@ -25,7 +25,7 @@ private:
     // The client's handlers may print or ask the user, so there is no limit to the wait.
     void Call(const QString& member, const QVariantList& arguments) {
         try {
-            connection_.Call({SkeinLib::kThreadManagerInterface, member, arguments},
+            connection_.Call({skein_ids::kThreadManagerInterface, member, arguments},
                              Connection::kForever);
         } catch (const RunError&) {
             if (connection_.IsOpen()) throw;  // otherwise nobody is left to tell
@@ -54,7 +54,7 @@ QVariant Invoke(IManagedThread& job, IThreadManager& manager, const QString& mem
 
 }  // namespace
 
-bool ServeManagedThread(const QUuid& classId,
+bool ServeManagedThread(const QUuid& class_id,
                         const std::function<std::shared_ptr<IManagedThread>()>& create) {
     const auto connection = Connection::Accept();
     if (!connection) return false;
@@ -62,10 +62,10 @@ bool ServeManagedThread(const QUuid& classId,
     std::shared_ptr<IManagedThread> job;
 
     connection->on_request = [&](const automation::Request& request) -> QVariant {
-        if (job && request.interfaceId == SkeinLib::kManagedThreadInterface) {
+        if (job && request.interface_id == skein_ids::kManagedThreadInterface) {
             return Invoke(*job, manager, request.member, request.arguments);
         }
-        if (job || request.interfaceId != classId || request.member != "CreateInstance") {
+        if (job || request.interface_id != class_id || request.member != "CreateInstance") {
             throw RunError(RunError::kCannotCreateObject);
         }
         job = create();

@@ -11,8 +11,8 @@
 // What a job sees of its manager: any number of pulses, then one clean-up.
 class IThreadManager {
 public:
-    virtual void ThreadPulse(const QVariant& data, std::int32_t ThreadID) = 0;
-    virtual void CleanupThread(std::int32_t ThreadID, bool Success, const QVariant& Custom) = 0;
+    virtual void ThreadPulse(const QVariant& data, std::int32_t thread_id) = 0;
+    virtual void CleanupThread(std::int32_t thread_id, bool success, const QVariant& custom) = 0;
 
 protected:
     ~IThreadManager() = default;
@@ -24,18 +24,18 @@ public:
 
     // The manager finds the job by it.
     virtual std::int32_t ThreadID() { return 0; }
-    virtual void SetThreadManager(IThreadManager* /*ThreadManager*/) {}
+    virtual void SetThreadManager(IThreadManager* /*manager*/) {}
     virtual void ReleaseThreadManager() {}
     virtual void StopThread(bool /*silent*/ = false) {}
-    // With Async the call returns at once and the job runs later.
-    virtual void Execute(bool /*Async*/, const QVariant& /*Custom*/) {}
+    // With async the call returns at once and the job runs later.
+    virtual void Execute(bool /*async*/, const QVariant& /*custom*/) {}
 
 protected:
     IManagedThread() = default;
 };
 
 // The fixed identifiers. Every call between two processes carries that of its interface.
-namespace SkeinLib {
+namespace skein_ids {
 
 constexpr QUuid Identifier(uint first) {
     return {first, 0xCFEC, 0x11D4, 0x86, 0x53, 0x00, 0x60, 0x97, 0xDB, 0xB2, 0xB1};
@@ -48,4 +48,4 @@ inline constexpr QUuid kThreadManagerEvents = Identifier(0x8A6684D2);
 inline constexpr QUuid kManagedThreadInterface = Identifier(0x8A6684D3);
 inline constexpr QUuid kManagedThreadClass = Identifier(0x8A6684D4);
 
-}  // namespace SkeinLib
+}  // namespace skein_ids

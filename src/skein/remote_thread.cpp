@@ -11,7 +11,7 @@ class RemoteThread : public IManagedThread, public std::enable_shared_from_this<
 public:
     explicit RemoteThread(const automation::ServerClass& server)
         : connection_(Connection::Launch(server.program)) {
-        connection_->Call({server.classId, "CreateInstance", {}});
+        connection_->Call({server.class_id, "CreateInstance", {}});
         id_ = Call("ThreadID").toInt();
         connection_->on_request = [this](const auto& request) { return Serve(request); };
         connection_->on_closed = [this] { ReportLoss(); };
@@ -48,11 +48,11 @@ public:
 private:
     QVariant Call(const QString& member, const QVariantList& arguments = {},
                   int patience = Connection::kUsualPatience) {
-        return connection_->Call({SkeinLib::kManagedThreadInterface, member, arguments}, patience);
+        return connection_->Call({skein_ids::kManagedThreadInterface, member, arguments}, patience);
     }
 
     QVariant Serve(const automation::Request& request) {
-        if (!manager_ || request.interfaceId != SkeinLib::kThreadManagerInterface) {
+        if (!manager_ || request.interface_id != skein_ids::kThreadManagerInterface) {
             throw RunError(RunError::kInvalidCall);
         }
         const auto self = shared_from_this();
@@ -84,6 +84,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IManagedThread> CreateRemoteThread(const QString& progId) {
-    return std::make_shared<RemoteThread>(automation::Resolve(progId));
+std::shared_ptr<IManagedThread> CreateRemoteThread(const QString& prog_id) {
+    return std::make_shared<RemoteThread>(automation::Resolve(prog_id));
 }

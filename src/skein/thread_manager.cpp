@@ -15,54 +15,55 @@ ThreadManager::ThreadManager(Factory factory) : factory_(std::move(factory)) {}
 ThreadManager::~ThreadManager() {
     try {
         for (const ThreadSlot& slot : slots_) {
-            if (slot.Thread) slot.Thread->ReleaseThreadManager();
+            if (slot.job) slot.job->ReleaseThreadManager();
         }
     } catch (const RunError& error) {
         Report(error, "Class_Terminate", {}, {});
     }
 }
 
-std::int16_t ThreadManager::CreateManagedThread(const QString& Class, const QString& AppId) {
+std::int16_t ThreadManager::CreateManagedThread(const QString& class_name, const QString& app_id) {
     try {
-        return AppendSlot(Class, AppId);
+        return AppendSlot(class_name, app_id);
     } catch (const RunError& error) {
-        Report(error, "CreateManagedThread", {}, AppId);
+        Report(error, "CreateManagedThread", {}, app_id);
         return 0;
     }
 }
 
-void ThreadManager::Execute(const QString& Class, const QVariant& Custom, const QString& AppId) {
+void ThreadManager::Execute(const QString& class_name, const QVariant& custom,
+                            const QString& app_id) {
     try {
-        const std::int16_t index = SlotWithNewJob(Class);
-        slots_[index].Available = false;
-        slots_[index].AppId = AppId;
-        const auto job = slots_[index].Thread;
+        const std::int16_t index = SlotWithNewJob(class_name);
+        slots_[index].available = false;
+        slots_[index].app_id = app_id;
+        const auto job = slots_[index].job;
         job->SetThreadManager(this);
-        job->Execute(true, Custom);
-        emit started(index, AppId);
+        job->Execute(true, custom);
+        emit Started(index, app_id);
     } catch (const RunError& error) {
-        Report(error, "Execute", Custom, AppId);
+        Report(error, "Execute", custom, app_id);
     }
 }
 
-void ThreadManager::CleanupThread(std::int32_t ThreadID, bool Success, const QVariant& Custom) {
+void ThreadManager::CleanupThread(std::int32_t thread_id, bool success, const QVariant& custom) {
     QString app_id;
     try {
-        const std::size_t index = SlotOf(ThreadID);
-        app_id = slots_[index].AppId;
-        slots_[index].Thread->ReleaseThreadManager();
+        const std::size_t index = SlotOf(thread_id);
+        app_id = slots_[index].app_id;
+        slots_[index].job->ReleaseThreadManager();
         const QPointer<ThreadManager> alive(this);
-        emit Completed(Success, Custom, app_id);
+        emit Completed(success, custom, app_id);
         if (!alive) return;
-        slots_[index].AppId.clear();
-        slots_[index].Available = true;
+        slots_[index].app_id.clear();
+        slots_[index].available = true;
     } catch (const RunError& error) {
-        Report(error, "CleanupThread", Custom, app_id);
+        Report(error, "CleanupThread", custom, app_id);
     }
 }
 
-void ThreadManager::ThreadPulse(const QVariant& data, std::int32_t ThreadID) {
-    emit Pulse(data, QString(slots_[SlotOf(ThreadID)].AppId));
+void ThreadManager::ThreadPulse(const QVariant& data, std::int32_t thread_id) {
+    emit Pulse(data, QString(slots_[SlotOf(thread_id)].app_id));
     // The job is waiting for this call, so the user must not get to wait for the job in it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -70,47 +71,48 @@ void ThreadManager::ThreadPulse(const QVariant& data, std::int32_t ThreadID) {
 void ThreadManager::StopAllThreads(bool silent) {
     // A job may report, and its slot change, while it is being asked.
     for (const ThreadSlot& slot : std::vector(slots_)) {
-        if (slot.Available || !slot.Thread) continue;
+        if (slot.available || !slot.job) continue;
         try {
-            slot.Thread->StopThread(false);
+            slot.job->StopThread(false);
         } catch (const RunError&) {
         }
         try {
-            if (silent) slot.Thread->ReleaseThreadManager();
+            if (silent) slot.job->ReleaseThreadManager();
         } catch (const RunError&) {
         }
     }
 }
 
-ThreadManager::ThreadSlot ThreadManager::NewSlot(const QString& Class, const QString& AppId) const {
-    const auto job = factory_(Class);
-    return {job, Class, job->ThreadID(), true, AppId};
+ThreadManager::ThreadSlot ThreadManager::NewSlot(const QString& class_name,
+                                                 const QString& app_id) const {
+    const auto job = factory_(class_name);
+    return {job, class_name, job->ThreadID(), true, app_id};
 }
 
-std::int16_t ThreadManager::AppendSlot(const QString& Class, const QString& AppId) {
+std::int16_t ThreadManager::AppendSlot(const QString& class_name, const QString& app_id) {
     if (Count() == std::numeric_limits<std::int16_t>::max()) throw RunError(RunError::kOverflow);
-    slots_.push_back(NewSlot(Class, AppId));
+    slots_.push_back(NewSlot(class_name, app_id));
     return static_cast<std::int16_t>(Count() - 1);
 }
 
-std::int16_t ThreadManager::SlotWithNewJob(const QString& Class) {
-    const auto free = std::ranges::find(slots_, true, &ThreadSlot::Available);
-    if (free == slots_.end()) return AppendSlot(Class, {});
+std::int16_t ThreadManager::SlotWithNewJob(const QString& class_name) {
+    const auto free = std::ranges::find(slots_, true, &ThreadSlot::available);
+    if (free == slots_.end()) return AppendSlot(class_name, {});
     const auto index = static_cast<std::int16_t>(free - slots_.begin());
-    free->Thread.reset();
-    slots_[index] = NewSlot(Class, {});
+    free->job.reset();
+    slots_[index] = NewSlot(class_name, {});
     return index;
 }
 
-std::size_t ThreadManager::SlotOf(std::int32_t ThreadID) const {
+std::size_t ThreadManager::SlotOf(std::int32_t thread_id) const {
     const auto found = std::ranges::find_if(
-        slots_, [&](const ThreadSlot& slot) { return slot.Thread && slot.ThreadID == ThreadID; });
+        slots_, [&](const ThreadSlot& slot) { return slot.job && slot.thread_id == thread_id; });
     if (found == slots_.end()) throw RunError(RunError::kSubscriptOutOfRange);
     return found - slots_.begin();
 }
 
-void ThreadManager::Report(const RunError& error, const char* member, const QVariant& Custom,
-                           const QString& AppId) {
-    emit Error({error.number(), error.description(), QString("ThreadManager.") + member}, Custom,
-               AppId);
+void ThreadManager::Report(const RunError& error, const char* member, const QVariant& custom,
+                           const QString& app_id) {
+    emit Error({error.number(), error.description(), QString("ThreadManager.") + member}, custom,
+               app_id);
 }

@@ -16,7 +16,7 @@ class ThreadManager : public QObject, public IThreadManager {
 
 public:
     // Throws RunError when the class cannot be created.
-    using Factory = std::function<std::shared_ptr<IManagedThread>(const QString& Class)>;
+    using Factory = std::function<std::shared_ptr<IManagedThread>(const QString& class_name)>;
 
     // Jobs run in server processes.
     ThreadManager();
@@ -26,35 +26,35 @@ public:
     // Of slots, free and busy.
     std::int32_t Count() const { return static_cast<std::int32_t>(slots_.size()); }
     // The index of a new, free slot; 0 after a failure.
-    std::int16_t CreateManagedThread(const QString& Class, const QString& AppId = {});
-    void Execute(const QString& Class, const QVariant& Custom, const QString& AppId);
-    void CleanupThread(std::int32_t ThreadID, bool Success, const QVariant& Custom) override;
-    void ThreadPulse(const QVariant& data, std::int32_t ThreadID) override;
+    std::int16_t CreateManagedThread(const QString& class_name, const QString& app_id = {});
+    void Execute(const QString& class_name, const QVariant& custom, const QString& app_id);
+    void CleanupThread(std::int32_t thread_id, bool success, const QVariant& custom) override;
+    void ThreadPulse(const QVariant& data, std::int32_t thread_id) override;
     // Each job then reports its own end, unless `silent`.
     void StopAllThreads(bool silent);
 
 signals:
-    // `Custom` is the index of the job's slot.
-    void started(const QVariant& Custom, const QString& AppId);
-    void Completed(bool Success, const QVariant& Custom, const QString& AppId);
-    void Error(const RunError& Error, const QVariant& Custom, const QString& AppId);
-    void Pulse(const QVariant& data, const QString& AppId);
+    // `custom` is the index of the job's slot.
+    void Started(const QVariant& custom, const QString& app_id);
+    void Completed(bool success, const QVariant& custom, const QString& app_id);
+    void Error(const RunError& error, const QVariant& custom, const QString& app_id);
+    void Pulse(const QVariant& data, const QString& app_id);
 
 private:
     struct ThreadSlot {
-        std::shared_ptr<IManagedThread> Thread;
-        QString ClassName;
-        std::int32_t ThreadID = 0;
-        bool Available = true;
-        QString AppId;
+        std::shared_ptr<IManagedThread> job;
+        QString class_name;
+        std::int32_t thread_id = 0;
+        bool available = true;
+        QString app_id;
     };
 
-    ThreadSlot NewSlot(const QString& Class, const QString& AppId) const;
-    std::int16_t AppendSlot(const QString& Class, const QString& AppId);
-    std::int16_t SlotWithNewJob(const QString& Class);
-    std::size_t SlotOf(std::int32_t ThreadID) const;
-    void Report(const RunError& error, const char* member, const QVariant& Custom,
-                const QString& AppId);
+    ThreadSlot NewSlot(const QString& class_name, const QString& app_id) const;
+    std::int16_t AppendSlot(const QString& class_name, const QString& app_id);
+    std::int16_t SlotWithNewJob(const QString& class_name);
+    std::size_t SlotOf(std::int32_t thread_id) const;
+    void Report(const RunError& error, const char* member, const QVariant& custom,
+                const QString& app_id);
 
     Factory factory_;
     std::vector<ThreadSlot> slots_;

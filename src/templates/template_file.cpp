@@ -30,20 +30,20 @@ QByteArray TemplateText(const QByteArrayList& element_lines, bool landscape) {
 
 QString AskForTemplate(const QString& title, const QString& folder, QWidget* owner) {
     CommonDialog dialog;
-    dialog.flags = OFN_FILEMUSTEXIST;
-    dialog.DialogTitle = title;
-    dialog.InitDir = folder;
-    dialog.Filter = "Report Template Files (*.rpt,*.lbl)|*.rpt;*.lbl";
+    dialog.flags = kFileMustExist;
+    dialog.title = title;
+    dialog.initial_folder = folder;
+    dialog.filter = "Report Template Files (*.rpt,*.lbl)|*.rpt;*.lbl";
     return RunDialog(dialog, &CommonDialog::ShowOpen, owner);
 }
 
 QString AskForSaveName(const QString& name, const QString& folder, QWidget* owner) {
     CommonDialog dialog;
-    dialog.flags = OFN_NOCHANGEDIR;
-    dialog.DialogTitle = "Save this report template as.";
-    dialog.InitDir = folder;
+    dialog.flags = kFileNoFolderChange;
+    dialog.title = "Save this report template as.";
+    dialog.initial_folder = folder;
     dialog.filename = name;
-    dialog.Filter = "Report Template Files (*.rpt)|*.rpt|Label Template Files (*.lbl)|*.lbl|";
+    dialog.filter = "Report Template Files (*.rpt)|*.rpt|Label Template Files (*.lbl)|*.lbl|";
     const QString chosen = RunDialog(dialog, &CommonDialog::ShowSave, owner);
     return chosen.isEmpty() ? chosen : WithTemplateExtension(chosen);
 }

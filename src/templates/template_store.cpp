@@ -197,7 +197,7 @@ void TemplateStore::Draw(IDesignElement& element) {
     const bool tray = element.DEType() == ElementType::Tray;
     if (tray && !on_paper && !MergeHasStream) host_.SetScale();
 
-    double ratio = on_paper ? 1 : page_.picCanvas.sheet().ratio;
+    double ratio = on_paper ? 1 : page_.picCanvas.CurrentSheet().ratio;
     if (tray && InMergeMode) ratio = IDesignElement::kApplyOnly;
     element.Render(*page_.Canvas, page_.picLoadPicture, ratio, false);
 }

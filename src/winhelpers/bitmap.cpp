@@ -15,15 +15,15 @@ constexpr int kJpegQuality = 75;
 
 }  // namespace
 
-bool Bitmap::CreateImage(int lWidth, int lHeight, int lChannels, QImage& image) {
-    image = QImage(lWidth, lHeight, lChannels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+bool Bitmap::CreateImage(int width, int height, int channels, QImage& image) {
+    image = QImage(width, height, channels == 3 ? QImage::Format_BGR888 : QImage::Format_RGB32);
     image.fill(Qt::black);
     return !image.isNull();
 }
 
-bool Bitmap::Create(int lWidth, int lHeight, int lChannels) {
+bool Bitmap::Create(int width, int height, int channels) {
     CleanUp();
-    return CreateImage(lWidth, lHeight, lChannels, image_);
+    return CreateImage(width, height, channels, image_);
 }
 
 void Bitmap::CleanUp() {
@@ -33,14 +33,14 @@ void Bitmap::CleanUp() {
 
 QPainter* Bitmap::Painter() {
     if (image_.isNull()) return nullptr;
-    if (!painter_) painter_.emplace(&image_).setTransform({1, 0, 0, -1, 0, qreal(height())});
+    if (!painter_) painter_.emplace(&image_).setTransform({1, 0, 0, -1, 0, qreal(Height())});
     return &*painter_;
 }
 
-bool Bitmap::Load(const QString& Name) {
+bool Bitmap::Load(const QString& path) {
     CleanUp();
-    if (paths::IsFile(Name)) {
-        QImageReader reader(paths::ToHost(Name));
+    if (paths::IsFile(path)) {
+        QImageReader reader(paths::ToHost(path));
         reader.setDecideFormatFromContent(true);
         image_ = reader.read();
     }
@@ -53,19 +53,18 @@ bool Bitmap::Load(const QString& Name) {
     return !image_.isNull();
 }
 
-void Bitmap::PaintPicture(QPainter& lhDC, int lDestLeft, int lDestTop, int lDestWidth,
-                          int lDestHeight, int lSrcLeft, int lSrcTop,
-                          QPainter::CompositionMode eRop) const {
+void Bitmap::PaintPicture(QPainter& painter, int left, int top, int width, int height,
+                          int source_left, int source_top, QPainter::CompositionMode mode) const {
     // To Qt an empty area means all of the picture.
-    if (lDestWidth == 0 || lDestHeight == 0) return;
-    lhDC.save();
-    lhDC.setCompositionMode(eRop);
-    lhDC.drawImage(lDestLeft, lDestTop, image_.mirrored(), lSrcLeft, lSrcTop,
-                   lDestWidth < 0 ? width() : lDestWidth, lDestHeight < 0 ? height() : lDestHeight);
-    lhDC.restore();
+    if (width == 0 || height == 0) return;
+    painter.save();
+    painter.setCompositionMode(mode);
+    painter.drawImage(left, top, image_.mirrored(), source_left, source_top,
+                      width < 0 ? Width() : width, height < 0 ? Height() : height);
+    painter.restore();
 }
 
-bool bitmap_files::SaveJPG(const Bitmap& dib, const QString& filename) {
+bool bitmap_files::SaveJpeg(const Bitmap& bitmap, const QString& filename) {
     QBuffer encoded;
     QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(kJpegQuality);
@@ -74,7 +73,7 @@ bool bitmap_files::SaveJPG(const Bitmap& dib, const QString& filename) {
         return false;
     }
     try {
-        if (!writer.write(dib.image().mirrored())) throw RunError(RunError::kInvalidPicture);
+        if (!writer.write(bitmap.Image().mirrored())) throw RunError(RunError::kInvalidPicture);
         files::Replace(filename, encoded.data());
         return true;
     } catch (const RunError& error) {

@@ -12,28 +12,28 @@ class Bitmap {
 public:
     // A black bitmap in `image`, which is not the object's own. Any number of channels but 3
     // means 4.
-    static bool CreateImage(int lWidth, int lHeight, int lChannels, QImage& image);
-    bool Create(int lWidth, int lHeight, int lChannels);
+    static bool CreateImage(int width, int height, int channels, QImage& image);
+    bool Create(int width, int height, int channels);
     // Reads a BMP file, or a stored page, of any depth as 3 channels. Says so in a message box when
     // it cannot.
-    bool Load(const QString& Name);
+    bool Load(const QString& path);
     void CleanUp();
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    int channels() const { return image_.depth() / 8; }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    int Channels() const { return image_.depth() / 8; }
     int BytesPerScanLine() const { return static_cast<int>(image_.bytesPerLine()); }
     // Null while the object is empty, like the image.
     uchar* Bits() { return image_.bits(); }
     // The rows as they are stored, so upside down.
-    const QImage& image() const { return image_; }
+    const QImage& Image() const { return image_; }
     // Draws on the bitmap, from its top left corner. Null while the object is empty.
     QPainter* Painter();
 
     // A negative width or height stands for the bitmap's own.
-    void PaintPicture(QPainter& lhDC, int lDestLeft = 0, int lDestTop = 0, int lDestWidth = -1,
-                      int lDestHeight = -1, int lSrcLeft = 0, int lSrcTop = 0,
-                      QPainter::CompositionMode eRop = QPainter::CompositionMode_Source) const;
+    void PaintPicture(QPainter& painter, int left = 0, int top = 0, int width = -1, int height = -1,
+                      int source_left = 0, int source_top = 0,
+                      QPainter::CompositionMode mode = QPainter::CompositionMode_Source) const;
 
 private:
     QImage image_;
@@ -50,7 +50,7 @@ constexpr int RowPadBytes(int width, int channels) { return -(width * channels) 
 namespace bitmap_files {
 
 // Quality 75. Says so in a message box when it cannot, and then leaves no partial file.
-bool SaveJPG(const Bitmap& dib, const QString& filename);
+bool SaveJpeg(const Bitmap& bitmap, const QString& filename);
 void ShowJpegError(const QString& text, int code);
 
 }  // namespace bitmap_files

@@ -11,18 +11,18 @@
 namespace {
 
 QColor StartColour(const ColorRequest& request) {
-    return ToQColor(std::max<Colour>(request.Color, 0));
+    return ToQColor(std::max<Colour>(request.colour, 0));
 }
 
 }  // namespace
 
 ColourChooser::ColourChooser(const ColorRequest& request)
-    : QColorDialog(StartColour(request), request.Owner) {
+    : QColorDialog(StartColour(request), request.owner) {
     setOption(DontUseNativeDialog);
     // The widgets may be new, in place of the desktop's own dialog.
     setCurrentColor(StartColour(request));
     setWindowTitle("Colour");
-    if (!request.FullOpen || request.DisableFullOpen) FoldMixer(request.DisableFullOpen);
+    if (!request.full_open || request.disable_full_open) FoldMixer(request.disable_full_open);
 }
 
 void ColourChooser::FoldMixer(bool for_good) {

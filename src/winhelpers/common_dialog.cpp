@@ -24,57 +24,57 @@ bool FlagIsSet(int value, int mask) { return (value & mask) == mask; }
 CommonDialog::CommonDialog() = default;
 CommonDialog::~CommonDialog() = default;
 
-int CommonDialog::fontSize() const { return ClampToLong(Font.size); }
+int CommonDialog::FontSize() const { return ClampToLong(font.size); }
 
 void CommonDialog::SetFontName(const QString& name) {
-    if (!name.isEmpty()) Font.name = name;
+    if (!name.isEmpty()) font.name = name;
 }
 
 void CommonDialog::SetFontSize(int points) {
-    if (points > 0 && points <= kLargestFontSize) Font.size = points;
+    if (points > 0 && points <= kLargestFontSize) font.size = points;
 }
 
 template <typename Request>
 Request CommonDialog::NewRequest() {
     Request request;
-    request.Owner = owner;
-    request.DlgTitle = DialogTitle;
+    request.owner = owner;
+    request.title = title;
     request.flags = flags;
-    request.Hook = HookDialog;
-    request.EventSink = this;
+    request.hooked = hooked;
+    request.event_sink = this;
     return request;
 }
 
 void CommonDialog::ShowOpen(QWidget* window) {
     owner = window;
-    if (FilterIndex == 0) FilterIndex = 1;
-    ShowFileDialog(&DialogCalls::DlgGetOpenFileName2);
+    if (filter_index == 0) filter_index = 1;
+    ShowFileDialog(&DialogCalls::ChooseFileToOpen);
 }
 
 void CommonDialog::ShowSave(QWidget* window) {
     owner = window;
-    ShowFileDialog(&DialogCalls::DlgGetSaveFileName2);
+    ShowFileDialog(&DialogCalls::ChooseFileToSave);
 }
 
 void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibrary*, int)) {
     auto request = NewRequest<FileRequest>();
-    request.Filename = filename;
-    request.FileTitle = FileTitle;
-    request.FileMustExist = FlagIsSet(flags, OFN_FILEMUSTEXIST);
-    request.MultiSelect = FlagIsSet(flags, OFN_ALLOWMULTISELECT);
-    request.ReadOnly = FlagIsSet(flags, OFN_READONLY);
-    request.HideReadOnly = FlagIsSet(flags, OFN_HIDEREADONLY);
-    request.OverWritePrompt = FlagIsSet(flags, OFN_OVERWRITEPROMPT);
-    request.Filter = Filter;
-    request.FilterIndex = FilterIndex;
-    request.InitDir = InitDir;
-    request.DefaultExt = DefaultExt;
+    request.filename = filename;
+    request.file_title = file_title;
+    request.file_must_exist = FlagIsSet(flags, kFileMustExist);
+    request.multi_select = FlagIsSet(flags, kFileMultiSelect);
+    request.read_only = FlagIsSet(flags, kFileReadOnly);
+    request.hide_read_only = FlagIsSet(flags, kFileHideReadOnly);
+    request.overwrite_prompt = FlagIsSet(flags, kFileOverwritePrompt);
+    request.filter = filter;
+    request.filter_index = filter_index;
+    request.initial_folder = initial_folder;
+    request.default_extension = default_extension;
 
-    const bool confirmed = (engine.*show)(request, hInstance(), TemplateName);
-    filename = request.Filename;
-    FileTitle = request.FileTitle;
-    Filter = request.Filter;
-    FilterIndex = request.FilterIndex;
+    const bool confirmed = (engine.*show)(request, PanelModule(), panel_number);
+    filename = request.filename;
+    file_title = request.file_title;
+    filter = request.filter;
+    filter_index = request.filter_index;
     flags = request.flags;
     if (!confirmed) RaiseDialogError();
 }
@@ -82,11 +82,11 @@ void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibra
 void CommonDialog::ShowColor(QWidget* window) {
     owner = window;
     auto request = NewRequest<ColorRequest>();
-    request.Color = TranslateColor(Color);
-    request.FullOpen = FlagIsSet(flags, CC_FULLOPEN);
-    request.DisableFullOpen = FlagIsSet(flags, CC_PREVENTFULLOPEN);
-    if (engine.DlgChooseColor(request)) {
-        Color = request.Color;
+    request.colour = TranslateColor(colour);
+    request.full_open = FlagIsSet(flags, kColourFullOpen);
+    request.disable_full_open = FlagIsSet(flags, kColourPreventFullOpen);
+    if (engine.ChooseColour(request)) {
+        colour = request.colour;
     } else {
         RaiseDialogError();
     }
@@ -95,116 +95,120 @@ void CommonDialog::ShowColor(QWidget* window) {
 void CommonDialog::ShowFont(QWidget* window) {
     owner = window;
     auto request = NewRequest<FontRequest>();
-    request.CurFont = Font;
-    request.Color = FontColor;
-    request.MinSize = Min;
-    request.MaxSize = Max;
+    request.font = font;
+    request.colour = font_colour;
+    request.min_size = min_size;
+    request.max_size = max_size;
 
-    const bool confirmed = engine.DlgChooseFont(request);
-    Font = request.CurFont;
-    FontColor = request.Color;
+    const bool confirmed = engine.ChooseFont(request);
+    font = request.font;
+    font_colour = request.colour;
     flags = request.flags;
     if (!confirmed) RaiseDialogError();
 }
 
 void CommonDialog::ShowPrinter() {
     auto request = NewRequest<PrintRequest>();
-    request.DisablePageNumbers = !FlagIsSet(flags, PD_PAGENUMS);
-    request.FromPage = FromPage;
-    request.ToPage = ToPage;
-    request.DisableSelection = FlagIsSet(flags, PD_NOSELECTION);
-    request.ShowPrintToFile = !FlagIsSet(flags, PD_HIDEPRINTTOFILE);
-    request.DisablePrintToFile = FlagIsSet(flags, PD_DISABLEPRINTTOFILE);
-    request.PrintToFile = FlagIsSet(flags, PD_PRINTTOFILE);
-    request.Collate = FlagIsSet(flags, PD_COLLATE);
-    request.PreventWarning = FlagIsSet(flags, PD_NOWARNING);
-    if (!engine.DlgPrintDlg(request)) return;
+    request.disable_page_numbers = !FlagIsSet(flags, kPrintPageNumbers);
+    request.from_page = from_page;
+    request.to_page = to_page;
+    request.disable_selection = FlagIsSet(flags, kPrintNoSelection);
+    request.show_print_to_file = !FlagIsSet(flags, kPrintHideToFile);
+    request.disable_print_to_file = FlagIsSet(flags, kPrintDisableToFile);
+    request.print_to_file = FlagIsSet(flags, kPrintToFile);
+    request.collate = FlagIsSet(flags, kPrintCollate);
+    request.prevent_warning = FlagIsSet(flags, kPrintNoWarning);
+    if (!engine.ChoosePrintJob(request)) return;
 
-    FromPage = request.FromPage;
-    ToPage = request.ToPage;
-    Copies = request.Copies;
+    from_page = request.from_page;
+    to_page = request.to_page;
+    copies = request.copies;
 }
 
 void CommonDialog::RaiseDialogError() const {
-    if (engine.APIReturn() != 0) {
+    if (engine.LastResult() != 0) {
         throw RunError(engine.ExtendedError() | kDialogFailed, {}, DialogSource());
     }
-    if (CancelError) throw RunError(kCancelled, "User selected cancel.", DialogSource());
+    if (cancel_error) throw RunError(kCancelled, "User selected cancel.", DialogSource());
 }
 
 void CommonDialog::ShowHelp() {
-    if (HelpCommand == HELP_MULTIKEY || HelpCommand == HELP_SETWINPOS) {
+    if (help_command == kHelpMultiKey || help_command == kHelpSetWindowPosition) {
         throw RunError(kInvalidHelpCommand, "Invalid WinHelp Command Passed to ShowHelp function.",
                        QCoreApplication::applicationName());
     }
-    const int topic = ClampToLong(Val(HelpContext));
+    const int topic = ClampToLong(Val(help_context));
     try {
-        switch (HelpCommand) {
-            case HELP_CONTEXT:
-            case HELP_CONTEXTPOPUP:
-                return help::ShowTopic(owner, HelpFile, topic);
-            case HELP_SETCONTENTS:
-                return help::SetContents(HelpFile, topic);
-            case HELP_QUIT:
+        switch (help_command) {
+            case kHelpContext:
+            case kHelpContextPopup:
+                return help::ShowTopic(owner, help_file, topic);
+            case kHelpSetContents:
+                return help::SetContents(help_file, topic);
+            case kHelpQuit:
                 return help::Close();
             default:
-                return help::ShowContents(owner, HelpFile);
+                return help::ShowContents(owner, help_file);
         }
     } catch (const RunError& error) {
         throw RunError(error.number(), error.description(), DialogSource());
     }
 }
 
-void CommonDialog::SetHelpPosition(int x, int y, int dx, int dy, Qt::WindowState eWindowType) {
-    help::SetPosition({x, y, dx, dy}, eWindowType);
+void CommonDialog::SetHelpPosition(int x, int y, int dx, int dy, Qt::WindowState state) {
+    help::SetPosition({x, y, dx, dy}, state);
 }
 
-void CommonDialog::ParseMultiFileName(QString& sDir, QStringList& sFiles, int& iFileCount) const {
+void CommonDialog::ParseMultiFileName(QString& folder, QStringList& names, int& count) const {
     const qsizetype list_end = filename.indexOf(QString(2, QChar::Null));
     if (list_end < 0) {
         const qsizetype split = filename.lastIndexOf(u'\\');
-        sDir = split > 0 ? filename.left(split) : QString();
-        sFiles = QStringList{split > 0 ? filename.mid(split + 1) : filename};
-        iFileCount = 1;
+        folder = split > 0 ? filename.left(split) : QString();
+        names = QStringList{split > 0 ? filename.mid(split + 1) : filename};
+        count = 1;
         return;
     }
     QStringList pieces = filename.left(list_end).split(QChar::Null);
-    while (pieces.size() > 1 && sDir.isEmpty()) sDir = pieces.takeFirst();
-    sFiles += pieces;
-    iFileCount += static_cast<int>(pieces.size());
+    while (pieces.size() > 1 && folder.isEmpty()) folder = pieces.takeFirst();
+    names += pieces;
+    count += static_cast<int>(pieces.size());
 }
 
-void CommonDialog::CentreDialog(QWidget* hDlg, const QWidget* oCentreTo) {
-    QWidget* dialog = hDlg->window();
-    const QRect area = oCentreTo ? QRect(oCentreTo->mapToGlobal(QPoint()), oCentreTo->size())
-                                 : dialog->screen()->availableGeometry();
+void CommonDialog::CentreDialog(QWidget* dialog, const QWidget* centre_on) {
+    QWidget* window = dialog->window();
+    const QRect area = centre_on ? QRect(centre_on->mapToGlobal(QPoint()), centre_on->size())
+                                 : window->screen()->availableGeometry();
     if (area.right() < 0 || area.bottom() < 0) return;
-    const QSize spare = area.size() - dialog->frameSize();
-    dialog->move(area.left() + spare.width() / 2, area.top() + spare.height() / 2);
+    const QSize spare = area.size() - window->frameSize();
+    window->move(area.left() + spare.width() / 2, area.top() + spare.height() / 2);
 }
 
-QRect CommonDialog::GetDialogSize(const QWidget* hDlg) { return hDlg->window()->frameGeometry(); }
+QRect CommonDialog::GetDialogSize(const QWidget* dialog) {
+    return dialog->window()->frameGeometry();
+}
 
-void CommonDialog::cdLoadLibrary(const QString& DllName) {
-    const bool bare = paths::FileName(DllName) == DllName;
-    library_ = std::make_unique<QLibrary>(bare ? DllName : paths::ToHost(DllName));
+void CommonDialog::LoadPanelModule(const QString& name) {
+    const bool bare = paths::FileName(name) == name;
+    library_ = std::make_unique<QLibrary>(bare ? name : paths::ToHost(name));
     if (!library_->load()) library_.reset();
 }
 
-void CommonDialog::cdFreeLibrary() {
+void CommonDialog::FreePanelModule() {
     if (library_) library_->unload();
     library_.reset();
 }
 
-void CommonDialog::InitDialog(QWidget* hDlg) { emit OnInitDialog(hDlg); }
-void CommonDialog::FileChange(QWidget* hDlg) { emit OnFileChange(hDlg); }
-void CommonDialog::FolderChange(QWidget* hDlg) { emit OnFolderChange(hDlg); }
-void CommonDialog::TypeChange(QWidget* hDlg) { emit OnTypeChange(hDlg); }
+void CommonDialog::InitDialog(QWidget* dialog) { emit OnInitDialog(dialog); }
+void CommonDialog::FileChange(QWidget* dialog) { emit OnFileChange(dialog); }
+void CommonDialog::FolderChange(QWidget* dialog) { emit OnFolderChange(dialog); }
+void CommonDialog::TypeChange(QWidget* dialog) { emit OnTypeChange(dialog); }
 void CommonDialog::DialogClose() { emit OnDialogClose(); }
-void CommonDialog::WMCommand(QWidget* hDlg, QWidget* button) { emit OnWMCommand(hDlg, button); }
+void CommonDialog::ButtonPressed(QWidget* dialog, QWidget* button) {
+    emit OnButtonPressed(dialog, button);
+}
 
-bool CommonDialog::ConfirmOK() {
+bool CommonDialog::ConfirmOk() {
     bool cancel = false;
-    emit OnConfirmOK(cancel);
+    emit OnConfirmOk(cancel);
     return !cancel;
 }

@@ -17,7 +17,7 @@ class CommonDialog : public QObject, public DialogEventSink {
 
 public:
     // The numbers of the RunErrors thrown by the Show members.
-    static constexpr int kCancelled = 20001;     // only with CancelError
+    static constexpr int kCancelled = 20001;     // only with cancel_error
     static constexpr int kDialogFailed = 13450;  // with the extended error's bits added
     static constexpr int kInvalidHelpCommand = 13705;
 
@@ -27,55 +27,55 @@ public:
     // Holds the chosen printer's settings after ShowPrinter.
     DialogCalls engine;
 
-    bool CancelError = false;
-    QString DialogTitle;
+    bool cancel_error = false;
+    QString title;
     int flags = 0;
     QWidget* owner = nullptr;
-    bool HookDialog = false;
+    bool hooked = false;
 
     QString filename;  // in Windows form; empty after a cancel
-    QString FileTitle;
-    QString Filter;
-    int FilterIndex = 1;
-    QString DefaultExt;
-    QString InitDir;
-    int TemplateName = 0;  // a panel of hInstance, shown with OFN_ENABLETEMPLATE
+    QString file_title;
+    QString filter;
+    int filter_index = 1;
+    QString default_extension;
+    QString initial_folder;
+    int panel_number = 0;  // a panel of PanelModule(), shown with kFilePanel
 
-    Colour Color = 0;
+    Colour colour = 0;
     Colour CustomColor(int index) { return engine.CustomColor(index); }
     void SetCustomColor(int index, Colour colour) { engine.SetCustomColor(index, colour); }
 
-    ::Font Font;
-    Colour FontColor = 0;
-    int Min = 0;  // points
-    int Max = 0;
-    QString fontName() const { return Font.name; }
-    int fontSize() const;  // rounded, halves to even
-    bool fontBold() const { return Font.bold; }
-    bool FontItalic() const { return Font.italic; }
-    bool fontUnderline() const { return Font.underline; }
-    bool fontStrikeThru() const { return Font.strikeThru; }
+    ::Font font;
+    Colour font_colour = 0;
+    int min_size = 0;  // points
+    int max_size = 0;
+    QString FontName() const { return font.name; }
+    int FontSize() const;  // rounded, halves to even
+    bool FontBold() const { return font.bold; }
+    bool FontItalic() const { return font.italic; }
+    bool FontUnderline() const { return font.underline; }
+    bool FontStrikeThru() const { return font.strike_thru; }
     // A name or size that no font can have is ignored.
     void SetFontName(const QString& name);
     void SetFontSize(int points);
-    void SetFontBold(bool on) { Font.bold = on; }
-    void SetFontItalic(bool on) { Font.italic = on; }
-    void SetFontUnderline(bool on) { Font.underline = on; }
-    void SetFontStrikeThru(bool on) { Font.strikeThru = on; }
+    void SetFontBold(bool on) { font.bold = on; }
+    void SetFontItalic(bool on) { font.italic = on; }
+    void SetFontUnderline(bool on) { font.underline = on; }
+    void SetFontStrikeThru(bool on) { font.strike_thru = on; }
 
-    int Copies = 0;
-    int FromPage = 0;
-    int ToPage = 0;
+    int copies = 0;
+    int from_page = 0;
+    int to_page = 0;
 
-    int HelpCommand = 0;
-    QString HelpContext;
-    QString HelpFile;
+    int help_command = 0;
+    QString help_context;
+    QString help_file;
 
     // Only kept.
-    QString HelpKey;
-    int MaxFileSize = 0;
-    QObject* Object = nullptr;
-    bool PrinterDefault = false;
+    QString help_key;
+    int max_file_size = 0;
+    QObject* object = nullptr;
+    bool printer_default = false;
 
     void ShowOpen(QWidget* window);
     void ShowSave(QWidget* window);
@@ -87,34 +87,34 @@ public:
     void ShowHelp();
 
     // Splits the filename left by a multiple choice, or a single path.
-    void ParseMultiFileName(QString& sDir, QStringList& sFiles, int& iFileCount) const;
+    void ParseMultiFileName(QString& folder, QStringList& names, int& count) const;
     // Over the desktop when there is no window to centre on.
-    static void CentreDialog(QWidget* hDlg, const QWidget* oCentreTo);
-    static QRect GetDialogSize(const QWidget* hDlg);
-    void SetHelpPosition(int x, int y, int dx, int dy, Qt::WindowState eWindowType);
+    static void CentreDialog(QWidget* dialog, const QWidget* centre_on);
+    static QRect GetDialogSize(const QWidget* dialog);
+    void SetHelpPosition(int x, int y, int dx, int dy, Qt::WindowState state);
 
-    void cdLoadLibrary(const QString& DllName);
-    void cdFreeLibrary();
+    void LoadPanelModule(const QString& name);
+    void FreePanelModule();
     // Null unless a module is loaded.
-    QLibrary* hInstance() const { return library_.get(); }
+    QLibrary* PanelModule() const { return library_.get(); }
 
-    void InitDialog(QWidget* hDlg) override;
-    void FileChange(QWidget* hDlg) override;
-    void FolderChange(QWidget* hDlg) override;
-    void TypeChange(QWidget* hDlg) override;
-    bool ConfirmOK() override;
+    void InitDialog(QWidget* dialog) override;
+    void FileChange(QWidget* dialog) override;
+    void FolderChange(QWidget* dialog) override;
+    void TypeChange(QWidget* dialog) override;
+    bool ConfirmOk() override;
     void DialogClose() override;
-    void WMCommand(QWidget* hDlg, QWidget* button) override;
+    void ButtonPressed(QWidget* dialog, QWidget* button) override;
 
 signals:
-    // Only with HookDialog.
-    void OnInitDialog(QWidget* hDlg);
-    void OnFileChange(QWidget* hDlg);
-    void OnFolderChange(QWidget* hDlg);
-    void OnConfirmOK(bool& Cancel);
-    void OnTypeChange(QWidget* hDlg);
+    // Only when hooked.
+    void OnInitDialog(QWidget* dialog);
+    void OnFileChange(QWidget* dialog);
+    void OnFolderChange(QWidget* dialog);
+    void OnConfirmOk(bool& cancel);
+    void OnTypeChange(QWidget* dialog);
     void OnDialogClose();
-    void OnWMCommand(QWidget* hDlg, QWidget* button);
+    void OnButtonPressed(QWidget* dialog, QWidget* button);
 
 private:
     template <typename Request>

@@ -25,29 +25,29 @@ constexpr int kLastPage = 0xffff;
 constexpr int Bit(bool set, int bit) { return set ? bit : 0; }
 
 int FileFlags(const FileRequest& request, bool saving) {
-    if (saving) return OFN_HIDEREADONLY | Bit(request.OverWritePrompt, OFN_OVERWRITEPROMPT);
-    return Bit(request.ReadOnly, OFN_READONLY) | Bit(request.HideReadOnly, OFN_HIDEREADONLY) |
-           Bit(request.FileMustExist, OFN_FILEMUSTEXIST) |
-           Bit(request.MultiSelect, OFN_ALLOWMULTISELECT | OFN_EXPLORER);
+    if (saving) return kFileHideReadOnly | Bit(request.overwrite_prompt, kFileOverwritePrompt);
+    return Bit(request.read_only, kFileReadOnly) | Bit(request.hide_read_only, kFileHideReadOnly) |
+           Bit(request.file_must_exist, kFileMustExist) |
+           Bit(request.multi_select, kFileMultiSelect | kFileNewStyle);
 }
 
 int FontFlags(const FontRequest& request) {
-    const int flags = request.flags | CF_INITTOLOGFONTSTRUCT |
-                      Bit(!(request.flags & CF_PRINTERFONTS), CF_SCREENFONTS) |
-                      Bit(request.Color != 0, CF_EFFECTS) |
-                      Bit(request.MinSize != 0 || request.MaxSize != 0, CF_LIMITSIZE);
-    return flags & ~(CF_ENABLEHOOK | CF_ENABLETEMPLATE | CF_USESTYLE);
+    const int flags = request.flags | kFontStartFromFont |
+                      Bit(!(request.flags & kFontPrinterFonts), kFontScreenFonts) |
+                      Bit(request.colour != 0, kFontEffects) |
+                      Bit(request.min_size != 0 || request.max_size != 0, kFontLimitSize);
+    return flags & ~(kFontHooked | kFontPanel | kFontUseStyle);
 }
 
 int PrintFlags(const PrintRequest& request) {
-    return request.flags | Bit(request.DisablePageNumbers, PD_NOPAGENUMS) |
-           Bit(request.DisablePrintToFile, PD_DISABLEPRINTTOFILE) |
-           Bit(request.DisableSelection, PD_NOSELECTION) |
-           Bit(request.PrintToFile, PD_PRINTTOFILE) |
-           Bit(!request.ShowPrintToFile, PD_HIDEPRINTTOFILE) |
-           Bit(request.PreventWarning, PD_NOWARNING) | Bit(request.Collate, PD_COLLATE) |
-           Bit(request.PrintRange == PrintRequest::kPages, PD_PAGENUMS) |
-           Bit(request.PrintRange == PrintRequest::kSelection, PD_SELECTION);
+    return request.flags | Bit(request.disable_page_numbers, kPrintNoPageNumbers) |
+           Bit(request.disable_print_to_file, kPrintDisableToFile) |
+           Bit(request.disable_selection, kPrintNoSelection) |
+           Bit(request.print_to_file, kPrintToFile) |
+           Bit(!request.show_print_to_file, kPrintHideToFile) |
+           Bit(request.prevent_warning, kPrintNoWarning) | Bit(request.collate, kPrintCollate) |
+           Bit(request.range == PrintRequest::kPages, kPrintPageNumbers) |
+           Bit(request.range == PrintRequest::kSelection, kPrintSelection);
 }
 
 QWidget* MakePanel(QLibrary& module, int number) {
@@ -63,28 +63,28 @@ QMarginsF Rounded(const QMarginsF& margins) {
 }  // namespace
 
 bool DialogCalls::Record(bool confirmed) {
-    api_return_ = confirmed ? 1 : 0;
+    last_result_ = confirmed ? 1 : 0;
     extended_error_ = 0;
     return confirmed;
 }
 
 bool DialogCalls::Fail(int extended_error) {
-    api_return_ = -1;
+    last_result_ = -1;
     extended_error_ = extended_error;
     return false;
 }
 
 bool DialogCalls::Run(QDialog& dialog, const DialogRequest& request) {
-    if (!request.DlgTitle.isEmpty()) dialog.setWindowTitle(request.DlgTitle);
-    if (request.Owner) {
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+    if (request.owner) {
         // A job may close the owner meanwhile, which must not delete a dialog on the stack.
-        QObject::connect(request.Owner, &QObject::destroyed, &dialog, [&dialog] {
+        QObject::connect(request.owner, &QObject::destroyed, &dialog, [&dialog] {
             dialog.reject();
             dialog.setParent(nullptr);
         });
     }
-    return Record(request.Hook ? RunHooked(dialog, request.EventSink)
-                               : messages::RunDialog(dialog));
+    return Record(request.hooked ? RunHooked(dialog, request.event_sink)
+                                 : messages::RunDialog(dialog));
 }
 
 bool DialogCalls::RunHooked(QDialog& dialog, DialogEventSink* sink) {
@@ -93,53 +93,53 @@ bool DialogCalls::RunHooked(QDialog& dialog, DialogEventSink* sink) {
     SetHookTarget(this);
     const QScopeGuard unhook(ClearHookTarget);
 
-    QTimer::singleShot(0, &dialog, [&dialog] { HookProc(&dialog, DialogMessage::kInitDialog); });
+    QTimer::singleShot(0, &dialog, [&dialog] { Send(&dialog, DialogMessage::kInitDialog); });
     for (auto* button : dialog.findChildren<QAbstractButton*>()) {
         QObject::connect(button, &QAbstractButton::pressed, &dialog,
-                         [&dialog, button] { HookProc(&dialog, DialogMessage::kCommand, button); });
+                         [&dialog, button] { Send(&dialog, DialogMessage::kCommand, button); });
     }
     const bool confirmed = messages::RunDialog(dialog);
-    HookProc(&dialog, DialogMessage::kDestroy);
+    Send(&dialog, DialogMessage::kDestroy);
     return confirmed;
 }
 
-bool DialogCalls::DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
-    return ChooseFile(request, false, hInstance, TemplateName);
+bool DialogCalls::ChooseFileToOpen(FileRequest& request, QLibrary* module, int panel_number) {
+    return ChooseFile(request, false, module, panel_number);
 }
 
-bool DialogCalls::DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName) {
-    return ChooseFile(request, true, hInstance, TemplateName);
+bool DialogCalls::ChooseFileToSave(FileRequest& request, QLibrary* module, int panel_number) {
+    return ChooseFile(request, true, module, panel_number);
 }
 
-bool DialogCalls::DlgGetOpenFileName(FileRequest& request) {
-    return DlgGetOpenFileName2(request, nullptr, 0);
+bool DialogCalls::ChooseFileToOpen(FileRequest& request) {
+    return ChooseFileToOpen(request, nullptr, 0);
 }
 
-bool DialogCalls::DlgGetSaveFileName(FileRequest& request) {
-    return DlgGetSaveFileName2(request, nullptr, 0);
+bool DialogCalls::ChooseFileToSave(FileRequest& request) {
+    return ChooseFileToSave(request, nullptr, 0);
 }
 
 bool DialogCalls::ChooseFile(FileRequest& request, bool saving, QLibrary* module,
                              int panel_number) {
     FileChooser chooser(request, saving);
-    const bool templated = module && request.flags & OFN_ENABLETEMPLATE;
+    const bool templated = module && request.flags & kFilePanel;
     QWidget* panel = templated ? MakePanel(*module, panel_number) : nullptr;
     if (panel) chooser.AddBelow(panel);
 
     if (!(templated && !panel ? Fail(kTemplateNotFound) : Run(chooser, request))) {
-        request.Filename = request.FileTitle = request.Filter = QString();
+        request.filename = request.file_title = request.filter = QString();
         request.flags = 0;
         return false;
     }
     chooser.WriteAnswer(request);
-    request.flags = FileFlags(request, saving) | Bit(templated, OFN_ENABLETEMPLATE) |
-                    Bit(request.Hook, OFN_ENABLEHOOK | OFN_EXPLORER);
+    request.flags = FileFlags(request, saving) | Bit(templated, kFilePanel) |
+                    Bit(request.hooked, kFileHooked | kFileNewStyle);
     return true;
 }
 
-QString DialogCalls::DlgGetFileTitle(const QString& sFile) {
+QString DialogCalls::FileTitle(const QString& path) {
     static const QRegularExpression folder(R"(^.*[\\/:])"), wildcard(R"([*?\[\]])");
-    return sFile.contains(wildcard) ? QString() : QString(sFile).remove(folder);
+    return path.contains(wildcard) ? QString() : QString(path).remove(folder);
 }
 
 DialogCalls::Palette& DialogCalls::CustomColors() {
@@ -158,7 +158,7 @@ void DialogCalls::SetCustomColor(int index, Colour colour) {
     if (index >= 0 && index < std::ssize(CustomColors())) CustomColors()[index] = colour;
 }
 
-bool DialogCalls::DlgChooseColor(ColorRequest& request) {
+bool DialogCalls::ChooseColour(ColorRequest& request) {
     Palette& custom = CustomColors();
     for (int i = 0; i < std::ssize(custom); ++i) {
         QColorDialog::setCustomColor(i, ToQColor(custom[i]));
@@ -168,71 +168,71 @@ bool DialogCalls::DlgChooseColor(ColorRequest& request) {
     for (int i = 0; i < std::ssize(custom); ++i) {
         custom[i] = FromQColor(QColorDialog::customColor(i));
     }
-    request.Color = confirmed ? FromQColor(dialog.selectedColor()) : -1;
+    request.colour = confirmed ? FromQColor(dialog.selectedColor()) : -1;
     return confirmed;
 }
 
-bool DialogCalls::DlgChooseFont(FontRequest& request) {
+bool DialogCalls::ChooseFont(FontRequest& request) {
     request.flags = FontFlags(request);
-    if (request.MaxSize != 0 && request.MaxSize < request.MinSize) return Fail(kMaxLessThanMin);
+    if (request.max_size != 0 && request.max_size < request.min_size) return Fail(kMaxLessThanMin);
     FontChooser chooser(request);
     if (!Run(chooser, request)) return false;
-    request.CurFont = chooser.ChosenFont();
-    request.Color = chooser.ChosenColour();
+    request.font = chooser.ChosenFont();
+    request.colour = chooser.ChosenColour();
     return true;
 }
 
-bool DialogCalls::DlgPrintDlg(PrintRequest& request) {
+bool DialogCalls::ChoosePrintJob(PrintRequest& request) {
     const int flags = PrintFlags(request);
-    if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return Record(false);
+    if (!PrinterChooser::HavePrinters(!(flags & kPrintNoWarning))) return Record(false);
 
-    PrinterChooser chooser(request.Owner, DefaultPrinter());
-    chooser.AddJobOptions({.flags = flags, .from = request.FromPage, .to = request.ToPage}, 1,
+    PrinterChooser chooser(request.owner, DefaultPrinter());
+    chooser.AddJobOptions({.flags = flags, .from = request.from_page, .to = request.to_page}, 1,
                           kLastPage);
     chooser.SetCopies(printer_copies);
     if (!Run(chooser, request)) return false;
 
     const JobOptions job = chooser.Job();
     request.device = chooser.Selection().device;
-    request.PrintRange = job.flags & PD_PAGENUMS    ? PrintRequest::kPages
-                         : job.flags & PD_SELECTION ? PrintRequest::kSelection
-                                                    : PrintRequest::kAll;
-    request.FromPage = job.from;
-    request.ToPage = job.to;
-    request.PrintToFile = job.flags & PD_PRINTTOFILE;
-    request.Collate = job.flags & PD_COLLATE;
+    request.range = job.flags & kPrintPageNumbers ? PrintRequest::kPages
+                    : job.flags & kPrintSelection ? PrintRequest::kSelection
+                                                  : PrintRequest::kAll;
+    request.from_page = job.from;
+    request.to_page = job.to;
+    request.print_to_file = job.flags & kPrintToFile;
+    request.collate = job.flags & kPrintCollate;
     Keep(chooser.Selection());
-    request.Copies = stored_dev_mode_.copies;
-    printer_copies = static_cast<std::int16_t>(request.Copies);
-    printer_collate_ = request.Collate;
+    request.copies = chosen_settings_.copies;
+    printer_copies = static_cast<std::int16_t>(request.copies);
+    printer_collate = request.collate;
     return true;
 }
 
-bool DialogCalls::DlgPageSetupDlg2(PageSetupRequest& request) {
+bool DialogCalls::ChoosePageSetup(PageSetupRequest& request) {
     if (!PrinterChooser::HavePrinters(true)) return Record(false);
 
-    PrinterChooser chooser(request.Owner, DefaultPrinter());
+    PrinterChooser chooser(request.owner, DefaultPrinter());
     chooser.AddPageOptions(request);
     if (!Run(chooser, request)) return false;
 
     Keep(chooser.Selection());
-    request.Margins = chooser.Margins();
-    request.MinMargins = chooser.MinMargins();
-    request.PaperSize = printer_paper_size;
-    request.Orientation = printer_orientation;
-    request.PrintQuality = printer_print_quality;
+    request.margins = chooser.Margins();
+    request.min_margins = chooser.MinMargins();
+    request.paper_size = printer_paper_size;
+    request.orientation = printer_orientation;
+    request.print_quality = printer_print_quality;
     return true;
 }
 
-bool DialogCalls::DlgPageSetupDlg(PageSetupRequest& request) {
-    if (!DlgPageSetupDlg2(request)) return false;
-    request.Margins = Rounded(request.Margins);
-    request.MinMargins = Rounded(request.MinMargins);
+bool DialogCalls::ChooseRoundedPageSetup(PageSetupRequest& request) {
+    if (!ChoosePageSetup(request)) return false;
+    request.margins = Rounded(request.margins);
+    request.min_margins = Rounded(request.min_margins);
     return true;
 }
 
 void DialogCalls::Keep(const PrinterSelection& selection) {
-    const PrintSettings& settings = stored_dev_mode_ = selection.settings;
+    const PrintSettings& settings = chosen_settings_ = selection.settings;
     printer_device_name = selection.device->DeviceName();
     printer_paper_size = static_cast<std::int16_t>(settings.form.code);
     printer_paper_bin = static_cast<std::int16_t>(settings.bin);

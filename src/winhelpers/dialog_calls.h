@@ -23,85 +23,85 @@ class DialogEventSink {
 public:
     virtual ~DialogEventSink() = default;
 
-    virtual void InitDialog(QWidget* hDlg) = 0;
-    virtual void FileChange(QWidget* hDlg) = 0;
-    virtual void FolderChange(QWidget* hDlg) = 0;
-    virtual void TypeChange(QWidget* hDlg) = 0;
+    virtual void InitDialog(QWidget* dialog) = 0;
+    virtual void FileChange(QWidget* dialog) = 0;
+    virtual void FolderChange(QWidget* dialog) = 0;
+    virtual void TypeChange(QWidget* dialog) = 0;
     // False keeps a file dialog open.
-    virtual bool ConfirmOK() = 0;
+    virtual bool ConfirmOk() = 0;
     virtual void DialogClose() = 0;
-    virtual void WMCommand(QWidget* hDlg, QWidget* button) = 0;
+    virtual void ButtonPressed(QWidget* dialog, QWidget* button) = 0;
 };
 
 // What every dialog takes.
 struct DialogRequest {
-    QWidget* Owner = nullptr;
-    QString DlgTitle;
+    QWidget* owner = nullptr;
+    QString title;
     int flags = 0;
-    bool Hook = false;
-    DialogEventSink* EventSink = nullptr;  // hears only a hooked dialog
+    bool hooked = false;
+    DialogEventSink* event_sink = nullptr;  // hears only a hooked dialog
 };
 
 struct FileRequest : DialogRequest {
     // After a multiple choice: the folder and the names, each followed by a NUL, and one more NUL.
-    QString Filename;
-    QString FileTitle;
-    bool FileMustExist = false;
-    bool MultiSelect = false;
-    bool ReadOnly = false;
-    bool HideReadOnly = false;
-    bool OverWritePrompt = false;
+    QString filename;
+    QString file_title;
+    bool file_must_exist = false;
+    bool multi_select = false;
+    bool read_only = false;
+    bool hide_read_only = false;
+    bool overwrite_prompt = false;
     // "Description|*.a;*.b|...". Afterwards only the chosen pair, joined by a NUL.
-    QString Filter;
-    int FilterIndex = 1;
-    QString InitDir;
-    QString DefaultExt;
+    QString filter;
+    int filter_index = 1;
+    QString initial_folder;
+    QString default_extension;
 };
 
 struct ColorRequest : DialogRequest {
-    Colour Color = 0;  // -1 after a cancel
-    bool FullOpen = false;
-    bool DisableFullOpen = false;
+    Colour colour = 0;  // -1 after a cancel
+    bool full_open = false;
+    bool disable_full_open = false;
 };
 
 struct FontRequest : DialogRequest {
-    Font CurFont;
-    Colour Color = 0;
-    int MinSize = 0;
-    int MaxSize = 0;
+    Font font;
+    Colour colour = 0;
+    int min_size = 0;
+    int max_size = 0;
 };
 
 struct PrintRequest : DialogRequest {
     enum Range { kAll, kPages, kSelection };
 
     std::shared_ptr<PrintDevice> device;  // a result only
-    Range PrintRange = kAll;
-    bool DisablePageNumbers = false;
-    int FromPage = 0;
-    int ToPage = 0;
-    bool DisableSelection = false;
-    int Copies = 0;  // a result only
-    bool ShowPrintToFile = false;
-    bool DisablePrintToFile = false;
-    bool PrintToFile = false;
-    bool Collate = false;
-    bool PreventWarning = false;
+    Range range = kAll;
+    bool disable_page_numbers = false;
+    int from_page = 0;
+    int to_page = 0;
+    bool disable_selection = false;
+    int copies = 0;  // a result only
+    bool show_print_to_file = false;
+    bool disable_print_to_file = false;
+    bool print_to_file = false;
+    bool collate = false;
+    bool prevent_warning = false;
 };
 
 struct PageSetupRequest : DialogRequest {
     enum Unit { kInches, kMillimetres };
 
-    bool DisableMargins = false;
-    bool DisableOrientation = false;
-    bool DisablePaper = false;
-    bool DisablePrinter = false;
-    Unit Units = kInches;
+    bool disable_margins = false;
+    bool disable_orientation = false;
+    bool disable_paper = false;
+    bool disable_printer = false;
+    Unit units = kInches;
     // The rest are results.
-    QMarginsF Margins;
-    QMarginsF MinMargins;
-    int PaperSize = 0;
-    int Orientation = 0;
-    int PrintQuality = 0;
+    QMarginsF margins;
+    QMarginsF min_margins;
+    int paper_size = 0;
+    int orientation = 0;
+    int print_quality = 0;
 };
 
 // The call layer under CommonDialog. Each function shows one modal dialog, writes the results into
@@ -116,39 +116,39 @@ public:
     std::int16_t printer_duplex = 0;
     std::int16_t printer_orientation = 0;
     std::int16_t printer_print_quality = 0;
-    std::int16_t printer_collate_ = 0;
+    std::int16_t printer_collate = 0;
 
     // Passes a message of the open dialog on to its event sink, and gives the dialog's answer.
-    int DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button);
+    int DialogHook(QWidget* dialog, DialogMessage msg, QWidget* button);
 
     // Of the last dialog: 1 confirmed, 0 cancelled, -1 failed for the reason in ExtendedError.
-    int APIReturn() const { return api_return_; }
+    int LastResult() const { return last_result_; }
     int ExtendedError() const { return extended_error_; }
 
-    // With OFN_ENABLETEMPLATE and a module, the dialog gets a panel of that module's, which exports
-    //   extern "C" QWidget* DialogTemplate(int TemplateName);
-    bool DlgGetOpenFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName);
-    bool DlgGetSaveFileName2(FileRequest& request, QLibrary* hInstance, int TemplateName);
-    bool DlgGetOpenFileName(FileRequest& request);
-    bool DlgGetSaveFileName(FileRequest& request);
+    // With kFilePanel and a module, the dialog gets a panel of that module's, which exports
+    //   extern "C" QWidget* DialogTemplate(int panel_number);
+    bool ChooseFileToOpen(FileRequest& request, QLibrary* module, int panel_number);
+    bool ChooseFileToSave(FileRequest& request, QLibrary* module, int panel_number);
+    bool ChooseFileToOpen(FileRequest& request);
+    bool ChooseFileToSave(FileRequest& request);
     // Empty when the path names no single file.
-    static QString DlgGetFileTitle(const QString& sFile);
+    static QString FileTitle(const QString& path);
 
-    bool DlgChooseColor(ColorRequest& request);
+    bool ChooseColour(ColorRequest& request);
     // Index 0 to 15; any other reads as -1 and is not written.
     Colour CustomColor(int index);
     void SetCustomColor(int index, Colour colour);
 
-    bool DlgChooseFont(FontRequest& request);
+    bool ChooseFont(FontRequest& request);
 
     // These start from the system's default printer and leave the current printer alone.
-    bool DlgPrintDlg(PrintRequest& request);
-    bool DlgPageSetupDlg2(PageSetupRequest& request);
+    bool ChoosePrintJob(PrintRequest& request);
+    bool ChoosePageSetup(PageSetupRequest& request);
     // The same with the margins rounded to whole units.
-    bool DlgPageSetupDlg(PageSetupRequest& request);
+    bool ChooseRoundedPageSetup(PageSetupRequest& request);
 
     // The whole settings behind the public variables, an added form's name and size included.
-    const PrintSettings& GetDevMode() const { return stored_dev_mode_; }
+    const PrintSettings& ChosenSettings() const { return chosen_settings_; }
 
 private:
     using Palette = std::array<Colour, 16>;
@@ -161,9 +161,9 @@ private:
     void Keep(const PrinterSelection& selection);
     Palette& CustomColors();
 
-    int api_return_ = 0;
+    int last_result_ = 0;
     int extended_error_ = 0;
-    PrintSettings stored_dev_mode_;
+    PrintSettings chosen_settings_;
     DialogEventSink* stored_event_sink_ = nullptr;
     std::optional<Palette> custom_colors_;
 };

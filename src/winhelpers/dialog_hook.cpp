@@ -4,33 +4,33 @@
 
 namespace {
 
-DialogCalls* HookTarget = nullptr;
+DialogCalls* hook_target = nullptr;
 
 }  // namespace
 
-void dialog_hook::SetHookTarget(DialogCalls* obj) { HookTarget = obj; }
+void dialog_hook::SetHookTarget(DialogCalls* target) { hook_target = target; }
 
-DialogCalls* dialog_hook::GetHookTarget() { return HookTarget; }
+DialogCalls* dialog_hook::GetHookTarget() { return hook_target; }
 
-void dialog_hook::ClearHookTarget() { HookTarget = nullptr; }
+void dialog_hook::ClearHookTarget() { hook_target = nullptr; }
 
-int dialog_hook::HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button) {
+int dialog_hook::Send(QWidget* dialog, DialogMessage msg, QWidget* button) {
     DialogCalls* target = GetHookTarget();
-    return target ? target->DialogHook(hDlg, msg, button) : 0;
+    return target ? target->DialogHook(dialog, msg, button) : 0;
 }
 
-int DialogCalls::DialogHook(QWidget* hDlg, DialogMessage msg, QWidget* button) {
+int DialogCalls::DialogHook(QWidget* dialog, DialogMessage msg, QWidget* button) {
     DialogEventSink* sink = stored_event_sink_;
     if (!sink) return 0;
     using enum DialogMessage;
     // clang-format off
     switch (msg) {
-        case kInitDialog: sink->InitDialog(hDlg); break;
-        case kCommand: sink->WMCommand(hDlg, button); break;
-        case kSelectionChange: sink->FileChange(hDlg); break;
-        case kFolderChange: sink->FolderChange(hDlg); break;
-        case kTypeChange: sink->TypeChange(hDlg); break;
-        case kFileOk: return sink->ConfirmOK() ? 0 : 1;
+        case kInitDialog: sink->InitDialog(dialog); break;
+        case kCommand: sink->ButtonPressed(dialog, button); break;
+        case kSelectionChange: sink->FileChange(dialog); break;
+        case kFolderChange: sink->FolderChange(dialog); break;
+        case kTypeChange: sink->TypeChange(dialog); break;
+        case kFileOk: return sink->ConfirmOk() ? 0 : 1;
         case kDestroy: sink->DialogClose(); break;
     }
     // clang-format on

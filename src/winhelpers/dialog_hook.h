@@ -17,18 +17,11 @@ enum class DialogMessage {
 // Hands the messages of the one hooked dialog that is open to the DialogCalls that opened it.
 namespace dialog_hook {
 
-void SetHookTarget(DialogCalls* obj);
+void SetHookTarget(DialogCalls* target);
 DialogCalls* GetHookTarget();
 void ClearHookTarget();
 
 // 0 when there is no target. One procedure serves every kind of dialog.
-int HookProc(QWidget* hDlg, DialogMessage msg, QWidget* button = nullptr);
-
-inline constexpr auto& FileDialogHookProc = HookProc;
-inline constexpr auto& PrintHookProc = HookProc;
-inline constexpr auto& PrintSetupHookProc = HookProc;
-inline constexpr auto& PageSetupHookProc = HookProc;
-inline constexpr auto& ColorHookProc = HookProc;
-inline constexpr auto& FontHookProc = HookProc;
+int Send(QWidget* dialog, DialogMessage msg, QWidget* button = nullptr);
 
 }  // namespace dialog_hook

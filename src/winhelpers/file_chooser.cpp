@@ -30,10 +30,10 @@ QString QtPatterns(const QString& patterns) {
 }  // namespace
 
 FileChooser::FileChooser(const FileRequest& request, bool saving)
-    : QFileDialog(request.Owner),
+    : QFileDialog(request.owner),
       request_(request),
       saving_(saving),
-      multiple_(request.MultiSelect && !saving) {
+      multiple_(request.multi_select && !saving) {
     setOptions(DontUseNativeDialog | HideNameFilterDetails | DontResolveSymlinks);
     setWindowTitle(saving ? "Save As" : "Open");
     setAcceptMode(saving ? AcceptSave : AcceptOpen);
@@ -46,14 +46,14 @@ FileChooser::FileChooser(const FileRequest& request, bool saving)
     findChild<QWidget*>("sidebar")->setMinimumWidth(18 * fontMetrics().averageCharWidth());
     name_ = findChild<QLineEdit*>("fileNameEdit");
     OfferTypes();
-    if (!saving && !request.HideReadOnly) OfferReadOnly();
+    if (!saving && !request.hide_read_only) OfferReadOnly();
     GoToStart();
-    if (request.Hook) ReportToHook();
+    if (request.hooked) ReportToHook();
 }
 
 void FileChooser::OfferTypes() {
     static const QRegularExpression separator("[|:\\x{0}]");
-    const QStringList pieces = request_.Filter.split(separator);
+    const QStringList pieces = request_.filter.split(separator);
     QStringList filters;
     for (qsizetype i = 0; i + 1 < pieces.size() && !pieces[i].isEmpty(); i += 2) {
         types_.push_back({pieces[i], pieces[i + 1]});
@@ -61,13 +61,13 @@ void FileChooser::OfferTypes() {
     }
     if (filters.isEmpty()) return;
     setNameFilters(filters);
-    selectNameFilter(filters.value(qsizetype{request_.FilterIndex} - 1, filters.first()));
+    selectNameFilter(filters.value(qsizetype{request_.filter_index} - 1, filters.first()));
 }
 
 void FileChooser::OfferReadOnly() {
     read_only_ = new QCheckBox("Open as &read-only", this);
     read_only_->setObjectName("readOnly");
-    read_only_->setChecked(request_.ReadOnly);
+    read_only_->setChecked(request_.read_only);
     AddBelow(read_only_);
 }
 
@@ -80,10 +80,10 @@ void FileChooser::AddBelow(QWidget* widget) {
 
 // The folder of the proposed name wins over the initial folder.
 void FileChooser::GoToStart() {
-    const QString proposed = request_.Filename.section(QChar::Null, 0, 0);
-    const QString name = DialogCalls::DlgGetFileTitle(proposed);
+    const QString proposed = request_.filename.section(QChar::Null, 0, 0);
+    const QString name = DialogCalls::FileTitle(proposed);
     for (const QString& folder :
-         {proposed.chopped(name.size()), request_.InitDir, paths::CurrentFolder()}) {
+         {proposed.chopped(name.size()), request_.initial_folder, paths::CurrentFolder()}) {
         if (folder.isEmpty() || !paths::IsFolder(folder)) continue;
         setDirectory(paths::ToHost(folder));
         break;
@@ -94,8 +94,7 @@ void FileChooser::GoToStart() {
 
 void FileChooser::ReportToHook() {
     const auto report = [this](auto signal, DialogMessage message) {
-        connect(this, signal, this,
-                [this, message] { dialog_hook::FileDialogHookProc(this, message, nullptr); });
+        connect(this, signal, this, [this, message] { dialog_hook::Send(this, message, nullptr); });
     };
     report(&QFileDialog::currentChanged, DialogMessage::kSelectionChange);
     report(&QFileDialog::directoryEntered, DialogMessage::kFolderChange);
@@ -117,10 +116,10 @@ QStringList FileChooser::TypedPaths() const {
 
 QString FileChooser::WithExtension(const QString& host_path) const {
     const QFileInfo file(host_path);
-    if (request_.DefaultExt.isEmpty() || file.fileName().contains(u'.')) return host_path;
+    if (request_.default_extension.isEmpty() || file.fileName().contains(u'.')) return host_path;
     if (!saving_ && file.exists()) return host_path;
-    const QString dot = request_.DefaultExt.startsWith(u'.') ? "" : ".";
-    return paths::ToHost(paths::FromHost(host_path) + dot + request_.DefaultExt);
+    const QString dot = request_.default_extension.startsWith(u'.') ? "" : ".";
+    return paths::ToHost(paths::FromHost(host_path) + dot + request_.default_extension);
 }
 
 bool FileChooser::Approve(const QString& host_path) {
@@ -132,8 +131,8 @@ bool FileChooser::Approve(const QString& host_path) {
     };
     if (file.isDir()) return refuse("This is a folder, not a file.");
     if (!file.dir().exists()) return refuse("The folder does not exist.");
-    if (!saving_) return file.exists() || !request_.FileMustExist || refuse("File not found.");
-    return !file.exists() || !request_.OverWritePrompt ||
+    if (!saving_) return file.exists() || !request_.file_must_exist || refuse("File not found.");
+    return !file.exists() || !request_.overwrite_prompt ||
            messages::Ask(shown + " already exists.\nDo you want to replace it?",
                          messages::Icon::Exclamation, windowTitle());
 }
@@ -159,27 +158,25 @@ void FileChooser::accept() {
         path = WithExtension(path);
         if (!Approve(path)) return;
     }
-    if (request_.Hook &&
-        dialog_hook::FileDialogHookProc(this, DialogMessage::kFileOk, nullptr) != 0)
-        return;
+    if (request_.hooked && dialog_hook::Send(this, DialogMessage::kFileOk, nullptr) != 0) return;
     chosen_ = typed;
     QDialog::accept();
 }
 
 void FileChooser::WriteAnswer(FileRequest& request) const {
     const QFileInfo first(chosen_.value(0));
-    request.Filename = paths::FromHost(first.filePath());
+    request.filename = paths::FromHost(first.filePath());
     if (chosen_.size() > 1) {
         QStringList list{paths::FromHost(first.path())};
         for (const QString& path : chosen_) list << first.dir().relativeFilePath(path);
-        request.Filename = list.join(QChar::Null) + QString(2, QChar::Null);
+        request.filename = list.join(QChar::Null) + QString(2, QChar::Null);
     }
-    if (!multiple_) request.FileTitle = first.fileName();
-    if (read_only_) request.ReadOnly = read_only_->isChecked();
+    if (!multiple_) request.file_title = first.fileName();
+    if (read_only_) request.read_only = read_only_->isChecked();
 
-    request.Filter.clear();
+    request.filter.clear();
     const int type = findChild<QComboBox*>("fileTypeCombo")->currentIndex();
     if (type < 0 || type >= std::ssize(types_)) return;
-    request.FilterIndex = type + 1;
-    request.Filter = types_[type].description + QChar::Null + types_[type].patterns;
+    request.filter_index = type + 1;
+    request.filter = types_[type].description + QChar::Null + types_[type].patterns;
 }

@@ -76,9 +76,9 @@ void Couple(QLineEdit* box, QListWidget* list) {
 }  // namespace
 
 FontChooser::FontChooser(const FontRequest& request)
-    : QDialog(request.Owner),
-      smallest_(std::clamp(request.MinSize, 1, kLargestSize)),
-      largest_(request.MaxSize > 0 ? std::min(request.MaxSize, kLargestSize) : kLargestSize),
+    : QDialog(request.owner),
+      smallest_(std::clamp(request.min_size, 1, kLargestSize)),
+      largest_(request.max_size > 0 ? std::min(request.max_size, kLargestSize) : kLargestSize),
       name_(Named<QLineEdit>("fontName", this)),
       names_(Named<QListWidget>("fontNames", this)),
       styles_(Named<QListWidget>("fontStyles", this)),
@@ -89,8 +89,8 @@ FontChooser::FontChooser(const FontRequest& request)
       colours_(Named<QComboBox>("colour")),
       sample_(Named<QLabel>("sample")) {
     setWindowTitle("Font");
-    OfferFaces(request.CurFont);
-    OfferSizes(request.CurFont.size);
+    OfferFaces(request.font);
+    OfferSizes(request.font.size);
 
     auto* lists = new QHBoxLayout;
     lists->addLayout(Column("&Font:", {name_, names_}), 1);
@@ -110,7 +110,7 @@ FontChooser::FontChooser(const FontRequest& request)
     page->addLayout(lists, 1);
     page->addLayout(lower);
     page->addWidget(buttons);
-    if (!(request.flags & CF_EFFECTS)) effects->hide();
+    if (!(request.flags & kFontEffects)) effects->hide();
 
     connect(buttons, &QDialogButtonBox::accepted, this, &FontChooser::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -145,11 +145,11 @@ void FontChooser::OfferSizes(double size) {
 }
 
 QGroupBox* FontChooser::MakeEffects(const FontRequest& request) {
-    strike_->setChecked(request.CurFont.strikeThru);
-    underline_->setChecked(request.CurFont.underline);
+    strike_->setChecked(request.font.strike_thru);
+    underline_->setChecked(request.font.underline);
     for (const auto& [name, colour] : kColours) AddColour(colours_, name, colour);
-    if (colours_->findData(request.Color) < 0) AddColour(colours_, "Custom", request.Color);
-    colours_->setCurrentIndex(colours_->findData(request.Color));
+    if (colours_->findData(request.colour) < 0) AddColour(colours_, "Custom", request.colour);
+    colours_->setCurrentIndex(colours_->findData(request.colour));
 
     auto* box = new QGroupBox("Effects");
     auto* rows = new QFormLayout(box);
@@ -173,7 +173,7 @@ Font FontChooser::ChosenFont() const {
             .bold = (styles_->currentRow() & kBold) != 0,
             .italic = (styles_->currentRow() & kItalic) != 0,
             .underline = underline_->isChecked(),
-            .strikeThru = strike_->isChecked()};
+            .strike_thru = strike_->isChecked()};
 }
 
 Colour FontChooser::ChosenColour() const { return colours_->currentData().toInt(); }

@@ -26,11 +26,11 @@ std::byte* MemoryBlock::Pointer() {
     return pointer_;
 }
 
-bool MemoryBlock::AllocateMemory(int lSize) {
+bool MemoryBlock::AllocateMemory(int size) {
     FreeMemory();
-    if (lSize < 0) return false;
+    if (size < 0) return false;
     try {
-        block_ = std::make_unique<Block>(lSize);
+        block_ = std::make_unique<Block>(size);
         return true;
     } catch (const std::bad_alloc&) {
         return false;

@@ -20,13 +20,13 @@ class MemoryBlock {
 public:
     using Block = std::vector<std::byte>;
 
-    Block* handle() const { return block_.get(); }
+    Block* Handle() const { return block_.get(); }
     void SetHandle(std::unique_ptr<Block> block);
     // Locks the block; null when there is none.
     std::byte* Pointer();
     std::size_t Size() const { return block_ ? block_->size() : 0; }
 
-    bool AllocateMemory(int lSize);
+    bool AllocateMemory(int size);
     // True only when this call made the lock.
     bool LockMemory();
     void UnlockMemory() { pointer_ = nullptr; }

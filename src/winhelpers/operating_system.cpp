@@ -51,15 +51,15 @@ QStringList Modules(const QString& id) {
 }  // namespace
 
 OperatingSystem::OperatingSystem()
-    : OSName(OSClass() == kOSClassNT              ? "Windows NT"
-             : qgetenv("KARVANE_WINDOWS") == "95" ? "Windows 95"
-                                                  : "Windows 98") {}
+    : name_(OSClass() == kOSClassNT              ? "Windows NT"
+            : qgetenv("KARVANE_WINDOWS") == "95" ? "Windows 95"
+                                                 : "Windows 98") {}
 
 QString OperatingSystem::GetSystemPath() { return GetWindowsPath() + "\\system"; }
 QString OperatingSystem::GetWindowsPath() { return "C:\\windows"; }
 
 void OperatingSystem::GetTaskList() {
-    ProcessTable.clear();
+    processes_.clear();
     QStringList ids = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs);
     if (ids.isEmpty()) messages::Show("Failed to get process list.", messages::Icon::Critical);
     std::ranges::sort(ids, {}, [](const QString& id) { return id.toInt(); });
@@ -68,21 +68,21 @@ void OperatingSystem::GetTaskList() {
 
 void OperatingSystem::AddSnapshotEntry(const QString& id) {
     const QString path = Executable(id);
-    ProcessTable.push_back({id, path.mid(path.indexOf(u'\\') + 1), "???", path,
-                            QString::number(StatusNumber(id, "Threads:"))});
+    processes_.push_back({id, path.mid(path.indexOf(u'\\') + 1), "???", path,
+                          QString::number(StatusNumber(id, "Threads:"))});
 }
 
 void OperatingSystem::AddProcessEntry(const QString& id) {
     QStringList modules = Modules(id);
-    if (modules.isEmpty()) return ProcessTable.push_back({id});
+    if (modules.isEmpty()) return processes_.push_back({id});
 
     const QString count = QString::number(modules.size());
     const QString memory = QLocale(QLocale::English).toString(StatusNumber(id, "VmRSS:")) + "KB";
     const QString executable = modules.takeFirst();
-    ProcessTable.push_back({id, paths::FileName(executable), memory, executable, count});
-    if (ShowModules != 1) return;
+    processes_.push_back({id, paths::FileName(executable), memory, executable, count});
+    if (show_modules_ != 1) return;
     for (const QString& module : modules) {
-        ProcessTable.push_back({QString(), paths::FileName(module), QString(), module});
+        processes_.push_back({QString(), paths::FileName(module), QString(), module});
     }
 }
 
@@ -90,11 +90,11 @@ QString OperatingSystem::GetProcessDetail(int num, int col) const {
     if (num < 0 || num >= GetMaxProcesses() || col < kId || col > kCount) {
         throw RunError(RunError::kSubscriptOutOfRange);
     }
-    return ProcessTable[num][col];
+    return processes_[num][col];
 }
 
-bool OperatingSystem::Search(const QString& processname) const {
-    return std::ranges::any_of(ProcessTable, [&](const Row& row) {
-        return row[kName].compare(processname, Qt::CaseInsensitive) == 0;
+bool OperatingSystem::Search(const QString& name) const {
+    return std::ranges::any_of(processes_, [&](const Row& row) {
+        return row[kName].compare(name, Qt::CaseInsensitive) == 0;
     });
 }

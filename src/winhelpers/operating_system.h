@@ -12,22 +12,22 @@ public:
 
     OperatingSystem();
 
-    bool Windows95() const { return OSName == u"Windows 95"; }
-    bool Windows98() const { return OSName == u"Windows 98"; }
-    bool WindowsNT() const { return OSName == u"Windows NT"; }
-    QString OperatingSystemName() const { return OSName; }
+    bool Windows95() const { return name_ == u"Windows 95"; }
+    bool Windows98() const { return name_ == u"Windows 98"; }
+    bool WindowsNT() const { return name_ == u"Windows NT"; }
+    QString OperatingSystemName() const { return name_; }
     static QString GetSystemPath();
     static QString GetWindowsPath();
 
     // Fills the table that the members below read.
     void GetTaskList();
     // With 1, every module of a process gets a row.
-    void ShowDlls(int show) { ShowModules = show; }
+    void ShowModules(int show) { show_modules_ = show; }
 
-    int GetMaxProcesses() const { return static_cast<int>(ProcessTable.size()); }
+    int GetMaxProcesses() const { return static_cast<int>(processes_.size()); }
     // Rows count from 0. Throws RunError for a cell outside the table.
     QString GetProcessDetail(int num, int col) const;
-    bool Search(const QString& processname) const;
+    bool Search(const QString& name) const;
     int GetProcessId(int i) const { return GetProcessDetail(i, kId).toInt(); }
     QString GetBaseName(int i) const { return GetProcessDetail(i, kName); }
     QString GetMemUsage(int i) const { return GetProcessDetail(i, kMemory).trimmed(); }
@@ -41,7 +41,7 @@ private:
     void AddProcessEntry(const QString& id);
     void AddSnapshotEntry(const QString& id);
 
-    QString OSName;
-    std::vector<Row> ProcessTable;
-    int ShowModules = 0;
+    QString name_;
+    std::vector<Row> processes_;
+    int show_modules_ = 0;
 };

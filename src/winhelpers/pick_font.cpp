@@ -5,15 +5,15 @@
 
 bool pick_font::PickFont(Font& font, Colour& colour, QWidget* owner) {
     CommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_EFFECTS;
+    dialog.cancel_error = true;
+    dialog.flags = kFontScreenFonts | kFontPrinterFonts | kFontEffects;
     try {
         dialog.ShowFont(owner);
     } catch (const RunError&) {
         return false;
     }
-    font = dialog.Font;
-    font.size = dialog.fontSize();
-    colour = dialog.FontColor;
+    font = dialog.font;
+    font.size = dialog.FontSize();
+    colour = dialog.font_colour;
     return true;
 }

@@ -13,7 +13,7 @@ void PrintDialog::Set(Slot slot, int page) {
 }
 
 bool PrintDialog::ShowPrinter() {
-    if (!PrinterChooser::HavePrinters(!(flags & PD_NOWARNING))) return false;
+    if (!PrinterChooser::HavePrinters(!(flags & kPrintNoWarning))) return false;
 
     Printer& printer = CurrentPrinter();
     PrinterChooser chooser(nullptr, printer.Device());

@@ -3,7 +3,7 @@
 // The print dialog for the current printer, to which it applies the user's choice.
 class PrintDialog {
 public:
-    int flags = 0;  // PD_ bits, before and after
+    int flags = 0;  // kPrint bits, before and after
 
     // The setters move the other three so that 0 <= Min <= FromPage <= ToPage <= Max.
     int Min() const { return pages_[kMin]; }

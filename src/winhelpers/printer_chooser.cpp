@@ -141,21 +141,21 @@ void PrinterChooser::SetCopies(int copies) { copies_->setValue(copies); }
 
 void PrinterChooser::AddJobOptions(const JobOptions& job, int min_page, int max_page) {
     job_ = job;
-    const bool setup = job.flags & PD_PRINTSETUP;
+    const bool setup = job.flags & kPrintSetup;
     setWindowTitle(setup ? "Print Setup" : "Print");
 
     copies_ = Counter("copies", 1, kMostCopies, 1);
     collate_ = Named<QCheckBox>("collate", "Co&llate");
-    collate_->setChecked(job.flags & PD_COLLATE);
+    collate_->setChecked(job.flags & kPrintCollate);
     QGroupBox* copies = Group("Copies", {{"Number of &copies:", copies_}, {nullptr, collate_}});
     if (setup) return groups_->addWidget(copies, 2, 0, 1, 2);
 
     groups_->addWidget(MakeRange(min_page, max_page), 2, 0);
     groups_->addWidget(copies, 2, 1);
-    if (job.flags & PD_HIDEPRINTTOFILE) return;
+    if (job.flags & kPrintHideToFile) return;
     to_file_ = Named<QCheckBox>("toFile", "Print to f&ile");
-    to_file_->setChecked(job.flags & PD_PRINTTOFILE);
-    to_file_->setDisabled(job.flags & PD_DISABLEPRINTTOFILE);
+    to_file_->setChecked(job.flags & kPrintToFile);
+    to_file_->setDisabled(job.flags & kPrintDisableToFile);
     groups_->addWidget(to_file_, 3, 0);
 }
 
@@ -172,21 +172,21 @@ QGroupBox* PrinterChooser::MakeRange(int min_page, int max_page) {
                                            {"&From:", from_},
                                            {"&To:", to_}});
 
-    pages_->setDisabled((job_.flags & PD_NOPAGENUMS) || min_page >= max_page);
-    selection_->setDisabled(job_.flags & PD_NOSELECTION);
+    pages_->setDisabled((job_.flags & kPrintNoPageNumbers) || min_page >= max_page);
+    selection_->setDisabled(job_.flags & kPrintNoSelection);
     for (QSpinBox* page : {from_, to_}) {
         page->setEnabled(false);
         connect(pages_, &QRadioButton::toggled, page, &QWidget::setEnabled);
     }
     all->setChecked(true);
-    if (job_.flags & PD_SELECTION && selection_->isEnabled()) selection_->setChecked(true);
-    if (job_.flags & PD_PAGENUMS && pages_->isEnabled()) pages_->setChecked(true);
+    if (job_.flags & kPrintSelection && selection_->isEnabled()) selection_->setChecked(true);
+    if (job_.flags & kPrintPageNumbers && pages_->isEnabled()) pages_->setChecked(true);
     return box;
 }
 
 void PrinterChooser::AddPageOptions(const PageSetupRequest& request) {
     setWindowTitle("Page Setup");
-    const bool inches = request.Units == PageSetupRequest::kInches;
+    const bool inches = request.units == PageSetupRequest::kInches;
     mm_per_unit_ = inches ? kMmPerInch : 1;
     const char* names[] = {"left", "top", "right", "bottom"};
     for (std::size_t i = 0; i < margins_.size(); ++i) {
@@ -202,10 +202,10 @@ void PrinterChooser::AddPageOptions(const PageSetupRequest& request) {
                                                                       {"&Bottom:", margins_[3]}});
     groups_->addWidget(margins, 2, 0, 1, 2);
 
-    margins->setDisabled(request.DisableMargins);
-    orientation_->setDisabled(request.DisableOrientation);
-    paper_->parentWidget()->setDisabled(request.DisablePaper);
-    printer_->setDisabled(request.DisablePrinter);
+    margins->setDisabled(request.disable_margins);
+    orientation_->setDisabled(request.disable_orientation);
+    paper_->parentWidget()->setDisabled(request.disable_paper);
+    printer_->setDisabled(request.disable_printer);
 }
 
 PrinterSelection PrinterChooser::Selection() const {
@@ -225,10 +225,10 @@ JobOptions PrinterChooser::Job() const {
     const auto take = [&job](const QAbstractButton* button, int bit) {
         if (button) job.flags = button->isChecked() ? job.flags | bit : job.flags & ~bit;
     };
-    take(collate_, PD_COLLATE);
-    take(to_file_, PD_PRINTTOFILE);
-    take(pages_, PD_PAGENUMS);
-    take(selection_, PD_SELECTION);
+    take(collate_, kPrintCollate);
+    take(to_file_, kPrintToFile);
+    take(pages_, kPrintPageNumbers);
+    take(selection_, kPrintSelection);
     if (pages_ && pages_->isChecked()) {
         job.from = from_->value();
         job.to = to_->value();

@@ -22,7 +22,7 @@ struct PrinterSelection {
 };
 
 struct JobOptions {
-    int flags = 0;  // PD_ bits
+    int flags = 0;  // kPrint bits
     int from = 0;
     int to = 0;
 };

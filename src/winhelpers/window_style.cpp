@@ -13,7 +13,7 @@ constexpr char kStyleProperty[] = "extendedStyle";
 void AddWindowExStyle(QWidget* window, int style) {
     window->setProperty(kStyleProperty, WindowExStyle(window) | style);
     auto* frame = qobject_cast<QFrame*>(window);
-    if (frame && style & WS_EX_DLGMODALFRAME) {
+    if (frame && style & kSunkenEdge) {
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setFrameShadow(QFrame::Sunken);
     }

@@ -11,11 +11,11 @@ constexpr QSize TwipsToPixels(int width, int height) {
 }
 constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
 
-inline constexpr int WS_EX_DLGMODALFRAME = 1;
+inline constexpr int kSunkenEdge = 1;
 
 namespace window_style {
 
-// Adds the bits to the window's extended style. WS_EX_DLGMODALFRAME gives a QFrame a sunken edge.
+// Adds the bits to the window's extended style. With kSunkenEdge a QFrame gets a sunken edge.
 void AddWindowExStyle(QWidget* window, int style);
 int WindowExStyle(const QWidget* window);
 

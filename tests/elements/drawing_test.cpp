@@ -186,7 +186,7 @@ TEST_F(Drawing, MeasuringGivesTheDrawnSizeWithoutAMark) {
         OnScreen(*drawn);
         EXPECT_EQ(PlaceOf(*measured), PlaceOf(*drawn));
         EXPECT_FALSE(drawn->NeedsSave());
-        EXPECT_EQ(page.font(), Font());
+        EXPECT_EQ(page.CurrentFont(), Font());
     }
 }
 

@@ -37,7 +37,7 @@ public:
             if (name != "Job") throw RunError(RunError::kCannotCreateObject);
             return std::make_shared<Job>(++created, log);
         });
-        QObject::connect(&*manager, &ThreadManager::started, [this](QVariant slot, QString id) {
+        QObject::connect(&*manager, &ThreadManager::Started, [this](QVariant slot, QString id) {
             log << "started " + id + " in " + slot.toString();
         });
         QObject::connect(&*manager, &ThreadManager::Pulse, [this](QVariant data, QString id) {

@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(Dialogs, ColourChangesOnlyWhenConfirmed) {
-    dialog.Color = RGB(10, 20, 30);
+    dialog.colour = RGB(10, 20, 30);
     dialog.SetCustomColor(3, RGB(1, 2, 3));
     InNextDialog();
     dialog.ShowColor(nullptr);
-    EXPECT_EQ(dialog.Color, RGB(10, 20, 30));
+    EXPECT_EQ(dialog.colour, RGB(10, 20, 30));
 
     InNextDialog([](const Form& form) {
         auto& colours = static_cast<QColorDialog&>(form.dialog);
@@ -44,7 +44,7 @@ TEST_F(Dialogs, ColourChangesOnlyWhenConfirmed) {
         form.PressOk();
     });
     dialog.ShowColor(nullptr);
-    EXPECT_EQ(dialog.Color, RGB(200, 100, 0));
+    EXPECT_EQ(dialog.colour, RGB(200, 100, 0));
     EXPECT_EQ(dialog.CustomColor(4), RGB(4, 5, 6));
     EXPECT_EQ(dialog.CustomColor(16), -1);
 }
@@ -53,7 +53,8 @@ TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
     const struct {
         int flags;
         bool at_first, after_more;
-    } kCases[] = {{0, false, true}, {CC_FULLOPEN, true, true}, {CC_PREVENTFULLOPEN, false, false}};
+    } kCases[] = {
+        {0, false, true}, {kColourFullOpen, true, true}, {kColourPreventFullOpen, false, false}};
     for (const auto& expected : kCases) {
         dialog.flags = expected.flags;
         InNextDialog([&](const Form& form) {
@@ -67,20 +68,20 @@ TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
 }
 
 TEST_F(Dialogs, ConfirmingAFontUntouchedKeepsEvenAMissingFaceAndAnOddColour) {
-    const Font font{.name = "No Such Face", .size = 10.5, .bold = true, .strikeThru = true};
-    dialog.Font = font;
-    dialog.FontColor = RGB(1, 2, 3);
+    const Font font{.name = "No Such Face", .size = 10.5, .bold = true, .strike_thru = true};
+    dialog.font = font;
+    dialog.font_colour = RGB(1, 2, 3);
     InNextDialog([](const Form& form) { form.PressOk(); });
     dialog.ShowFont(nullptr);
-    EXPECT_EQ(dialog.Font, font);
-    EXPECT_EQ(dialog.fontSize(), 10);
-    EXPECT_EQ(dialog.FontColor, RGB(1, 2, 3));
-    EXPECT_EQ(dialog.flags, CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT);
+    EXPECT_EQ(dialog.font, font);
+    EXPECT_EQ(dialog.FontSize(), 10);
+    EXPECT_EQ(dialog.font_colour, RGB(1, 2, 3));
+    EXPECT_EQ(dialog.flags, kFontScreenFonts | kFontEffects | kFontStartFromFont);
 }
 
 TEST_F(Dialogs, FontSizesKeepToTheLimits) {
-    dialog.Min = 8;
-    dialog.Max = 12;
+    dialog.min_size = 8;
+    dialog.max_size = 12;
     InNextDialog([](const Form& form) {
         EXPECT_FALSE(form.Get<QComboBox>("colour").isVisible());
         for (const char* size : {"13", "big", "9"}) {
@@ -89,10 +90,10 @@ TEST_F(Dialogs, FontSizesKeepToTheLimits) {
         }
     });
     dialog.ShowFont(nullptr);
-    EXPECT_EQ(dialog.fontSize(), 9);
+    EXPECT_EQ(dialog.FontSize(), 9);
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("8 to 12"), HasText("8 to 12")));
 
-    dialog.Max = 4;
+    dialog.max_size = 4;
     EXPECT_EQ(ErrorOf([&] { dialog.ShowFont(nullptr); }).number(), 13450 | 0x2002);
 }
 
@@ -121,8 +122,8 @@ TEST_F(Dialogs, ThePickerOffersTheBarcodeFaceAndLeavesTheFontAloneOnCancel) {
 }
 
 TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
-    dialog.flags = PD_PRINTSETUP;
-    dialog.CancelError = true;
+    dialog.flags = kPrintSetup;
+    dialog.cancel_error = true;
     InNextDialog([](const Form& form) {
         Pick(form, "printer", "Label Printer");
         Pick(form, "bin", "Roll");
@@ -146,7 +147,7 @@ TEST_F(Dialogs, PrintSetupReportsTheChoiceAndLeavesTheCurrentPrinterAlone) {
         (std::array{chosen.printer_paper_bin, chosen.printer_paper_size, chosen.printer_orientation,
                     chosen.printer_print_quality, chosen.printer_copies, chosen.printer_duplex}),
         ElementsAre(1, 11, 2, -1, 3, 1));
-    EXPECT_EQ(dialog.Copies, 3);
+    EXPECT_EQ(dialog.copies, 3);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Office Laser");
 }
 
@@ -163,7 +164,7 @@ TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {
     SetPrinters({});
     ReloadPrinters();
     dialog.ShowPrinter();
-    dialog.flags = PD_NOWARNING;
+    dialog.flags = kPrintNoWarning;
     dialog.ShowPrinter();
     EXPECT_THAT(message_log.Texts(), ElementsAre("No printer is installed."));
 
@@ -178,15 +179,15 @@ TEST_F(Dialogs, WithoutPrintersThereIsOnlyAWarning) {
 
 TEST_F(Dialogs, PageMarginsAreNeverInsideTheUnprintableEdge) {
     PageSetupRequest request;
-    request.Units = PageSetupRequest::kMillimetres;
+    request.units = PageSetupRequest::kMillimetres;
     InNextDialog([](const Form& form) {
         form.Get<QDoubleSpinBox>("left").setValue(1);
         form.Get<QDoubleSpinBox>("top").setValue(12.7);
         form.PressOk();
     });
-    ASSERT_TRUE(dialog.engine.DlgPageSetupDlg(request));
-    EXPECT_EQ(request.Margins, QMarginsF(5, 13, 25, 25));
-    EXPECT_EQ(request.PaperSize, kPaperA4);
+    ASSERT_TRUE(dialog.engine.ChooseRoundedPageSetup(request));
+    EXPECT_EQ(request.margins, QMarginsF(5, 13, 25, 25));
+    EXPECT_EQ(request.paper_size, kPaperA4);
 }
 
 TEST_F(Dialogs, ThePrintDialogKeepsItsPagesInOrderAndMakesTheChoiceCurrent) {
@@ -211,7 +212,7 @@ TEST_F(Dialogs, ThePrintDialogKeepsItsPagesInOrderAndMakesTheChoiceCurrent) {
     });
     ASSERT_TRUE(print.ShowPrinter());
     EXPECT_THAT(pages(), ElementsAre(0, 4, 4, 9));
-    EXPECT_EQ(print.flags, PD_PAGENUMS);
+    EXPECT_EQ(print.flags, kPrintPageNumbers);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
     EXPECT_EQ(CurrentPrinter().Settings().copies, 2);
     EXPECT_EQ(CurrentPrinter().Settings().orientation, kLandscape);

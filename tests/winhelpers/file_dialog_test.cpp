@@ -32,16 +32,16 @@ protected:
         for (const char* name : {"INVOICE.RPT", "parts.lbl", "readme"}) {
             WriteFile(kTemplates + name, "x");
         }
-        dialog.InitDir = "c:\\BRINDLE\\main\\template\\";
-        dialog.Filter = "Templates (*.rpt,*.lbl)|*.rpt;*.lbl|All Files (*.*)|*.*|";
+        dialog.initial_folder = "c:\\BRINDLE\\main\\template\\";
+        dialog.filter = "Templates (*.rpt,*.lbl)|*.rpt;*.lbl|All Files (*.*)|*.*|";
     }
 
     CommonDialog dialog;
 };
 
 TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
-    dialog.flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
-    dialog.FilterIndex = 2;
+    dialog.flags = kFileMustExist | kFileNoFolderChange;
+    dialog.filter_index = 2;
     InNextDialog([](const Form& form) {
         EXPECT_TRUE(WaitUntil([&] { return Listed(form).size() == 3; }));
         auto& types = form.Get<QComboBox>("fileTypeCombo");
@@ -58,10 +58,10 @@ TEST_F(FileDialog, FiltersWithoutRegardToCaseAndAnswersInWindowsForm) {
 
     EXPECT_THAT(message_log.Texts(), ElementsAre(HasText("missing.rpt\nFile not found.")));
     EXPECT_EQ(dialog.filename, kTemplates + "INVOICE.RPT");
-    EXPECT_EQ(dialog.FileTitle, "INVOICE.RPT");
-    EXPECT_EQ(dialog.FilterIndex, 1);
-    EXPECT_EQ(dialog.Filter, QString("Templates (*.rpt,*.lbl)") + QChar::Null + "*.rpt;*.lbl");
-    EXPECT_EQ(dialog.flags, OFN_FILEMUSTEXIST);
+    EXPECT_EQ(dialog.file_title, "INVOICE.RPT");
+    EXPECT_EQ(dialog.filter_index, 1);
+    EXPECT_EQ(dialog.filter, QString("Templates (*.rpt,*.lbl)") + QChar::Null + "*.rpt;*.lbl");
+    EXPECT_EQ(dialog.flags, kFileMustExist);
 }
 
 TEST_F(FileDialog, TakesTypedFoldersAndPathsInWindowsForm) {
@@ -78,8 +78,8 @@ TEST_F(FileDialog, TakesTypedFoldersAndPathsInWindowsForm) {
 }
 
 TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
-    dialog.DefaultExt = "rpt";
-    dialog.flags = OFN_OVERWRITEPROMPT;
+    dialog.default_extension = "rpt";
+    dialog.flags = kFileOverwritePrompt;
     message_log.answers = {false, true};
     InNextDialog([](const Form& form) {
         Enter(form, "invoice");
@@ -91,8 +91,8 @@ TEST_F(FileDialog, SavingAsksBeforeReplacingOnlyWhenToldTo) {
     EXPECT_EQ(message_log.shown.size(), 2u);
 
     // The proposed name brings its own folder.
-    dialog.InitDir = paths::ProgramFolder();
-    dialog.flags = OFN_NOCHANGEDIR;
+    dialog.initial_folder = paths::ProgramFolder();
+    dialog.flags = kFileNoFolderChange;
     InNextDialog([](const Form& form) { form.PressOk(); });
     dialog.ShowSave(nullptr);
     EXPECT_EQ(dialog.filename, kTemplates + "INVOICE.RPT");
@@ -116,13 +116,13 @@ TEST_F(FileDialog, AMarkedFolderIsOpenedAndTheProposedNameKept) {
 
 TEST_F(FileDialog, CancelEmptiesTheAnswerAndIsAnErrorOnlyOnRequest) {
     dialog.filename = "report1.rpt";
-    dialog.flags = OFN_FILEMUSTEXIST;
+    dialog.flags = kFileMustExist;
     InNextDialog();
     dialog.ShowOpen(nullptr);
-    EXPECT_EQ(dialog.filename + dialog.Filter, "");
+    EXPECT_EQ(dialog.filename + dialog.filter, "");
     EXPECT_EQ(dialog.flags, 0);
 
-    dialog.CancelError = true;
+    dialog.cancel_error = true;
     InNextDialog();
     const RunError error = ErrorOf([&] { dialog.ShowSave(nullptr); });
     EXPECT_EQ(error.number(), 20001);
@@ -139,7 +139,7 @@ TEST_F(FileDialog, SeveralFilesOrOneSplitIntoFolderAndNames) {
         EXPECT_EQ(count, names.size());
         return QStringList{folder} + names;
     };
-    dialog.flags = OFN_ALLOWMULTISELECT;
+    dialog.flags = kFileMultiSelect;
     InNextDialog([](const Form& form) { Enter(form, R"("INVOICE.RPT" "parts.lbl")"); });
     dialog.ShowOpen(nullptr);
     EXPECT_THAT(parsed(), ElementsAre(kTemplates.chopped(1), "INVOICE.RPT", "parts.lbl"));
@@ -152,9 +152,9 @@ TEST_F(FileDialog, SeveralFilesOrOneSplitIntoFolderAndNames) {
 
 TEST_F(FileDialog, AHookCanRefuseTheChoice) {
     QStringList heard;
-    dialog.HookDialog = true;
+    dialog.hooked = true;
     QObject::connect(&dialog, &CommonDialog::OnDialogClose, [&] { heard << "close"; });
-    QObject::connect(&dialog, &CommonDialog::OnConfirmOK, [&](bool& cancel) {
+    QObject::connect(&dialog, &CommonDialog::OnConfirmOk, [&](bool& cancel) {
         cancel = heard.isEmpty();
         heard << "ok";
     });
@@ -163,22 +163,22 @@ TEST_F(FileDialog, AHookCanRefuseTheChoice) {
         Enter(form, "second.rpt");
     });
     dialog.ShowSave(nullptr);
-    EXPECT_EQ(dialog.FileTitle, "second.rpt");
+    EXPECT_EQ(dialog.file_title, "second.rpt");
     EXPECT_THAT(heard, ElementsAre("ok", "ok", "close"));
     EXPECT_EQ(dialog_hook::GetHookTarget(), nullptr);
 }
 
 TEST_F(FileDialog, APanelFromALoadedModuleIsShownAndAMissingOneIsAnError) {
-    dialog.cdLoadLibrary(paths::FromHost(PANEL_MODULE));
-    dialog.flags = OFN_ENABLETEMPLATE;
-    dialog.TemplateName = 101;
+    dialog.LoadPanelModule(paths::FromHost(PANEL_MODULE));
+    dialog.flags = kFilePanel;
+    dialog.panel_number = 101;
     InNextDialog([](const Form& form) {
         EXPECT_TRUE(form.Get<QWidget>("keepCopy").isVisible());
         Enter(form, "invoice.rpt");
     });
     dialog.ShowOpen(nullptr);
 
-    dialog.TemplateName = 102;
+    dialog.panel_number = 102;
     EXPECT_EQ(ErrorOf([&] { dialog.ShowSave(nullptr); }).number(), 13450 | 6);
     EXPECT_EQ(dialog.filename, "");
 }

@@ -9,12 +9,12 @@ namespace {
 
 class Help : public Installation {
 protected:
-    Help() { dialog.HelpFile = help::ProgramHelpFile(); }
+    Help() { dialog.help_file = help::ProgramHelpFile(); }
     ~Help() override { help::Close(); }
 
     void Ask(int command, const QString& context = {}) {
-        dialog.HelpCommand = command;
-        dialog.HelpContext = context;
+        dialog.help_command = command;
+        dialog.help_context = context;
         dialog.ShowHelp();
     }
 
@@ -38,16 +38,16 @@ TEST_F(Help, EveryElementHasItsTopicBuiltIn) {
         {"107", "Boxes"},   {"108", "Circles"}, {"109", "Variables"},
     };
     for (const auto& [number, subject] : topics) {
-        Ask(HELP_CONTEXT, number);
+        Ask(kHelpContext, number);
         EXPECT_THAT(Heading(), HasText(subject));
     }
-    Ask(HELP_CONTENTS, "1");
+    Ask(kHelpContents, "1");
     EXPECT_EQ(Heading(), "Pellmark");
 }
 
 TEST_F(Help, AFileInTheProgramFolderWinsAndItsLinksCanBeFollowedBack) {
-    WriteFile(dialog.HelpFile, "@topic 5\r\n# Ours\r\n[More](#6)\r\n@topic 6\r\n# More\r\n");
-    Ask(HELP_CONTENTS);
+    WriteFile(dialog.help_file, "@topic 5\r\n# Ours\r\n[More](#6)\r\n@topic 6\r\n# More\r\n");
+    Ask(kHelpContents);
     emit Topic().anchorClicked(QUrl("#6"));
     EXPECT_EQ(Heading(), "More");
     Window().Get<QPushButton>("back").click();
@@ -56,23 +56,23 @@ TEST_F(Help, AFileInTheProgramFolderWinsAndItsLinksCanBeFollowedBack) {
 }
 
 TEST_F(Help, BelongsToTheModalDialogThatAskedSoThatItCanBeUsed) {
-    Ask(HELP_CONTENTS);
+    Ask(kHelpContents);
     QDialog properties;
     InNextDialog([&](const Form&) {
-        Ask(HELP_CONTEXT, "93");
+        Ask(kHelpContext, "93");
         EXPECT_EQ(Window().dialog.parentWidget(), &properties);
     });
     properties.exec();
 }
 
 TEST_F(Help, WhatCannotBeShownIsANumberedError) {
-    const RunError refused = ErrorOf([&] { Ask(HELP_MULTIKEY); });
+    const RunError refused = ErrorOf([&] { Ask(kHelpMultiKey); });
     EXPECT_EQ(refused.number(), 13705);
     EXPECT_EQ(refused.source(), QApplication::applicationName());
-    EXPECT_EQ(ErrorOf([&] { Ask(HELP_CONTEXT, "555"); }).number(), 1168);
+    EXPECT_EQ(ErrorOf([&] { Ask(kHelpContext, "555"); }).number(), 1168);
 
-    dialog.HelpFile = "C:\\other.hlp";
-    const RunError missing = ErrorOf([&] { Ask(HELP_CONTENTS); });
+    dialog.help_file = "C:\\other.hlp";
+    const RunError missing = ErrorOf([&] { Ask(kHelpContents); });
     EXPECT_EQ(missing.number(), 2);
     EXPECT_THAT(missing.source(), HasText(".cCommonDialog"));
 }

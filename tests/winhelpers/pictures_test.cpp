@@ -23,15 +23,15 @@ protected:
         return name;
     }
 
-    Bitmap dib;
+    Bitmap bitmap;
 };
 
 TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
     for (const auto format : {QImage::Format_Indexed8, QImage::Format_RGB32}) {
-        ASSERT_TRUE(dib.Load(SavePage(format)));
-        EXPECT_EQ(dib.channels(), 3);
-        EXPECT_EQ(dib.BytesPerScanLine(), 1653 * 3 + bitmap_files::RowPadBytes(1653, 3));
-        ASSERT_TRUE(bitmap_files::SaveJPG(dib, "page.jpg"));
+        ASSERT_TRUE(bitmap.Load(SavePage(format)));
+        EXPECT_EQ(bitmap.Channels(), 3);
+        EXPECT_EQ(bitmap.BytesPerScanLine(), 1653 * 3 + bitmap_files::RowPadBytes(1653, 3));
+        ASSERT_TRUE(bitmap_files::SaveJpeg(bitmap, "page.jpg"));
 
         const QImage sent = QImageReader(paths::ToHost("page.jpg"), "jpeg").read();
         ASSERT_EQ(sent.size(), QSize(1653, 64));
@@ -42,25 +42,25 @@ TEST_F(Bitmaps, APageOfAnyDepthBecomesAnUprightJpegInItsOwnColours) {
 }
 
 TEST_F(Bitmaps, WhatIsDrawnAtTheTopLiesInTheLastRowAndIsPaintedUpright) {
-    EXPECT_EQ(dib.Painter(), nullptr);
-    ASSERT_TRUE(dib.Create(3, 2, 3));
-    dib.Painter()->fillRect(0, 0, 1, 1, QColor(1, 2, 3));
-    const uchar* top = dib.Bits() + dib.BytesPerScanLine();
+    EXPECT_EQ(bitmap.Painter(), nullptr);
+    ASSERT_TRUE(bitmap.Create(3, 2, 3));
+    bitmap.Painter()->fillRect(0, 0, 1, 1, QColor(1, 2, 3));
+    const uchar* top = bitmap.Bits() + bitmap.BytesPerScanLine();
     EXPECT_THAT(std::vector(top, top + 4), ElementsAre(3, 2, 1, 0));
 
     QImage copy(3, 2, QImage::Format_RGB32);
     QPainter painter(&copy);
-    dib.PaintPicture(painter);
+    bitmap.PaintPicture(painter);
     EXPECT_EQ(copy.pixelColor(0, 0), QColor(1, 2, 3));
 }
 
 TEST_F(Bitmaps, FailuresAreReportedAndLeaveNothingBehind) {
-    ASSERT_TRUE(dib.Load(SavePage(QImage::Format_Mono)));
-    EXPECT_FALSE(bitmap_files::SaveJPG(dib, "C:\\no\\such\\folder.jpg"));
+    ASSERT_TRUE(bitmap.Load(SavePage(QImage::Format_Mono)));
+    EXPECT_FALSE(bitmap_files::SaveJpeg(bitmap, "C:\\no\\such\\folder.jpg"));
     WriteFile("C:\\broken.bmp", "BM?");
-    EXPECT_FALSE(dib.Load("C:\\broken.bmp"));
-    EXPECT_EQ(dib.Bits(), nullptr);
-    EXPECT_FALSE(bitmap_files::SaveJPG(dib, "empty.jpg"));
+    EXPECT_FALSE(bitmap.Load("C:\\broken.bmp"));
+    EXPECT_EQ(bitmap.Bits(), nullptr);
+    EXPECT_FALSE(bitmap_files::SaveJpeg(bitmap, "empty.jpg"));
     EXPECT_FALSE(paths::Exists("empty.jpg"));
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre(HasText("] - Failed to save to JPG"), "Can't load BMP image",

@@ -42,7 +42,7 @@ TEST_F(System, TheTaskListHoldsThisProcessAndOnRequestItsLibraries) {
     EXPECT_EQ(system.GetBaseName(row), name);
     EXPECT_THAT(system.GetMemUsage(row).toStdString(), testing::MatchesRegex("[0-9,]+,[0-9]{3}KB"));
 
-    system.ShowDlls(1);
+    system.ShowModules(1);
     system.GetTaskList();
     EXPECT_TRUE(system.Search("libKvTools.so"));
 }
