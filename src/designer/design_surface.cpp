@@ -50,7 +50,7 @@ DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection&
 }
 
 void DesignSurface::Redraw() {
-    PictureSurface::Sheet sheet = page_.picCanvas.sheet();
+    PictureSurface::Sheet sheet = page_.canvas.sheet();
     sheet.density = devicePixelRatioF();
     selection_.Reach = float(kAimPixels * kMmPerPixel / sheet.ratio);
     for (PictureSurface* surface : {&picture_, &outlines_}) {
@@ -60,9 +60,9 @@ void DesignSurface::Redraw() {
     for (const int layer : {0, 1}) {
         for (const ElementPtr& element : elements_) {
             if (element->ZIndex() != layer) continue;
-            element->SetLRGap(float(page_.LeftGap));
-            element->SetTBGap(float(page_.TopGap));
-            element->Render(picture_, page_.picLoadPicture, sheet.ratio, false);
+            element->SetLRGap(float(page_.left_gap));
+            element->SetTBGap(float(page_.top_gap));
+            element->Render(picture_, page_.pictures, sheet.ratio, false);
         }
     }
     DrawMarginGuides(page_, picture_);
@@ -129,7 +129,7 @@ QPointF DesignSurface::PointOf(const QMouseEvent& event) const {
     return event.position() * kMmPerPixel / picture_.sheet().ratio;
 }
 
-QPointF DesignSurface::Gap() const { return {page_.LeftGap, page_.TopGap}; }
+QPointF DesignSurface::Gap() const { return {page_.left_gap, page_.top_gap}; }
 
 QString DesignSurface::Location(QPointF point) const {
     if (!ButtonHeld || !CurrentTool->creates) return "Mouse Pos: " + Measures(point - Gap(), ", ");
@@ -166,7 +166,7 @@ void DesignSurface::DrawOutlines() {
     if (drag_ == Drag::Band) DrawRubberBand();
     for (const ElementPtr& element : Dragged()) {
         if (element->Locked()) continue;
-        element->Render(outlines_, page_.picLoadPicture, outlines_.sheet().ratio, true);
+        element->Render(outlines_, page_.pictures, outlines_.sheet().ratio, true);
     }
     update();
 }

@@ -52,7 +52,7 @@ void Designer::TakePaper() {
     host_.TakePrinter();
     for (const ElementPtr& element : store_.DesignElements) {
         if (element->DEType() != ElementType::Tray) continue;
-        element->Render(page_.picCanvas, page_.picLoadPicture, IDesignElement::kApplyOnly, false);
+        element->Render(page_.canvas, page_.pictures, IDesignElement::kApplyOnly, false);
     }
     host_.SetLandscape(landscape);
 }

@@ -44,7 +44,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     // PageHost
     void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
                         int prnToFile) override;
-    void LoadDEObject(const QString& detype, const QByteArray& record) override;
+    void LoadElement(const QString& detype, const QByteArray& record) override;
     void PreviewSize(int perc, bool refresh) override { commands.PreviewSize(perc, refresh); }
     void WindowState(int state) override { screen.WindowState(state); }
     QString FormsFile() const override { return forms_file; }

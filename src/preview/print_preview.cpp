@@ -20,8 +20,8 @@ void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)
     parts_->outcome.WhenSettled(std::move(then));
 }
 
-void PrintPreview::terminate() { parts_->page.Aborted = true; }
-void PrintPreview::notVisible() { parts_->page.Silent = true; }
+void PrintPreview::terminate() { parts_->page.aborted = true; }
+void PrintPreview::notVisible() { parts_->page.silent = true; }
 
 // Rendering.
 
@@ -41,7 +41,7 @@ void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
 void PrintPreview::EndDoc() { parts_->EndDoc(); }
 void PrintPreview::KillTempFiles() { parts_->KillTempFiles(); }
 PrintPreviewInterface* PrintPreview::GetInterface() {
-    return parts_->page.NoPrinters ? nullptr : &parts_->CaptureInterface;
+    return parts_->page.no_printers ? nullptr : &parts_->CaptureInterface;
 }
 
 // Fax and e-mail.
@@ -57,8 +57,8 @@ void PrintPreview::DoEmail(const QString& emailAddr, const QString& subject) {
 
 // Canvas and printer.
 
-Surface* PrintPreview::Canvas() const { return parts_->page.Canvas; }
-void PrintPreview::SetCanvas(Surface& canvas) { parts_->page.Canvas = &canvas; }
+Surface* PrintPreview::Canvas() const { return parts_->page.target; }
+void PrintPreview::SetCanvas(Surface& canvas) { parts_->page.target = &canvas; }
 void PrintPreview::SetCanvas(int mode) { parts_->renderer.SetCanvas(mode); }
 void PrintPreview::SetScale() { parts_->canvas.SetScale(); }
 void PrintPreview::SetLandscape(bool mode) { parts_->canvas.SetLandscape(mode); }
@@ -106,7 +106,7 @@ void PrintPreview::NewRTemplate(bool Landscape) {
     AttemptOrTell([&] { parts_->store.NewRTemplate(Landscape); });
 }
 void PrintPreview::LoadDEObject(const QString& detype, const QByteArray& var) {
-    parts_->LoadDEObject(detype, var);
+    parts_->LoadElement(detype, var);
 }
 void PrintPreview::DoDesignMode() {
     AttemptOrTell([&] { parts_->design.DoDesignMode(); });
@@ -126,8 +126,8 @@ void PrintPreview::NewPage() { parts_->page.NewPage(); }
 void PrintPreview::ShowPageNumber() { parts_->page.ShowPageNumber(); }
 bool PrintPreview::CheckPageDepth() { return parts_->page.CheckPageDepth(); }
 int PrintPreview::CurrentPage() const { return parts_->page.CurrentPage(); }
-bool PrintPreview::PageNumbers() const { return parts_->page.PageNumbers; }
-void PrintPreview::PageNumbers(bool vNewValue) { parts_->page.PageNumbers = vNewValue; }
+bool PrintPreview::PageNumbers() const { return parts_->page.page_numbers; }
+void PrintPreview::PageNumbers(bool vNewValue) { parts_->page.page_numbers = vNewValue; }
 void PrintPreview::TraceIn(const QString& s) { parts_->page.TraceIn(s); }
 void PrintPreview::TraceOut() { parts_->page.TraceOut(); }
 
@@ -139,28 +139,28 @@ void PrintPreview::PrintText(const QString& str, const QString& codastr) {
 void PrintPreview::RightJustify(float x, float y, const QString& theStr) {
     parts_->page.RightJustify(x, y, theStr);
 }
-QString PrintPreview::PPTab(int n) const { return Page::PPTab(n); }
+QString PrintPreview::PPTab(int n) const { return Page::HTab(n); }
 QString PrintPreview::VTab(int n) const { return Page::VTab(n); }
 QString PrintPreview::HTab(int n) const { return Page::HTab(n); }
 void PrintPreview::SetVTabs(float tabMeasure) { parts_->page.SetVTabs(tabMeasure); }
 void PrintPreview::SetHTabs(float tabMeasure) { parts_->page.SetHTabs(tabMeasure); }
-double PrintPreview::fontSize() const { return parts_->page.fontSize(); }
-void PrintPreview::fontSize(double vNewValue) { parts_->page.fontSize(vNewValue); }
+double PrintPreview::fontSize() const { return parts_->page.FontSize(); }
+void PrintPreview::fontSize(double vNewValue) { parts_->page.SetFontSize(vNewValue); }
 void PrintPreview::Locate(float Col, float Row) { parts_->page.Locate(Col, Row); }
-void PrintPreview::Locate_LineCol(float Col, float line) { parts_->page.Locate_LineCol(Col, line); }
+void PrintPreview::Locate_LineCol(float Col, float line) { parts_->page.LocateCell(Col, line); }
 void PrintPreview::Locate_Increment(float Col, float Row) {
-    parts_->page.Locate_Increment(Col, Row);
+    parts_->page.LocateIncrement(Col, Row);
 }
 void PrintPreview::YAdjust(float y) { parts_->page.YAdjust(y); }
 void PrintPreview::YAdjustLines(float y) { parts_->page.YAdjustLines(y); }
 
 // Graphics.
 
-int PrintPreview::ScaleMode() const { return parts_->page.ScaleMode; }
-void PrintPreview::ScaleMode(int vNewValue) { parts_->page.ScaleMode = vNewValue; }
+int PrintPreview::ScaleMode() const { return parts_->page.scale_mode; }
+void PrintPreview::ScaleMode(int vNewValue) { parts_->page.scale_mode = vNewValue; }
 float PrintPreview::ScaleConvert(float x) const { return parts_->page.ScaleConvert(x); }
-void PrintPreview::FillStyle(int style) { parts_->page.FillStyle(style); }
-void PrintPreview::FillColor(Colour Color) { parts_->page.FillColor(Color); }
+void PrintPreview::FillStyle(int style) { parts_->page.SetFillStyle(style); }
+void PrintPreview::FillColor(Colour Color) { parts_->page.SetFillColor(Color); }
 void PrintPreview::Box(float l, float t, float w, float h, Colour shade, Colour bordershade) {
     parts_->page.Box(l, t, w, h, shade, bordershade);
 }

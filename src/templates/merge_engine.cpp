@@ -221,7 +221,7 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
 // could read too. One of this user's template folder is this user's choice; a link of another
 // user's does not lead to one, in either.
 LineReader MergeEngine::Run::OpenAsNamed() {
-    const std::optional<uid_t> named_by = engine_.page_.NamedBy;
+    const std::optional<uid_t> named_by = engine_.page_.named_by;
     if (!named_by) return LineReader(TemplatePath());
     Descriptor file = folder_named_ ? files::OpenNamed(TemplatePath(), named_by)
                                     : files::OpenThroughTrustedLinks(TemplatePath());
@@ -240,7 +240,7 @@ MergeTemplate MergeEngine::Run::ReadTemplate() {
         store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
     // The pictures of a template that this user keeps are this user's to choose; those of one that
     // another user's merge file chose, with its folder, are that user's document's.
-    engine_.page_.picLoadPicture.NamedBy(folder_named_ ? engine_.page_.NamedBy : std::nullopt);
+    engine_.page_.pictures.NamedBy(folder_named_ ? engine_.page_.named_by : std::nullopt);
     try {
         return MergeTemplate(file, engine_.page_);
     } catch (const RunError& error) {
@@ -255,7 +255,7 @@ void MergeEngine::Run::Prepare(MergeTemplate& form) {
     if (form.IsEmpty() && data_.raw_files.isEmpty()) {
         throw BadTemplate(MergeResult::kTemplateError, "holds no elements");
     }
-    if (!form.page_numbers) engine_.page_.PageNumbers = false;
+    if (!form.page_numbers) engine_.page_.page_numbers = false;
     if (OnPaper()) FitToPaper(form);
     if (!template_drive_.isEmpty()) form.MovePicturesTo(template_drive_);
     form.Fill(data_.static_pairs);
@@ -268,7 +268,7 @@ void MergeEngine::Run::FitToPaper(MergeTemplate& form) {
     if (!form.adjustable) return;
     Printer& printer = CurrentPrinter();
     if (TrayWanted(form)) {
-        form.tray.Render(printer, engine_.page_.picLoadPicture, IDesignElement::kApplyOnly, false);
+        form.tray.Render(printer, engine_.page_.pictures, IDesignElement::kApplyOnly, false);
     }
     // A printer that does not respond is no fault of the template's; the replay reports it.
     if (printer.ScaleHeight() > 0) FitToPageHeight(form.elements, printer.ScaleHeight());
@@ -302,7 +302,7 @@ std::optional<QString> MergeEngine::Run::PrintCopies(MergeTemplate& form, Merged
         if (auto not_whole = host_.ReplayMerged(out.Path(), mode_)) return not_whole;
         for (const QString& path : std::as_const(data_.raw_files)) {
             try {
-                PrintRawFile(path, engine_.page_.NamedBy);
+                PrintRawFile(path, engine_.page_.named_by);
             } catch (const RunError& error) {
                 if (!failure) failure = error.description();
             }

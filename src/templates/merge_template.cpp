@@ -63,7 +63,7 @@ void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page)
             ElementPtr element = NewElement(type);
             element->CopyIn(record);
             // Always on the same surface, so that paper breaks its rows as the preview does.
-            element->Measure(page.picCanvas, page.picLoadPicture);
+            element->Measure(page.canvas, page.pictures);
             elements.Append(std::move(element));
     }
 }

@@ -193,13 +193,13 @@ void TemplateStore::LoadDEObject(const QString& detype, const QByteArray& var) {
 
 void TemplateStore::Draw(IDesignElement& element) {
     Settle(element);
-    const bool on_paper = page_.Canvas->IsPrinter();
+    const bool on_paper = page_.target->IsPrinter();
     const bool tray = element.DEType() == ElementType::Tray;
     if (tray && !on_paper && !MergeHasStream) host_.SetScale();
 
-    double ratio = on_paper ? 1 : page_.picCanvas.sheet().ratio;
+    double ratio = on_paper ? 1 : page_.canvas.sheet().ratio;
     if (tray && InMergeMode) ratio = IDesignElement::kApplyOnly;
-    element.Render(*page_.Canvas, page_.picLoadPicture, ratio, false);
+    element.Render(*page_.target, page_.pictures, ratio, false);
 }
 
 void TemplateStore::AddDE(ElementPtr element) {
@@ -208,8 +208,8 @@ void TemplateStore::AddDE(ElementPtr element) {
 }
 
 void TemplateStore::Settle(IDesignElement& element) const {
-    element.SetLRGap(static_cast<float>(page_.LeftGap));
-    element.SetTBGap(static_cast<float>(page_.TopGap));
+    element.SetLRGap(static_cast<float>(page_.left_gap));
+    element.SetTBGap(static_cast<float>(page_.top_gap));
     if (auto* tray = dynamic_cast<TrayElement*>(&element)) {
         tray->SetFormsFile(page_.host().FormsFile());
     }

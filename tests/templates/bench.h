@@ -86,11 +86,11 @@ private:
     }
     std::optional<QString> ReplayTemplate(const QString& file, int) override {
         PrintPreviewInterface capture;
-        capture.SetPreviewControl(page);
+        capture.SetPage(page);
         return capture.Replay(file);
     }
-    void LoadDEObject(const QString& detype, const QByteArray& record) override {
-        store.LoadDEObject(detype, record);
+    void LoadElement(const QString& tag, const QByteArray& record) override {
+        store.LoadDEObject(tag, record);
     }
     void SetLandscape(bool mode) override {
         landscape = mode;
