@@ -60,8 +60,8 @@ void DesignSurface::Redraw() {
     for (const int layer : {0, 1}) {
         for (const ElementPtr& element : elements_) {
             if (element->ZIndex() != layer) continue;
-            element->SetLRGap(float(page_.left_gap));
-            element->SetTBGap(float(page_.top_gap));
+            element->SetLeftGap(float(page_.left_gap));
+            element->SetTopGap(float(page_.top_gap));
             element->Render(picture_, page_.pictures, sheet.ratio, false);
         }
     }
@@ -149,7 +149,7 @@ void DesignSurface::DragTo(QPointF point, Qt::KeyboardModifiers shift) {
     if (drag_ == Drag::Band) band_.setP2(point);
     const QPointF target = point - Gap();
     for (const ElementPtr& element : Dragged()) {
-        element->RelativeSize(selection_.HitGrip, float(target.x()), float(target.y()));
+        element->DragTo(selection_.HitGrip, float(target.x()), float(target.y()));
     }
     DrawOutlines();
 }

@@ -51,8 +51,8 @@ void Designer::TakePaper() {
     const bool landscape = host_.LandscapeMode();
     host_.TakePrinter();
     for (const ElementPtr& element : store_.DesignElements) {
-        if (element->DEType() != ElementType::Tray) continue;
-        element->Render(page_.canvas, page_.pictures, IDesignElement::kApplyOnly, false);
+        if (element->Type() != ElementType::Tray) continue;
+        element->Render(page_.canvas, page_.pictures, DesignElement::kApplyOnly, false);
     }
     host_.SetLandscape(landscape);
 }

@@ -79,11 +79,11 @@ PageRuleFrame::PageRuleFrame(ElementProperties& properties, bool with_substituti
 void PageRuleFrame::SaveDependantVars() { properties_.dependant_variable = Joined(*lstVars, '\t'); }
 
 void PageRuleFrame::LoadReplacements() {
-    if (lstReplace) Fill(*lstReplace, properties_.replacements_, kReplacementSeparator);
+    if (lstReplace) Fill(*lstReplace, properties_.replacements, kReplacementSeparator);
 }
 
 void PageRuleFrame::SavReplacements() {
-    if (lstReplace) properties_.replacements_ = Joined(*lstReplace, kReplacementSeparator);
+    if (lstReplace) properties_.replacements = Joined(*lstReplace, kReplacementSeparator);
 }
 
 QWidget* PageRuleFrame::MakePageOptions() {
@@ -147,7 +147,7 @@ StreamFrame::StreamFrame(ElementProperties& properties)
       txtStreamLineNum(
           Named<QLineEdit>("txtStreamLineNum", QString::number(properties.stream_number))) {
     setObjectName("frameStream");
-    setEnabled(properties.IsStream);
+    setEnabled(properties.is_stream);
     txtStreamLineNum->setFixedWidth(3 * fontMetrics().height());
 
     auto* options = new QVBoxLayout;

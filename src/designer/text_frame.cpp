@@ -7,7 +7,7 @@
 #include "designer/font_sample.h"
 
 TextFrame::TextFrame(ElementProperties& properties)
-    : AttributeFrame(properties), Text1(Named<QPlainTextEdit>("Text1", properties.text_)) {
+    : AttributeFrame(properties), Text1(Named<QPlainTextEdit>("Text1", properties.text)) {
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -25,6 +25,6 @@ TextFrame::TextFrame(ElementProperties& properties)
 // The text box changes some characters as it takes them, so an untouched text is not read back.
 void TextFrame::Confirm() {
     if (Text1->document()->isModified()) {
-        properties_.text_ = Text1->toPlainText().replace('\n', "\r\n");
+        properties_.text = Text1->toPlainText().replace('\n', "\r\n");
     }
 }

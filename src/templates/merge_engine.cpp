@@ -268,7 +268,7 @@ void MergeEngine::Run::FitToPaper(MergeTemplate& form) {
     if (!form.adjustable) return;
     Printer& printer = CurrentPrinter();
     if (TrayWanted(form)) {
-        form.tray.Render(printer, engine_.page_.pictures, IDesignElement::kApplyOnly, false);
+        form.tray.Render(printer, engine_.page_.pictures, DesignElement::kApplyOnly, false);
     }
     // A printer that does not respond is no fault of the template's; the replay reports it.
     if (printer.ScaleHeight() > 0) FitToPageHeight(form.elements, printer.ScaleHeight());

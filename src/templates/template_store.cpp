@@ -39,7 +39,7 @@ QByteArrayList LinesOf(const ElementList& elements) {
     QByteArrayList lines;
     for (const bool trays : {true, false}) {
         for (const ElementPtr& element : elements) {
-            if ((element->DEType() == ElementType::Tray) == trays)
+            if ((element->Type() == ElementType::Tray) == trays)
                 lines.append(element->WriteOutput());
         }
     }
@@ -191,14 +191,14 @@ void TemplateStore::LoadDEObject(const QString& detype, const QByteArray& var) {
     if (LoadingTemplate) AddDE(std::move(element));
 }
 
-void TemplateStore::Draw(IDesignElement& element) {
+void TemplateStore::Draw(DesignElement& element) {
     Settle(element);
     const bool on_paper = page_.target->IsPrinter();
-    const bool tray = element.DEType() == ElementType::Tray;
+    const bool tray = element.Type() == ElementType::Tray;
     if (tray && !on_paper && !MergeHasStream) host_.SetScale();
 
     double ratio = on_paper ? 1 : page_.canvas.sheet().ratio;
-    if (tray && InMergeMode) ratio = IDesignElement::kApplyOnly;
+    if (tray && InMergeMode) ratio = DesignElement::kApplyOnly;
     element.Render(*page_.target, page_.pictures, ratio, false);
 }
 
@@ -207,9 +207,9 @@ void TemplateStore::AddDE(ElementPtr element) {
     DesignElements.Append(std::move(element));
 }
 
-void TemplateStore::Settle(IDesignElement& element) const {
-    element.SetLRGap(static_cast<float>(page_.left_gap));
-    element.SetTBGap(static_cast<float>(page_.top_gap));
+void TemplateStore::Settle(DesignElement& element) const {
+    element.SetLeftGap(static_cast<float>(page_.left_gap));
+    element.SetTopGap(static_cast<float>(page_.top_gap));
     if (auto* tray = dynamic_cast<TrayElement*>(&element)) {
         tray->SetFormsFile(page_.host().FormsFile());
     }

@@ -73,13 +73,13 @@ public:
     void AddDE(ElementPtr element);
     // Tells an element what it takes from the page: the gaps and, for a tray, the forms file. The
     // elements drawn or added here have been told.
-    void Settle(IDesignElement& element) const;
+    void Settle(DesignElement& element) const;
 
     // Fits the template to the current printer's page; asks first unless quiet.
     void VerticalAdjust(bool quiet);
 
 private:
-    void Draw(IDesignElement& element);
+    void Draw(DesignElement& element);
     bool IsChanged() const;
     void KeepRecoveryCopy();
     void StartEmpty(const QString& name);

@@ -13,7 +13,7 @@ protected:
         WriteTemplate("open.rpt", rows);
         store.LoadRTemplate("open.rpt");
     }
-    IDesignElement& At(int index) const { return *store.DesignElements[index]; }
+    DesignElement& At(int index) const { return *store.DesignElements[index]; }
 
     const Row text = Text({1, 2, 3, 4}, Arial(10), "text");
 };
@@ -55,7 +55,7 @@ TEST_F(Store, SaveFromAnotherFolderAsksBeforeItReplacesATemplate) {
 
 TEST_F(Store, TemplateStillCountsAsChangedAfterAFailedSave) {
     Load({text});
-    At(0).SetMouseLeft(50);
+    At(0).SetLeft(50);
     files::MakeFolder(kTemplates + "folder.rpt");
 
     store.SaveAs(kTemplates + "folder.rpt");
@@ -107,10 +107,10 @@ TEST_F(Store, VerticalAdjustmentMovesWhatEndsBelowTheStreamArea) {
               Box({0, 190, 9, 10}, kShade), Box({0, 190, 9, 9.99}, kShade)});
         EXPECT_TRUE(FitToPageHeight(store.DesignElements, 287));
 
-        EXPECT_EQ(At(0).MouseHeight(), area_height);
-        EXPECT_EQ(At(1).MouseTop(), footer_top + moved_by);
-        EXPECT_EQ(At(2).MouseTop(), 190 + moved_by);
-        EXPECT_EQ(At(3).MouseTop(), 190);
+        EXPECT_EQ(At(0).Height(), area_height);
+        EXPECT_EQ(At(1).Top(), footer_top + moved_by);
+        EXPECT_EQ(At(2).Top(), 190 + moved_by);
+        EXPECT_EQ(At(3).Top(), 190);
     }
 }
 
@@ -118,10 +118,10 @@ TEST_F(Store, VerticalAdjustmentWaitsForAYes) {
     Load({StreamArea({0, 100, 9, 100}), Box({0, 250, 9, 20}, kShade)});
 
     store.VerticalAdjust(false);
-    EXPECT_EQ(At(1).MouseTop(), 250);
+    EXPECT_EQ(At(1).Top(), 250);
     message_log.answers = {true};
     store.VerticalAdjust(false);
-    EXPECT_NEAR(At(1).MouseTop(), 263, 0.05);
+    EXPECT_NEAR(At(1).Top(), 263, 0.05);
 }
 
 }  // namespace
