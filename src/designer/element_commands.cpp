@@ -35,7 +35,7 @@ bool StrictlyInside(const QRectF& inner, const QRectF& outer) {
 }  // namespace
 
 void ElementCommands::CreateDesignElement(ElementType type, QLineF drag) {
-    const ElementPtr stream_area = FindStreamArea(store_.DesignElements);
+    const ElementPtr stream_area = FindStreamArea(store_.elements);
     if (stream_area && type == ElementType::Stream) {
         messages::Show("Only one Stream Object is allowed per page.", messages::Icon::Information);
         return;
@@ -55,7 +55,7 @@ void ElementCommands::CreateDesignElement(ElementType type, QLineF drag) {
     if (stream_area && StrictlyInside(drawn.normalized(), BoundingBox(*stream_area))) {
         element->SetStreamNumber(1);
     }
-    if (!PropertyBox(*element)) store_.AddDE(element);
+    if (!PropertyBox(*element)) store_.AddElement(element);
 }
 
 void ElementCommands::Lock(bool locked) {
@@ -68,7 +68,7 @@ void ElementCommands::SetLayer(int layer) {
 
 void ElementCommands::Group() {
     int highest = 0;
-    for (const ElementPtr& element : store_.DesignElements) {
+    for (const ElementPtr& element : store_.elements) {
         highest = std::max(highest, element->Group());
     }
     const std::vector<ElementPtr> selected = selection_.Selected();
@@ -90,10 +90,10 @@ void ElementCommands::Paste(QPointF position) {
     const std::vector<ElementPtr> copies = design_clipboard.CopiesAt(position);
     for (const ElementPtr& copy : copies) {
         copy->SetSelected(true);
-        store_.AddDE(copy);
-        store_.TemplateNeedsSave = true;
+        store_.AddElement(copy);
+        store_.needs_save = true;
     }
-    selection_.FocusIndex = copies.size() == 1 ? store_.DesignElements.size() - 1 : -1;
+    selection_.FocusIndex = copies.size() == 1 ? store_.elements.size() - 1 : -1;
 }
 
 void ElementCommands::Properties() {
@@ -111,8 +111,8 @@ void ElementCommands::DeleteSelectedElements() {
         !messages::Ask("You are about to delete the stream object from this page.\r\nContinue?")) {
         return;
     }
-    store_.TemplateNeedsSave = true;
-    store_.DesignElements.DeleteSelected();
+    store_.needs_save = true;
+    store_.elements.DeleteSelected();
 }
 
 bool ElementCommands::PropertyBox(DesignElement& element) {

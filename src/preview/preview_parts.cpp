@@ -34,7 +34,7 @@ void PreviewParts::SetUserPrinter(const QString& prnName, int prnPaperSize, int 
 }
 
 void PreviewParts::LoadElement(const QString& detype, const QByteArray& record) {
-    store.LoadDEObject(detype, record);
+    store.LoadElement(detype, record);
     if (detype != u"TRAYEXTENDED") return;
     // It may have chosen another printer or paper.
     canvas.SetScale();
@@ -42,7 +42,7 @@ void PreviewParts::LoadElement(const QString& detype, const QByteArray& record) 
 }
 
 void PreviewParts::DocumentStarted() {
-    if (!InDesignMode()) store.DesignElements.Clear();
+    if (!InDesignMode()) store.elements.Clear();
 }
 
 void PreviewParts::StorePage(int index) {

@@ -89,21 +89,21 @@ void PrintPreview::MakeClientAreaVisible() { parts_->screen.ShowClientArea(true)
 // Templates.
 
 void PrintPreview::SetTemplateOverride(const QString& file) {
-    parts_->merge.TemplateOverride = file;
+    parts_->merge.template_override = file;
 }
 void PrintPreview::SetDictRTemplatePath(const QString& dictPath, const QString& templatePath) {
-    parts_->store.SetDictRTemplatePath(dictPath, templatePath);
+    parts_->store.SetPaths(dictPath, templatePath);
 }
 void PrintPreview::SetFormsFile(const QString& path) { parts_->forms_file = path; }
-void PrintPreview::ShowRTemplateName() { parts_->store.ShowRTemplateName(); }
+void PrintPreview::ShowRTemplateName() { parts_->store.ShowTemplateName(); }
 QString PrintPreview::ShortFileName(const QString& p) const {
     return TemplateStore::ShortFileName(p);
 }
 void PrintPreview::LoadRTemplate(const QString& fname) {
-    AttemptOrTell([&] { parts_->store.LoadRTemplate(fname); });
+    AttemptOrTell([&] { parts_->store.LoadTemplate(fname); });
 }
 void PrintPreview::NewRTemplate(bool Landscape) {
-    AttemptOrTell([&] { parts_->store.NewRTemplate(Landscape); });
+    AttemptOrTell([&] { parts_->store.NewTemplate(Landscape); });
 }
 void PrintPreview::LoadDEObject(const QString& detype, const QByteArray& var) {
     parts_->LoadElement(detype, var);
@@ -112,7 +112,7 @@ void PrintPreview::DoDesignMode() {
     AttemptOrTell([&] { parts_->design.DoDesignMode(); });
 }
 bool PrintPreview::DENeedsSave() {
-    AttemptOrTell([&] { parts_->store.DENeedsSave(); });
+    AttemptOrTell([&] { parts_->store.OfferToSave(); });
     return false;
 }
 void PrintPreview::VerticalAdjust(bool quiet) {

@@ -82,8 +82,8 @@ void Renderer::Refresh(int mode) {
     }
     // Neither another window's choice of printer nor an old refusal may decide where this goes.
     ReloadPrinters();
-    if (parts_.store.InMergeMode) {
-        Merge(DocumentSource(parts_.merge.MergeFile), mode);
+    if (parts_.store.in_merge_mode) {
+        Merge(DocumentSource(parts_.merge.merge_file), mode);
     } else {
         RenderJob(mode);
     }
@@ -130,10 +130,10 @@ void Renderer::SetSource(const DocumentSource& file, int mode) {
     CaptureFile_ = file;
     unknown_told_ = false;
     // A plain capture file has no template to design.
-    if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
+    if (!parts_.store.in_merge_mode) parts_.design.DisableDesignButton();
     if (mode == kScreenOutput && parts_.design.InDesignMode()) {
-        parts_.store.TemplateName = file.shown;
-        parts_.store.ShowRTemplateName();
+        parts_.store.template_name = file.shown;
+        parts_.store.ShowTemplateName();
     }
 }
 

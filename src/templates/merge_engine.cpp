@@ -80,7 +80,7 @@ private:
     bool TrayWanted(const MergeTemplate& form) const {
         return form.has_tray || !data_.last_copy_tray.isEmpty();
     }
-    QString TemplatePath() const { return store_.TemplateDir + store_.TemplateName; }
+    QString TemplatePath() const { return store_.template_dir + store_.template_name; }
 
     void ReadMergeFile();
     LineReader OpenOverrideTemplate();
@@ -105,10 +105,10 @@ private:
     qint64 steps_ = 0;
 };
 
-MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
+MergeResult MergeEngine::PrintMerge(const DocumentSource& file, int mode) {
     const QString drive = ProgramDrive();
-    MergeFile = {CompleteMergePath(mergeFile.read, drive),
-                 CompleteMergePath(mergeFile.shown, drive), mergeFile.named_by};
+    merge_file = {CompleteMergePath(file.read, drive), CompleteMergePath(file.shown, drive),
+                  file.named_by};
     MergeResult result;
     try {
         Run run(*this, mode);
@@ -135,9 +135,9 @@ MergeResult MergeEngine::Unopened(const QString& path, const RunError& reason) {
 std::optional<QString> MergeEngine::Run::Execute() {
     host_.MergeStarted();
     saved_printer::LoadPrinterSettings();
-    store_.DesignElements.Clear();
-    store_.InMergeMode = true;
-    store_.MergeHasStream = false;
+    store_.elements.Clear();
+    store_.in_merge_mode = true;
+    store_.merge_has_stream = false;
 
     ReadMergeFile();
     // Before a printer is chosen, which may ask the user.
@@ -157,21 +157,21 @@ std::optional<QString> MergeEngine::Run::Execute() {
 
 void MergeEngine::Run::ReadMergeFile() {
     try {
-        data_ = MergeData::Read(engine_.MergeFile.read);
+        data_ = MergeData::Read(engine_.merge_file.read);
     } catch (const MergeFileCutShort& error) {
         // It was found and opened; what it holds is not all there.
-        messages::Show(engine_.MergeFile.shown + "\r\n" + error.description(),
+        messages::Show(engine_.merge_file.shown + "\r\n" + error.description(),
                        messages::Icon::Critical);
         throw Stop{MergeResult::kFatal, error.description()};
     } catch (const RunError& error) {
-        throw Fatal(engine_.MergeFile.shown, 0, error);
+        throw Fatal(engine_.merge_file.shown, 0, error);
     }
 }
 
 LineReader MergeEngine::Run::OpenOverrideTemplate() {
-    const QString path = store_.TemplateOverridePath;
-    store_.TemplateDir = paths::Folder(path);
-    store_.TemplateName = paths::FileName(path);
+    const QString path = store_.override_path;
+    store_.template_dir = paths::Folder(path);
+    store_.template_name = paths::FileName(path);
     try {
         return LineReader(path);
     } catch (const RunError& error) {
@@ -180,22 +180,22 @@ LineReader MergeEngine::Run::OpenOverrideTemplate() {
 }
 
 void MergeEngine::Run::UseNamedTemplate() {
-    store_.TemplateName = paths::FileName(data_.template_name);
+    store_.template_name = paths::FileName(data_.template_name);
     if (const QString folder = paths::Folder(data_.template_name); !folder.isEmpty()) {
-        store_.TemplateDir = folder;
+        store_.template_dir = folder;
         folder_named_ = true;
         if (folder.mid(1, 1) == ":") template_drive_ = folder.left(2);
     }
-    if (!store_.TemplateName.contains("default.rpt", Qt::CaseInsensitive)) return;
-    if (engine_.TemplateOverride) store_.TemplateName = *engine_.TemplateOverride;
+    if (!store_.template_name.contains("default.rpt", Qt::CaseInsensitive)) return;
+    if (engine_.template_override) store_.template_name = *engine_.template_override;
 }
 
 // In place of a template that will not open comes the one picked last time, and then whichever the
 // user picks now.
 LineReader MergeEngine::Run::OpenNamedTemplate() {
     UseNamedTemplate();
-    const QString folder = store_.TemplateDir;
-    QString& chosen = engine_.ChosenTemplatePath_;
+    const QString folder = store_.template_dir;
+    QString& chosen = engine_.chosen_template_path_;
     QString reason;
     for (bool first_try = true;; first_try = false) {
         try {
@@ -212,8 +212,8 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
                                     host_.Widget());
             if (chosen.isEmpty()) throw Stop{MergeResult::kGivenUp, reason};
         }
-        store_.TemplateDir.clear();
-        store_.TemplateName = chosen;
+        store_.template_dir.clear();
+        store_.template_name = chosen;
     }
 }
 
@@ -236,8 +236,7 @@ Stop MergeEngine::Run::BadTemplate(MergeResult::Ending ending, const QString& fa
 }
 
 MergeTemplate MergeEngine::Run::ReadTemplate() {
-    LineReader file =
-        store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
+    LineReader file = store_.override_path.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
     // The pictures of a template that this user keeps are this user's to choose; those of one that
     // another user's merge file chose, with its folder, are that user's document's.
     engine_.page_.pictures.NamedBy(folder_named_ ? engine_.page_.named_by : std::nullopt);
@@ -259,7 +258,7 @@ void MergeEngine::Run::Prepare(MergeTemplate& form) {
     if (OnPaper()) FitToPaper(form);
     if (!template_drive_.isEmpty()) form.MovePicturesTo(template_drive_);
     form.Fill(data_.static_pairs);
-    store_.MergeHasStream = form.HasStream();
+    store_.merge_has_stream = form.HasStream();
 }
 
 // The paper must be the one that the replay will print on, whatever the saved settings say.

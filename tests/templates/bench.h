@@ -20,7 +20,7 @@ public:
     using Sheet = std::vector<ElementPtr>;
     static inline const QString kJob = kSpool + "job.mrg";
 
-    Bench() { store.SetDictRTemplatePath({}, kTemplates); }
+    Bench() { store.SetPaths({}, kTemplates); }
 
     static void WriteTemplate(const QString& name, const default_rows::Rows& rows) {
         QByteArrayList lines;
@@ -90,7 +90,7 @@ private:
         return capture.Replay(file);
     }
     void LoadElement(const QString& tag, const QByteArray& record) override {
-        store.LoadDEObject(tag, record);
+        store.LoadElement(tag, record);
     }
     void SetLandscape(bool mode) override {
         landscape = mode;
