@@ -48,22 +48,20 @@ void ForEachRun(Surface& surface, QStringView text, Visit visit) {
     }
 }
 
-void InstallFontFile(const QString& fileName) {
-    fonts::Install(paths::ProgramFolder() + '\\' + fileName);
-}
+void InstallFontFile(const QString& name) { fonts::Install(paths::ProgramFolder() + '\\' + name); }
 
 }  // namespace
 
-void PrintBoxText(Surface& obj, QStringView text, QStringView terminator) {
-    ForEachRun(obj, text, [&](QStringView run) { obj.Print(run); });
-    if (terminator != u";") obj.EndLine();
+void PrintBoxText(Surface& target, QStringView text, QStringView terminator) {
+    ForEachRun(target, text, [&](QStringView run) { target.Print(run); });
+    if (terminator != u";") target.EndLine();
 }
 
 QString PrintBoxText(QStringView text) { return Translated(text, kBoxPlain); }
 
-double PrintedWidth(Surface& obj, QStringView row) {
+double PrintedWidth(Surface& target, QStringView row) {
     double width = 0;
-    ForEachRun(obj, row, [&](QStringView run) { width += obj.TextWidth(run); });
+    ForEachRun(target, row, [&](QStringView run) { width += target.TextWidth(run); });
     return width;
 }
 

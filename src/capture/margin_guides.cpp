@@ -8,6 +8,6 @@ void DrawMarginGuides(const Page& page, Surface& sheet) {
     sheet.SetDrawStyle(DrawStyle::Dot);
     sheet.SetForeColor(RGB(100, 100, 100));
     const double width = sheet.ScaleWidth(), height = sheet.ScaleHeight();
-    for (const double x : {page.LeftGap, width - page.LeftGap}) sheet.Line({x, 0}, {x, height});
-    for (const double y : {page.TopGap, height - page.TopGap}) sheet.Line({0, y}, {width, y});
+    for (const double x : {page.left_gap, width - page.left_gap}) sheet.Line({x, 0}, {x, height});
+    for (const double y : {page.top_gap, height - page.top_gap}) sheet.Line({0, y}, {width, y});
 }

@@ -11,35 +11,35 @@
 #include "platform/printer.h"
 
 void Page::StartDoc() {
-    if (NoPrinters) return;
-    if (!Silent) {
+    if (no_printers) return;
+    if (!silent) {
         host_.KillTempFiles();
         ResetCanvas();
     }
     OpenTextOutput();
-    TextQueue_.clear();
-    LineQueue_.clear();
-    PrintX = PrintY = 0;
+    text_queue_.clear();
+    line_queue_.clear();
+    print_x = print_y = 0;
     TakeNewSheet();
     host_.DocumentStarted();
 }
 
 void Page::ResetCanvas() {
-    if (Canvas == &picCanvas) picCanvas.Clear();
-    Canvas->ResetState();
-    Canvas->SetDrawWidth(2);
+    if (target == &canvas) canvas.Clear();
+    target->ResetState();
+    target->SetDrawWidth(2);
     CurrentPrinter().SetFontTransparent(true);
     if (OnScreen()) {
-        PageIndex = 0;
+        page_index = 0;
         host_.HidePageViews();
     }
 }
 
 void Page::NewPage() {
-    if (NoPrinters) return;
+    if (no_printers) return;
     if (sheet_ended_) StoreScreenPage();
     TurnSheet();
-    PrintY = 0;
+    print_y = 0;
     TakeNewSheet();
 }
 
@@ -57,8 +57,8 @@ void Page::TurnSheet() {
 void Page::StoreScreenPage() {
     sheet_ended_ = false;
     text_output_.FormFeed();
-    host_.StorePage(PageIndex);
-    host_.PagesFinished(++PageIndex);
+    host_.StorePage(page_index);
+    host_.PagesFinished(++page_index);
 }
 
 void Page::TakeNewSheet() {
@@ -68,7 +68,7 @@ void Page::TakeNewSheet() {
 }
 
 void Page::PaperChanged() {
-    if (!marked_) PageHeight = CurrentPrinter().ScaleHeight();
+    if (!marked_) page_height = CurrentPrinter().ScaleHeight();
 }
 
 void Page::BeginMark() {
@@ -87,15 +87,15 @@ void Page::EndPrintJob() {
     sheet_ended_ = ended;
 }
 
-bool Page::CheckPageDepth() { return !NoPrinters && PrintY + LineHeight() > PageHeight; }
+bool Page::CheckPageDepth() { return !no_printers && print_y + LineHeight() > page_height; }
 
 int Page::CurrentPage() const {
-    if (NoPrinters) return 0;
-    return OnScreen() ? PageIndex + 1 : CurrentPrinter().Page();
+    if (no_printers) return 0;
+    return OnScreen() ? page_index + 1 : CurrentPrinter().Page();
 }
 
 void Page::FlushQueues() {
-    const Surface::Saved saved(*Canvas);
+    const Surface::Saved saved(*target);
     PaintQueuedTexts();
     PaintQueuedLines();
 }
@@ -103,27 +103,27 @@ void Page::FlushQueues() {
 void Page::BeginReplay(const QString& file) {
     if (file == last_replay_.file) {
         carried_ = last_replay_.carried;
-        ScaleMode = last_replay_.scale_mode;
+        scale_mode = last_replay_.scale_mode;
     } else {
-        last_replay_ = {file, carried_, ScaleMode};
+        last_replay_ = {file, carried_, scale_mode};
     }
 }
 
 QPointF Page::OnCanvas(QPointF place) const {
-    return OnScreen() ? place + QPointF(LeftGap, TopGap) : place;
+    return OnScreen() ? place + QPointF(left_gap, top_gap) : place;
 }
 
 void Page::OpenTextOutput() {
-    if (TextFile.isEmpty() || text_output_.IsOpen()) return;
+    if (text_file.isEmpty() || text_output_.IsOpen()) return;
     try {
-        text_output_.Open(TextFile);
+        text_output_.Open(text_file);
     } catch (const RunError& error) {
-        messages::Show("File " + TextFile + " would not open.\r\n" + error.description());
+        messages::Show("File " + text_file + " would not open.\r\n" + error.description());
     }
 }
 
 QString Page::CloseTextOutput() {
-    const QString path = std::exchange(TextFile, {});
+    const QString path = std::exchange(text_file, {});
     if (!text_output_.IsOpen()) return {};
     try {
         text_output_.Close();
@@ -135,7 +135,7 @@ QString Page::CloseTextOutput() {
 }
 
 void Page::DiscardTextOutput() {
-    TextFile.clear();
+    text_file.clear();
     text_output_.Discard();
 }
 

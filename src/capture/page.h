@@ -30,23 +30,23 @@ public:
     PageHost& host() const { return host_; }
 
     // Set by the control.
-    PictureSurface picCanvas;
-    PictureLoader picLoadPicture;
-    Surface* Canvas = &picCanvas;  // or the current printer
-    int OutputMode = kScreenOutput;
-    double LeftGap = 0, TopGap = 0;
-    bool NoPrinters = false;  // nothing is drawn or paged
-    bool Silent = false;      // a document starts without the canvas defaults
-    bool Aborted = false;     // a replay stops at its next line, and counts as cut short
-    QString TextFile;         // where the next document's text goes
+    PictureSurface canvas;
+    PictureLoader pictures;
+    Surface* target = &canvas;  // or the current printer
+    int output_mode = kScreenOutput;
+    double left_gap = 0, top_gap = 0;
+    bool no_printers = false;  // nothing is drawn or paged
+    bool silent = false;       // a document starts without the canvas defaults
+    bool aborted = false;      // a replay stops at its next line, and counts as cut short
+    QString text_file;         // where the next document's text goes
     // The owner of a document that another user gave, who must be able to read what it names.
-    std::optional<uid_t> NamedBy;
+    std::optional<uid_t> named_by;
 
-    double PageHeight = 0;
-    double PrintX = 0, PrintY = 0;
-    int PageIndex = 0;  // the screen pages finished
-    bool PageNumbers = false;
-    int ScaleMode = 1;  // millimetres; any other counts in inches of 1 / 0.039 mm
+    double page_height = 0;
+    double print_x = 0, print_y = 0;
+    int page_index = 0;  // the screen pages finished
+    bool page_numbers = false;
+    int scale_mode = 1;  // millimetres; any other counts in inches of 1 / 0.039 mm
 
     // Documents and pages.
     void StartDoc();
@@ -78,29 +78,30 @@ public:
     void EndPrintJob();
 
     // Text. An empty terminator ends the line.
-    void PrintText(const QString& str = {}, const QString& codastr = {});
-    void RightJustify(float x, float y, const QString& theStr);
-    double fontSize() const { return carried_.font_size; }
-    void fontSize(double vNewValue);
+    void PrintText(const QString& text = {}, const QString& terminator = {});
+    void RightJustify(float x, float y, const QString& text);
+    double FontSize() const { return carried_.font_size; }
+    void SetFontSize(double points);
     static QString HTab(int n);
-    static QString PPTab(int n) { return HTab(n); }
     static QString VTab(int n);
-    void SetHTabs(float tabMeasure) { carried_.HTabWidth = ScaleConvert(tabMeasure); }
-    void SetVTabs(float tabMeasure) { carried_.VTabHeight = ScaleConvert(tabMeasure); }
-    void YAdjust(float y) { carried_.TextYAdjust = y; }
-    void YAdjustLines(float y) { carried_.LineYAdjust = y; }
-    void Locate(float Col, float Row);
-    void Locate_LineCol(float Col, float line);
-    void Locate_Increment(float Col, float Row);
+    void SetHTabs(float measure) { carried_.htab_width = ScaleConvert(measure); }
+    void SetVTabs(float measure) { carried_.vtab_height = ScaleConvert(measure); }
+    void YAdjust(float y) { carried_.text_y_adjust = y; }
+    void YAdjustLines(float y) { carried_.line_y_adjust = y; }
+    void Locate(float column, float row);
+    // Counts in character cells. A row of -1 keeps the current one.
+    void LocateCell(float column, float row);
+    void LocateIncrement(float dx, float dy);
 
     // Graphics. A left or top of -1 is the current position.
     float ScaleConvert(float x) const;
-    void FillStyle(int style);
-    void FillColor(Colour Color) { Canvas->SetFillColor(Color); }
-    void Box(float l, float t, float w, float h, Colour shade, Colour bordershade);
-    void Draw(float l, float t, float w, float h, Colour Color, int thickness, const QString& bf);
-    void DrawCircle(float cx, float cy, float radius, Colour Color);
-    void Image(float x, float y, const QString& imageFile);
+    void SetFillStyle(int style);
+    void SetFillColor(Colour colour) { target->SetFillColor(colour); }
+    void Box(float l, float t, float w, float h, Colour shade, Colour border_shade);
+    void Draw(float l, float t, float w, float h, Colour colour, int thickness,
+              const QString& style);
+    void DrawCircle(float cx, float cy, float radius, Colour colour);
+    void Image(float x, float y, const QString& image_file);
     static QString FormatMeasure(float value);
 
     // A nesting trace, in trace.txt of the temporary folder.
@@ -111,8 +112,8 @@ private:
     // What one document leaves to the next.
     struct Carried {
         double font_size = 0;
-        float HTabWidth = 1, VTabHeight = 1;
-        double TextYAdjust = 0, LineYAdjust = 0;
+        float htab_width = 1, vtab_height = 1;
+        double text_y_adjust = 0, line_y_adjust = 0;
     };
     struct ReplayStart {
         QString file;
@@ -134,7 +135,7 @@ private:
         LineShape shape;
     };
 
-    bool OnScreen() const { return OutputMode == kScreenOutput; }
+    bool OnScreen() const { return output_mode == kScreenOutput; }
     QPointF OnCanvas(QPointF place) const;
     QPointF CornerAt(float l, float t) const;
     void OpenTextOutput();
@@ -158,8 +159,8 @@ private:
     std::uint64_t marks_ = 0;
     bool device_changed_ = false;
     bool sheet_ended_ = false;  // the screen page belongs to a print job that is over
-    std::vector<QueuedText> TextQueue_;
-    std::vector<QueuedLine> LineQueue_;
+    std::vector<QueuedText> text_queue_;
+    std::vector<QueuedLine> line_queue_;
     TextOutput text_output_;
     int trace_depth_ = 0;
 };

@@ -9,15 +9,15 @@ constexpr double kMmPerPicturePixel = kTwipsPerPixel * 0.01 * 2.33082354769273;
 
 }  // namespace
 
-float Page::ScaleConvert(float x) const { return ScaleMode == 1 ? x : ToSingle(x / kInchesPerMm); }
+float Page::ScaleConvert(float x) const { return scale_mode == 1 ? x : ToSingle(x / kInchesPerMm); }
 
 QString Page::FormatMeasure(float value) {
     const QString text = QString::number(value, 'f', 2);
     return text == "-0.00" ? text.mid(1) : text;
 }
 
-void Page::FillStyle(int style) {
-    if (!Canvas->SetFillStyle(static_cast<::FillStyle>(style))) {
+void Page::SetFillStyle(int style) {
+    if (!target->SetFillStyle(static_cast<::FillStyle>(style))) {
         throw RunError(RunError::kInvalidPropertyValue);
     }
 }
@@ -26,74 +26,74 @@ void Page::FillStyle(int style) {
 QPointF Page::CornerAt(float l, float t) const {
     const double x = l == kCurrentPosition ? cursor_.x() : ScaleConvert(l);
     const double y = t == kCurrentPosition ? cursor_.y() : ScaleConvert(t);
-    return OnCanvas({x, y + carried_.LineYAdjust});
+    return OnCanvas({x, y + carried_.line_y_adjust});
 }
 
-void Page::Box(float l, float t, float w, float h, Colour shade, Colour bordershade) {
-    if (NoPrinters) return;
+void Page::Box(float l, float t, float w, float h, Colour shade, Colour border_shade) {
+    if (no_printers) return;
     const QPointF corner = CornerAt(l, t);
     const QPointF size(ScaleConvert(w), ScaleConvert(h));
     BeginMark();
 
-    const Surface::Saved saved(*Canvas);
-    Canvas->SetFillStyle(::FillStyle::Solid);
-    Canvas->SetFillColor(shade);
-    Canvas->SetForeColor(bordershade);
-    Canvas->Box(corner, corner + size);
+    const Surface::Saved saved(*target);
+    target->SetFillStyle(::FillStyle::Solid);
+    target->SetFillColor(shade);
+    target->SetForeColor(border_shade);
+    target->Box(corner, corner + size);
 }
 
-void Page::Draw(float l, float t, float w, float h, Colour Color, int thickness,
-                const QString& bf) {
-    if (NoPrinters) return;
+void Page::Draw(float l, float t, float w, float h, Colour colour, int thickness,
+                const QString& style) {
+    if (no_printers) return;
     // The thickness counts printer dots; a picture of the page shows them as thick as they print.
-    const int width = thickness == 0 ? Canvas->CurrentState().draw_width : thickness;
+    const int width = thickness == 0 ? target->CurrentState().draw_width : thickness;
     if (width < 0) throw RunError(RunError::kInvalidPropertyValue);
 
-    const LineShape shape = bf.contains(u"BF")  ? LineShape::Filled
-                            : bf.contains(u'B') ? LineShape::Outline
-                                                : LineShape::Line;
+    const LineShape shape = style.contains(u"BF")  ? LineShape::Filled
+                            : style.contains(u'B') ? LineShape::Outline
+                                                   : LineShape::Line;
     const QPointF from = CornerAt(l, t);
-    QueueLine({from, from + QPointF(ScaleConvert(w), ScaleConvert(h)), Color, width, shape});
+    QueueLine({from, from + QPointF(ScaleConvert(w), ScaleConvert(h)), colour, width, shape});
 }
 
 void Page::QueueLine(const QueuedLine& line) {
     BeginMark();
-    Canvas->BeginSheet();
-    LineQueue_.push_back(line);
+    target->BeginSheet();
+    line_queue_.push_back(line);
 }
 
 void Page::PaintQueuedLines() {
-    for (const auto& [from, to, colour, width, shape] : LineQueue_) {
-        Canvas->SetForeColor(colour);
-        Canvas->SetDrawWidth(width);
-        Canvas->SetFillStyle(::FillStyle::Transparent);
+    for (const auto& [from, to, colour, width, shape] : line_queue_) {
+        target->SetForeColor(colour);
+        target->SetDrawWidth(width);
+        target->SetFillStyle(::FillStyle::Transparent);
         if (shape == LineShape::Filled) {
-            Canvas->FilledBox(from, to);
+            target->FilledBox(from, to);
         } else if (shape == LineShape::Outline) {
-            Canvas->Box(from, to);
+            target->Box(from, to);
         } else {
-            Canvas->Line(from, to);
+            target->Line(from, to);
         }
     }
-    LineQueue_.clear();
+    line_queue_.clear();
 }
 
-void Page::DrawCircle(float cx, float cy, float radius, Colour Color) {
-    if (NoPrinters) return;
+void Page::DrawCircle(float cx, float cy, float radius, Colour colour) {
+    if (no_printers) return;
     const QPointF centre = OnCanvas({ScaleConvert(cx), ScaleConvert(cy)});
     const float millimetres = ScaleConvert(radius);
     BeginMark();
 
-    const Surface::Saved saved(*Canvas);
-    Canvas->SetForeColor(Color);
-    Canvas->Circle(centre, millimetres);
+    const Surface::Saved saved(*target);
+    target->SetForeColor(colour);
+    target->Circle(centre, millimetres);
 }
 
-void Page::Image(float x, float y, const QString& imageFile) {
-    if (NoPrinters) return;
-    const QImage picture = picLoadPicture.Load(imageFile, NamedBy);
+void Page::Image(float x, float y, const QString& image_file) {
+    if (no_printers) return;
+    const QImage picture = pictures.Load(image_file, named_by);
     if (picture.isNull()) return;
     const QPointF corner = OnCanvas({ScaleConvert(x), ScaleConvert(y)});
     BeginMark();
-    Canvas->PaintPicture(picture, {corner, QSizeF(picture.size()) * kMmPerPicturePixel});
+    target->PaintPicture(picture, {corner, QSizeF(picture.size()) * kMmPerPicturePixel});
 }

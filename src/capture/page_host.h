@@ -11,10 +11,11 @@ public:
 
     // The capture commands that are not drawing.
     virtual void SetLandscape(bool mode) = 0;
-    virtual void SetUserPrinter(const QString& prnName, int prnPaperSize, int prnPaperTray,
-                                int prnToFile) = 0;
-    virtual void LoadDEObject(const QString& detype, const QByteArray& record) = 0;
-    virtual void PreviewSize(int perc, bool refresh) = 0;
+    virtual void SetUserPrinter(const QString& printer, int paper_size, int paper_tray,
+                                int to_file) = 0;
+    // The word of an element line, as "BOXEXTENDED", and its record.
+    virtual void LoadElement(const QString& tag, const QByteArray& record) = 0;
+    virtual void PreviewSize(int percent, bool refresh) = 0;
     virtual void WindowState(int state) = 0;
 
     // The forms file of Windows 95/98, for FormType and the tray elements on this page.
@@ -26,7 +27,7 @@ public:
     virtual void DocumentStarted() = 0;
     // From Page::ResetCanvas in screen mode: the page views show nothing any more.
     virtual void HidePageViews() = 0;
-    // Keeps the finished picCanvas as the page of this index, from 0, and clears it.
+    // Keeps the finished canvas as the page of this index, from 0, and clears it.
     virtual void StorePage(int index) = 0;
     // After each screen page but the last: the time to show progress and let events run.
     virtual void PagesFinished(int count) = 0;

@@ -33,30 +33,30 @@ QString Page::HTab(int n) { return TabCode(kHorizontalTab, n); }
 QString Page::VTab(int n) { return TabCode(kVerticalTab, n); }
 
 // A size of 0 stands for "not set".
-void Page::fontSize(double vNewValue) {
-    if (NoPrinters) return;
-    const double size = vNewValue == 0 ? kDefaultFontSize : vNewValue;
-    if (!Canvas->SetFontSize(size)) throw RunError(RunError::kInvalidPropertyValue);
+void Page::SetFontSize(double points) {
+    if (no_printers) return;
+    const double size = points == 0 ? kDefaultFontSize : points;
+    if (!target->SetFontSize(size)) throw RunError(RunError::kInvalidPropertyValue);
     CurrentPrinter().SetFontSize(size);
     carried_.font_size = size;
 }
 
 // Also puts the stored size in force, whatever the canvas defaults or an element left.
 double Page::LineHeight() {
-    fontSize(carried_.font_size);
-    CurrentPrinter().SetFontName(Canvas->CurrentFont().name);
-    return Canvas->TextHeight(u"Z");
+    SetFontSize(carried_.font_size);
+    CurrentPrinter().SetFontName(target->CurrentFont().name);
+    return target->TextHeight(u"Z");
 }
 
-void Page::PrintText(const QString& str, const QString& codastr) {
-    if (NoPrinters) return;
+void Page::PrintText(const QString& text, const QString& terminator) {
+    if (no_printers) return;
     if (CheckPageDepth()) NewPage();
     CurrentPrinter().SetFontTransparent(true);
 
-    cursor_ = {PrintX, PrintY + carried_.TextYAdjust};
+    cursor_ = {print_x, print_y + carried_.text_y_adjust};
     double lift = kScreenLift;
     int rows = 1;
-    for (QStringView rest = str;;) {
+    for (QStringView rest = text;;) {
         const QStringView run = UpTo(rest, kHorizontalTab, kVerticalTab);
         rows += PrintRows(run, lift);
         text_output_.Write(run);
@@ -65,22 +65,22 @@ void Page::PrintText(const QString& str, const QString& codastr) {
 
         const int n = AnsiCode(rest[1]);
         if (rest[0] == kHorizontalTab) {
-            cursor_.setX(n * double{carried_.HTabWidth});
+            cursor_.setX(n * double{carried_.htab_width});
             text_output_.Tab(n);
         } else {
-            cursor_.setY(n * double{carried_.VTabHeight});
+            cursor_.setY(n * double{carried_.vtab_height});
             lift = 0;
             text_output_.BreakLine();
         }
         rest = rest.sliced(2);
     }
 
-    if (codastr.isEmpty()) {
-        PrintY += rows * Canvas->TextHeight(u"Z");
-        cursor_ = {0, PrintY};
+    if (terminator.isEmpty()) {
+        print_y += rows * target->TextHeight(u"Z");
+        cursor_ = {0, print_y};
         text_output_.EndLine();
     }
-    PrintX = cursor_.x();
+    print_x = cursor_.x();
 }
 
 // Gives the number of line breaks. Rows after a break start at the edge of the printable area.
@@ -91,7 +91,7 @@ int Page::PrintRows(QStringView text, double lift) {
         text = text.sliced(row.size());
         if (text.isEmpty()) return breaks;
         text = text.sliced(text.startsWith(u"\r\n") ? 2 : 1);
-        cursor_ = {0, cursor_.y() + Canvas->TextHeight(u"Z")};
+        cursor_ = {0, cursor_.y() + target->TextHeight(u"Z")};
     }
 }
 
@@ -100,55 +100,55 @@ void Page::PrintRun(QStringView run, double lift) {
     BeginMark();
     if (OnScreen()) {
         QueueText(OnCanvas(cursor_) - QPointF(0, lift), run);
-        cursor_.rx() += box_chars::PrintedWidth(*Canvas, run);
+        cursor_.rx() += box_chars::PrintedWidth(*target, run);
     } else {
-        Canvas->MoveTo(cursor_.x(), cursor_.y());
-        box_chars::PrintBoxText(*Canvas, run, u";");
-        cursor_.setX(Canvas->CurrentX());
+        target->MoveTo(cursor_.x(), cursor_.y());
+        box_chars::PrintBoxText(*target, run, u";");
+        cursor_.setX(target->CurrentX());
     }
 }
 
 void Page::QueueText(QPointF place, QStringView run) {
-    Canvas->BeginSheet();
-    TextQueue_.push_back(
-        {place, run.toString(), Canvas->CurrentFont(), Canvas->CurrentState().fore_color});
+    target->BeginSheet();
+    text_queue_.push_back(
+        {place, run.toString(), target->CurrentFont(), target->CurrentState().fore_color});
 }
 
 void Page::PaintQueuedTexts() {
-    for (const QueuedText& text : TextQueue_) {
-        Canvas->SetFont(text.font);
-        Canvas->SetForeColor(text.colour);
-        Canvas->MoveTo(text.place.x(), text.place.y());
-        box_chars::PrintBoxText(*Canvas, text.run, u";");
+    for (const QueuedText& text : text_queue_) {
+        target->SetFont(text.font);
+        target->SetForeColor(text.colour);
+        target->MoveTo(text.place.x(), text.place.y());
+        box_chars::PrintBoxText(*target, text.run, u";");
     }
-    TextQueue_.clear();
+    text_queue_.clear();
 }
 
-void Page::RightJustify(float x, float y, const QString& theStr) {
-    if (NoPrinters || theStr.isEmpty()) return;
-    const QPointF start(ScaleConvert(x) - Canvas->TextWidth(theStr), ScaleConvert(y));
+void Page::RightJustify(float x, float y, const QString& text) {
+    if (no_printers || text.isEmpty()) return;
+    const QPointF start(ScaleConvert(x) - target->TextWidth(text), ScaleConvert(y));
     BeginMark();
     CurrentPrinter().SetFontTransparent(true);
 
-    const Surface::Saved saved(*Canvas);
+    const Surface::Saved saved(*target);
     const QPointF place = OnCanvas(start);
-    Canvas->MoveTo(place.x(), place.y());
-    box_chars::PrintBoxText(*Canvas, theStr, u";");
+    target->MoveTo(place.x(), place.y());
+    box_chars::PrintBoxText(*target, text, u";");
 }
 
-void Page::Locate(float Col, float Row) {
-    cursor_ = {ScaleConvert(Col), ScaleConvert(Row)};
-    PrintX = cursor_.x();
-    PrintY = cursor_.y();
+void Page::Locate(float column, float row) {
+    cursor_ = {ScaleConvert(column), ScaleConvert(row)};
+    print_x = cursor_.x();
+    print_y = cursor_.y();
 }
 
-void Page::Locate_LineCol(float Col, float line) {
-    cursor_.rx() = PrintX = Col * Canvas->TextWidth(u"Z");
-    if (line != -1) cursor_.ry() = PrintY = line * Canvas->TextHeight(u"Z");
+void Page::LocateCell(float column, float row) {
+    cursor_.rx() = print_x = column * target->TextWidth(u"Z");
+    if (row != -1) cursor_.ry() = print_y = row * target->TextHeight(u"Z");
 }
 
-void Page::Locate_Increment(float Col, float Row) {
-    cursor_ += QPointF(ScaleConvert(Col), ScaleConvert(Row));
-    PrintX = cursor_.x();
-    PrintY = cursor_.y();
+void Page::LocateIncrement(float dx, float dy) {
+    cursor_ += QPointF(ScaleConvert(dx), ScaleConvert(dy));
+    print_x = cursor_.x();
+    print_y = cursor_.y();
 }

@@ -30,13 +30,13 @@ public:
     ~PrintPreviewInterface();
 
     // Every member below acts on this page and its host.
-    void SetPreviewControl(Page& pp) { Preview_ = &pp; }
+    void SetPage(Page& page) { page_ = &page; }
 
     // Plays the file, or the last recording when none is named. Does not throw: the result is the
     // reason why the file was not played to its end, nothing when it was. Messages name the file
-    // as shownAs, when given, whatever path it is read by. Unknown command words are reported
+    // as `shown_as`, when given, whatever path it is read by. Unknown command words are reported
     // unless `tell_unknown` is false; they are counted either way.
-    [[nodiscard]] std::optional<QString> Replay(const QString& theFile, const QString& shownAs = {},
+    [[nodiscard]] std::optional<QString> Replay(const QString& path, const QString& shown_as = {},
                                                 bool tell_unknown = true);
     // The lines of the last replay whose command word is not known; they were skipped.
     int LinesNotUnderstood() const { return skipped_; }
@@ -44,62 +44,58 @@ public:
     // The recorder. A recording that cannot be written throws RunError.
     void StartDoc();
     void EndDoc();
-    const QString& FilePath() const { return FilePath_; }
+    const QString& FilePath() const { return file_path_; }
 
     bool CheckPageDepth();
     int CurrentPage() const;
-    static QString PPTab(int n);
+    static QString HTab(int n);
 
     // These do nothing outside a recording.
     void PrintText(const QString& text, const QString& terminator = {});
     void Locate(double x, double y);
-    void fontName(const QString& name);
-    void fontSize(double points);
-    void fontBold(bool on);
-    void FontItalic(bool on);
-    void fontUnderline(bool on);
-    void fontStrikeThru(bool on);
+    void SetFontName(const QString& name);
+    void SetFontSize(double points);
+    void SetFontBold(bool on);
+    void SetFontItalic(bool on);
+    void SetFontUnderline(bool on);
+    void SetFontStrikeThru(bool on);
 
-    QString fontName() const;
-    double fontSize() const;
-    bool fontBold() const;
+    QString FontName() const;
+    double FontSize() const;
+    bool FontBold() const;
     bool FontItalic() const;
-    bool fontUnderline() const;
-    bool fontStrikeThru() const;
+    bool FontUnderline() const;
+    bool FontStrikeThru() const;
     Colour ForeColor() const;
     int FillStyle() const;
     Colour FillColor() const;
 
     void NewPage();
-    void ForeColor(Colour colour);
-    void FillStyle(int style);
-    void FillColor(Colour colour);
-    void Box(float l, float t, float w, float h, Colour shade, Colour bordershade);
-    void line(float x, float y, float w, float h, Colour color, int thickness, const QString& bf);
+    void SetForeColor(Colour colour);
+    void SetFillStyle(int style);
+    void SetFillColor(Colour colour);
+    void Box(float l, float t, float w, float h, Colour shade, Colour border_shade);
+    void Line(float x, float y, float w, float h, Colour color, int thickness,
+              const QString& style);
     void DrawCircle(float cx, float cy, float radius, Colour color);
-    void LocateLC(float row, float col);
+    // Counts in character cells.
+    void LocateLC(float row, float column);
     void LocateIncrement(float dx, float dy);
 
-    // For sources that count in character cells or, the backgrounds, in dots of a 300 dpi printer.
+    // The backgrounds count in dots of a 300 dpi printer.
     void Background(float w, float h);
-    void HP_Background(float w, float h) { Background(w, h); }
-    void HP_Background2(float w);
+    // A rule of so many dots, a little to the right of the current position.
+    void Rule(float w);
     void Rectangle(float top, float bottom, float left, float right);
-    void HP_Rectangle(float top, float bottom, float left, float right) {
-        Rectangle(top, bottom, left, right);
-    }
-    void HP_locate(int row, int col) { LocateLC(row, col); }
-    void HP_locatePCL(int row, int col) { LocateLC(row, col); }
-    void HP_locatepcl2(float a, float b) { Locate(a, b); }
 
 private:
     bool IsBusy() const { return replaying_ || recording_; }
-    Surface& Canvas() const;
+    Surface& Target() const;
     void WriteLine(QByteArrayView word, std::initializer_list<QString> parameters = {});
 
-    QString FilePath_;  // of the last recording
+    QString file_path_;  // of the last recording
     std::optional<FileWriter> recording_;
     bool replaying_ = false;
     int skipped_ = 0;
-    Page* Preview_ = nullptr;
+    Page* page_ = nullptr;
 };

@@ -25,22 +25,22 @@ QString NewRecordingFile() {
 }  // namespace
 
 PrintPreviewInterface::~PrintPreviewInterface() {
-    if (!FilePath_.isEmpty()) files::Remove(FilePath_);
+    if (!file_path_.isEmpty()) files::Remove(file_path_);
 }
 
 void PrintPreviewInterface::StartDoc() {
     if (IsBusy()) return;
-    const QString earlier = std::exchange(FilePath_, NewRecordingFile());
+    const QString earlier = std::exchange(file_path_, NewRecordingFile());
     if (!earlier.isEmpty()) files::Remove(earlier);
-    recording_.emplace(FilePath_);
-    Preview_->BeginReplay(FilePath_);
-    Preview_->StartDoc();
+    recording_.emplace(file_path_);
+    page_->BeginReplay(file_path_);
+    page_->StartDoc();
 }
 
 void PrintPreviewInterface::EndDoc() {
     if (auto recording = std::exchange(recording_, std::nullopt)) recording->Close();
-    Preview_->host().PrintCoda();
-    Preview_->host().EndDoc();
+    page_->host().PrintCoda();
+    page_->host().EndDoc();
 }
 
 void PrintPreviewInterface::WriteLine(QByteArrayView word,
@@ -48,120 +48,120 @@ void PrintPreviewInterface::WriteLine(QByteArrayView word,
     if (recording_) recording_->WriteLine(CaptureLine::Compose(word, parameters));
 }
 
-Surface& PrintPreviewInterface::Canvas() const { return *Preview_->Canvas; }
+Surface& PrintPreviewInterface::Target() const { return *page_->target; }
 
-bool PrintPreviewInterface::CheckPageDepth() { return Preview_->CheckPageDepth(); }
-int PrintPreviewInterface::CurrentPage() const { return Preview_->CurrentPage(); }
-QString PrintPreviewInterface::PPTab(int n) { return Page::PPTab(n); }
+bool PrintPreviewInterface::CheckPageDepth() { return page_->CheckPageDepth(); }
+int PrintPreviewInterface::CurrentPage() const { return page_->CurrentPage(); }
+QString PrintPreviewInterface::HTab(int n) { return Page::HTab(n); }
 
-QString PrintPreviewInterface::fontName() const { return Canvas().CurrentFont().name; }
-double PrintPreviewInterface::fontSize() const { return Preview_->fontSize(); }
-bool PrintPreviewInterface::fontBold() const { return Canvas().CurrentFont().bold; }
-bool PrintPreviewInterface::FontItalic() const { return Canvas().CurrentFont().italic; }
-bool PrintPreviewInterface::fontUnderline() const { return Canvas().CurrentFont().underline; }
-bool PrintPreviewInterface::fontStrikeThru() const { return Canvas().CurrentFont().strike_thru; }
-Colour PrintPreviewInterface::ForeColor() const { return Canvas().CurrentState().fore_color; }
-Colour PrintPreviewInterface::FillColor() const { return Canvas().CurrentState().fill_color; }
+QString PrintPreviewInterface::FontName() const { return Target().CurrentFont().name; }
+double PrintPreviewInterface::FontSize() const { return page_->FontSize(); }
+bool PrintPreviewInterface::FontBold() const { return Target().CurrentFont().bold; }
+bool PrintPreviewInterface::FontItalic() const { return Target().CurrentFont().italic; }
+bool PrintPreviewInterface::FontUnderline() const { return Target().CurrentFont().underline; }
+bool PrintPreviewInterface::FontStrikeThru() const { return Target().CurrentFont().strike_thru; }
+Colour PrintPreviewInterface::ForeColor() const { return Target().CurrentState().fore_color; }
+Colour PrintPreviewInterface::FillColor() const { return Target().CurrentState().fill_color; }
 
 int PrintPreviewInterface::FillStyle() const {
-    return static_cast<int>(Canvas().CurrentState().fill_style);
+    return static_cast<int>(Target().CurrentState().fill_style);
 }
 
 void PrintPreviewInterface::PrintText(const QString& text, const QString& terminator) {
     if (!recording_) return;
-    Preview_->PrintText(text, terminator);
+    page_->PrintText(text, terminator);
     WriteLine("PRINTTEXT", {text, terminator});
 }
 
 void PrintPreviewInterface::Locate(double x, double y) {
     if (!recording_) return;
-    Preview_->Locate(ToSingle(x), ToSingle(y));
+    page_->Locate(ToSingle(x), ToSingle(y));
     WriteLine("LOCATE", {NumberText(x), NumberText(y)});
 }
 
-void PrintPreviewInterface::fontName(const QString& name) {
+void PrintPreviewInterface::SetFontName(const QString& name) {
     if (!recording_) return;
-    Canvas().SetFontName(name);
+    Target().SetFontName(name);
     WriteLine("FONTNAME", {name});
 }
 
-void PrintPreviewInterface::fontSize(double points) {
+void PrintPreviewInterface::SetFontSize(double points) {
     if (!recording_) return;
-    Preview_->fontSize(points);
+    page_->SetFontSize(points);
     WriteLine("FONTSIZE", {NumberText(points)});
 }
 
-void PrintPreviewInterface::fontBold(bool on) {
+void PrintPreviewInterface::SetFontBold(bool on) {
     if (!recording_) return;
-    Canvas().SetFontBold(on);
+    Target().SetFontBold(on);
     WriteLine("FONTBOLD", {FlagText(on)});
 }
 
-void PrintPreviewInterface::FontItalic(bool on) {
+void PrintPreviewInterface::SetFontItalic(bool on) {
     if (!recording_) return;
-    Canvas().SetFontItalic(on);
+    Target().SetFontItalic(on);
     WriteLine("FONTITALIC", {FlagText(on)});
 }
 
-void PrintPreviewInterface::fontUnderline(bool on) {
+void PrintPreviewInterface::SetFontUnderline(bool on) {
     if (!recording_) return;
-    Canvas().SetFontUnderline(on);
+    Target().SetFontUnderline(on);
     WriteLine("FONTUNDERLINE", {FlagText(on)});
 }
 
-void PrintPreviewInterface::fontStrikeThru(bool on) {
+void PrintPreviewInterface::SetFontStrikeThru(bool on) {
     if (!recording_) return;
-    Canvas().SetFontStrikeThru(on);
+    Target().SetFontStrikeThru(on);
     WriteLine("FONTSTRIKETHRU", {FlagText(on)});
 }
 
 void PrintPreviewInterface::NewPage() {
-    Preview_->NewPage();
+    page_->NewPage();
     WriteLine("NEWPAGE");
 }
 
-void PrintPreviewInterface::ForeColor(Colour colour) {
-    Canvas().SetForeColor(colour);
+void PrintPreviewInterface::SetForeColor(Colour colour) {
+    Target().SetForeColor(colour);
     WriteLine("FORECOLOR", {QString::number(colour)});
 }
 
-void PrintPreviewInterface::FillStyle(int style) {
-    Preview_->FillStyle(style);
+void PrintPreviewInterface::SetFillStyle(int style) {
+    page_->SetFillStyle(style);
     WriteLine("FILLSTYLE", {QString::number(style)});
 }
 
-void PrintPreviewInterface::FillColor(Colour colour) {
-    Preview_->FillColor(colour);
+void PrintPreviewInterface::SetFillColor(Colour colour) {
+    page_->SetFillColor(colour);
     WriteLine("FILLCOLOR", {QString::number(colour)});
 }
 
 void PrintPreviewInterface::Box(float l, float t, float w, float h, Colour shade,
-                                Colour bordershade) {
-    Preview_->Box(l, t, w, h, shade, bordershade);
+                                Colour border_shade) {
+    page_->Box(l, t, w, h, shade, border_shade);
     WriteLine("BOX", {NumberText(l), NumberText(t), NumberText(w), NumberText(h),
-                      QString::number(shade), QString::number(bordershade)});
+                      QString::number(shade), QString::number(border_shade)});
 }
 
-void PrintPreviewInterface::line(float x, float y, float w, float h, Colour color, int thickness,
-                                 const QString& bf) {
-    Preview_->Draw(x, y, w, h, color, thickness, bf);
+void PrintPreviewInterface::Line(float x, float y, float w, float h, Colour color, int thickness,
+                                 const QString& style) {
+    page_->Draw(x, y, w, h, color, thickness, style);
     WriteLine("LINE", {NumberText(x), NumberText(y), NumberText(w), NumberText(h),
-                       QString::number(color), QString::number(thickness), bf});
+                       QString::number(color), QString::number(thickness), style});
 }
 
 void PrintPreviewInterface::DrawCircle(float cx, float cy, float radius, Colour color) {
-    Preview_->DrawCircle(cx, cy, radius, color);
+    page_->DrawCircle(cx, cy, radius, color);
     WriteLine("CIRCLE",
               {NumberText(cx), NumberText(cy), NumberText(radius), QString::number(color)});
 }
 
-void PrintPreviewInterface::LocateLC(float row, float col) {
-    Preview_->Locate_LineCol(col, row);
-    WriteLine("LOCATELC", {NumberText(col), NumberText(row)});
+void PrintPreviewInterface::LocateLC(float row, float column) {
+    page_->LocateCell(column, row);
+    WriteLine("LOCATELC", {NumberText(column), NumberText(row)});
 }
 
 void PrintPreviewInterface::LocateIncrement(float dx, float dy) {
-    Preview_->Locate_Increment(dx, dy);
+    page_->LocateIncrement(dx, dy);
     WriteLine("LOCATEINC", {NumberText(dx), NumberText(dy)});
 }
 
@@ -169,11 +169,11 @@ void PrintPreviewInterface::Background(float w, float h) {
     Box(-1, -1, w / kDotsPerMm, h / kDotsPerMm, RGB(100, 100, 100), RGB(255, 255, 255));
 }
 
-void PrintPreviewInterface::HP_Background2(float w) {
+void PrintPreviewInterface::Rule(float w) {
     LocateIncrement(3, 0);
-    line(-1, -1, w / kDotsPerMm, 0, 0, kRuleThickness, {});
+    Line(-1, -1, w / kDotsPerMm, 0, 0, kRuleThickness, {});
 }
 
 void PrintPreviewInterface::Rectangle(float top, float bottom, float left, float right) {
-    line(left, top, right - left, bottom - top, 0, kRuleThickness, "B");
+    Line(left, top, right - left, bottom - top, 0, kRuleThickness, "B");
 }

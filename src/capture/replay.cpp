@@ -21,7 +21,7 @@ constexpr char kEndOfText = 0x1A;  // Ctrl-Z, with which some writers end a file
 // The document's font and colours outlast a change of printer or paper, on either target.
 template <typename Change>
 void ChangePaper(Page& page, Change change) {
-    const Surface::Saved saved(*page.Canvas);
+    const Surface::Saved saved(*page.target);
     change();
     page.PaperChanged();
 }
@@ -38,7 +38,7 @@ void SetPrinter(Page& page, Params p) {
     if (CurrentPrinter().DeviceName() != before) page.DeviceChanged();
 }
 
-void LoadElement(Page& page, Params p) { page.host().LoadDEObject(FromAnsi(p.Word()), p.Bytes(1)); }
+void LoadElement(Page& page, Params p) { page.host().LoadElement(FromAnsi(p.Word()), p.Bytes(1)); }
 
 void LoadTray(Page& page, Params p) {
     ChangePaper(page, [&] { LoadElement(page, p); });
@@ -80,9 +80,9 @@ constexpr Command kCommands[] = {
 
     {"WINDOWSTATE",  'C', [](Page& page, Params p) { page.host().WindowState(p.Integer(1)); }},
     {"LOCATEINC",    'D', [](Page& page, Params p) {
-        page.Locate_Increment(p.Single(1), p.Single(2)); }},
+        page.LocateIncrement(p.Single(1), p.Single(2)); }},
     {"LOCATELC",     'E', [](Page& page, Params p) {
-        page.Locate_LineCol(p.Single(1), p.Single(2)); }},
+        page.LocateCell(p.Single(1), p.Single(2)); }},
     {"PREVIEWSIZE",  'F', [](Page& page, Params p) {
         ChangePaper(page, [&] { page.host().PreviewSize(p.Integer(1), true); }); }},
     {"RIGHTJUSTIFY", 'G', [](Page& page, Params p) {
@@ -91,29 +91,29 @@ constexpr Command kCommands[] = {
     {"SETHTAB",      'I', [](Page& page, Params p) { page.SetHTabs(p.Single(1)); }},
     {"IMAGE",        'J', [](Page& page, Params p) {
         page.Image(p.Single(1), p.Single(2), p.Text(3)); }},
-    {"SCALEMODE",    'K', [](Page& page, Params p) { page.ScaleMode = p.Integer(1); }},
-    {"PAGENUMBERS",  'L', [](Page& page, Params p) { page.PageNumbers = p.Flag(1); }},
+    {"SCALEMODE",    'K', [](Page& page, Params p) { page.scale_mode = p.Integer(1); }},
+    {"PAGENUMBERS",  'L', [](Page& page, Params p) { page.page_numbers = p.Flag(1); }},
     {"BOX",          'M', [](Page& page, Params p) {
         page.Box(p.Single(1), p.Single(2), p.Single(3), p.Single(4), p.Long(5), p.Long(6)); }},
     {"CIRCLE",       'N', [](Page& page, Params p) {
         page.DrawCircle(p.Single(1), p.Single(2), p.Single(3), p.Long(4)); }},
-    {"FILLSTYLE",    'O', [](Page& page, Params p) { page.FillStyle(p.Integer(1)); }},
-    {"FILLCOLOR",    'P', [](Page& page, Params p) { page.FillColor(p.Long(1)); }},
+    {"FILLSTYLE",    'O', [](Page& page, Params p) { page.SetFillStyle(p.Integer(1)); }},
+    {"FILLCOLOR",    'P', [](Page& page, Params p) { page.SetFillColor(p.Long(1)); }},
     {"LINE",         'Q', [](Page& page, Params p) {
         page.Draw(p.Single(1), p.Single(2), p.Single(3), p.Single(4), p.Long(5), p.Integer(6),
                   p.Text(7)); }},
     {"NEWPAGE",      'R', [](Page& page, Params) { page.NewPage(); }},
     {"PRINTTEXT",    'S', [](Page& page, Params p) { page.PrintText(p.Text(1), p.Text(2)); }},
 
-    {"FONTNAME",       'T', [](Page& page, Params p) { page.Canvas->SetFontName(p.Text(1)); }},
-    {"FONTSIZE",       'U', [](Page& page, Params p) { page.fontSize(p.Number(1)); }},
-    {"FONTBOLD",       'V', [](Page& page, Params p) { page.Canvas->SetFontBold(p.Flag(1)); }},
-    {"FONTITALIC",     'W', [](Page& page, Params p) { page.Canvas->SetFontItalic(p.Flag(1)); }},
-    {"FONTUNDERLINE",  'X', [](Page& page, Params p) { page.Canvas->SetFontUnderline(p.Flag(1)); }},
+    {"FONTNAME",       'T', [](Page& page, Params p) { page.target->SetFontName(p.Text(1)); }},
+    {"FONTSIZE",       'U', [](Page& page, Params p) { page.SetFontSize(p.Number(1)); }},
+    {"FONTBOLD",       'V', [](Page& page, Params p) { page.target->SetFontBold(p.Flag(1)); }},
+    {"FONTITALIC",     'W', [](Page& page, Params p) { page.target->SetFontItalic(p.Flag(1)); }},
+    {"FONTUNDERLINE",  'X', [](Page& page, Params p) { page.target->SetFontUnderline(p.Flag(1)); }},
     {"FONTSTRIKETHRU", 'Y', [](Page& page, Params p) {
-        page.Canvas->SetFontStrikeThru(p.Flag(1)); }},
+        page.target->SetFontStrikeThru(p.Flag(1)); }},
     {"LOCATE",         'Z', [](Page& page, Params p) { page.Locate(p.Single(1), p.Single(2)); }},
-    {"FORECOLOR",      '1', [](Page& page, Params p) { page.Canvas->SetForeColor(p.Long(1)); }},
+    {"FORECOLOR",      '1', [](Page& page, Params p) { page.target->SetForeColor(p.Long(1)); }},
 };
 // clang-format on
 
@@ -183,7 +183,7 @@ bool RestIsBlank(LineReader& reader) {
 
 // Gives the reason for stopping at this line, if there is one.
 std::optional<QString> PlayLine(Page& page, QByteArrayView text, UnknownWords& unknown) {
-    if (page.Aborted) return "The job was stopped";
+    if (page.aborted) return "The job was stopped";
     const std::optional<CaptureLine> line = CaptureLine::Parse(text);
     if (!line) return "Not a print capture command";
     try {
@@ -239,7 +239,7 @@ std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& u
 
 }  // namespace
 
-std::optional<QString> PrintPreviewInterface::Replay(const QString& theFile, const QString& shownAs,
+std::optional<QString> PrintPreviewInterface::Replay(const QString& path, const QString& shown_as,
                                                      bool tell_unknown) {
     if (IsBusy()) {
         start_up::DebugPrint("Replay 1");
@@ -247,11 +247,11 @@ std::optional<QString> PrintPreviewInterface::Replay(const QString& theFile, con
     }
     const QScopedValueRollback busy(replaying_, true);
     skipped_ = 0;
-    const QString file = theFile.isEmpty() ? FilePath_ : theFile;
-    UnknownWords unknown(shownAs.isEmpty() ? file : shownAs, skipped_, tell_unknown);
+    const QString file = path.isEmpty() ? file_path_ : path;
+    UnknownWords unknown(shown_as.isEmpty() ? file : shown_as, skipped_, tell_unknown);
     const auto played = [&]() -> std::optional<QString> {
         try {
-            return PlayFile(*Preview_, file, unknown);
+            return PlayFile(*page_, file, unknown);
         } catch (const RunError& error) {
             return error.description();
         } catch (const std::bad_alloc&) {

@@ -5,23 +5,23 @@
 namespace arrange {
 namespace {
 
-bool IsCircle(const IDesignElement& element) { return element.DEType() == ElementType::Circle; }
+bool IsCircle(const DesignElement& element) { return element.Type() == ElementType::Circle; }
 
 // A circle's position is its centre, half its bounding box further on.
-void PutLeft(IDesignElement& element, double left) {
-    element.SetMouseLeft(float(left + (IsCircle(element) ? BoundingBox(element).width() / 2 : 0)));
+void PutLeft(DesignElement& element, double left) {
+    element.SetLeft(float(left + (IsCircle(element) ? BoundingBox(element).width() / 2 : 0)));
 }
 
-void PutTop(IDesignElement& element, double top) {
-    element.SetMouseTop(float(top + (IsCircle(element) ? BoundingBox(element).height() / 2 : 0)));
+void PutTop(DesignElement& element, double top) {
+    element.SetTop(float(top + (IsCircle(element) ? BoundingBox(element).height() / 2 : 0)));
 }
 
 }  // namespace
 
 void Nudge(const Selection& selection, QPointF distance) {
     for (const ElementPtr& element : selection.Selected()) {
-        element->SetMouseLeft(float(element->MouseLeft() + distance.x()));
-        element->SetMouseTop(float(element->MouseTop() + distance.y()));
+        element->SetLeft(float(element->Left() + distance.x()));
+        element->SetTop(float(element->Top() + distance.y()));
     }
 }
 
@@ -53,11 +53,11 @@ void MakeSameSize(const Selection& selection, Qt::Orientations directions) {
     const bool widths = directions & Qt::Horizontal;
     for (const ElementPtr& element : selection.Selected()) {
         if (IsCircle(*element)) {
-            element->SetMouseWidth(float((widths ? size.width() : size.height()) / 2));
+            element->SetWidth(float((widths ? size.width() : size.height()) / 2));
             continue;
         }
-        if (widths) element->SetMouseWidth(float(size.width()));
-        if (directions & Qt::Vertical) element->SetMouseHeight(float(size.height()));
+        if (widths) element->SetWidth(float(size.width()));
+        if (directions & Qt::Vertical) element->SetHeight(float(size.height()));
     }
 }
 
@@ -65,8 +65,8 @@ void SpaceSelected(const Selection& selection, bool horizontal, Spacing mode) {
     constexpr double kSpanChange = 0.5;
     std::vector<ElementPtr> elements = selection.Selected();
     if (elements.size() < 2) return;
-    const auto position = horizontal ? &IDesignElement::MouseLeft : &IDesignElement::MouseTop;
-    const auto move = horizontal ? &IDesignElement::SetMouseLeft : &IDesignElement::SetMouseTop;
+    const auto position = horizontal ? &DesignElement::Left : &DesignElement::Top;
+    const auto move = horizontal ? &DesignElement::SetLeft : &DesignElement::SetTop;
     std::ranges::stable_sort(elements, {}, position);
 
     const double first = std::invoke(position, elements.front());

@@ -50,7 +50,7 @@ DesignSurface::DesignSurface(Page& page, const ElementList& elements, Selection&
 }
 
 void DesignSurface::Redraw() {
-    PictureSurface::Sheet sheet = page_.picCanvas.CurrentSheet();
+    PictureSurface::Sheet sheet = page_.canvas.CurrentSheet();
     sheet.density = devicePixelRatioF();
     selection_.reach = float(kAimPixels * kMmPerPixel / sheet.ratio);
     for (PictureSurface* surface : {&picture_, &outlines_}) {
@@ -60,9 +60,9 @@ void DesignSurface::Redraw() {
     for (const int layer : {0, 1}) {
         for (const ElementPtr& element : elements_) {
             if (element->ZIndex() != layer) continue;
-            element->SetLRGap(float(page_.LeftGap));
-            element->SetTBGap(float(page_.TopGap));
-            element->Render(picture_, page_.picLoadPicture, sheet.ratio, false);
+            element->SetLeftGap(float(page_.left_gap));
+            element->SetTopGap(float(page_.top_gap));
+            element->Render(picture_, page_.pictures, sheet.ratio, false);
         }
     }
     DrawMarginGuides(page_, picture_);
@@ -130,7 +130,7 @@ QPointF DesignSurface::PointOf(const QMouseEvent& event) const {
     return event.position() * kMmPerPixel / picture_.CurrentSheet().ratio;
 }
 
-QPointF DesignSurface::Gap() const { return {page_.LeftGap, page_.TopGap}; }
+QPointF DesignSurface::Gap() const { return {page_.left_gap, page_.top_gap}; }
 
 QString DesignSurface::Location(QPointF point) const {
     if (!button_held_ || !tool_->creates) return "Mouse Pos: " + Measures(point - Gap(), ", ");
@@ -150,7 +150,7 @@ void DesignSurface::DragTo(QPointF point, Qt::KeyboardModifiers shift) {
     if (drag_ == Drag::Band) band_.setP2(point);
     const QPointF target = point - Gap();
     for (const ElementPtr& element : Dragged()) {
-        element->RelativeSize(selection_.hit_grip, float(target.x()), float(target.y()));
+        element->DragTo(selection_.hit_grip, float(target.x()), float(target.y()));
     }
     DrawOutlines();
 }
@@ -167,7 +167,7 @@ void DesignSurface::DrawOutlines() {
     if (drag_ == Drag::Band) DrawRubberBand();
     for (const ElementPtr& element : Dragged()) {
         if (element->Locked()) continue;
-        element->Render(outlines_, page_.picLoadPicture, outlines_.CurrentSheet().ratio, true);
+        element->Render(outlines_, page_.pictures, outlines_.CurrentSheet().ratio, true);
     }
     update();
 }

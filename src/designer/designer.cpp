@@ -11,7 +11,7 @@ Designer::Designer(Page& page, TemplateStore& store, DesignerHost& host)
     : page_(page),
       store_(store),
       host_(host),
-      selection_(store.DesignElements),
+      selection_(store.elements),
       commands_(store, selection_, host) {}
 
 Designer::~Designer() {
@@ -22,12 +22,12 @@ Designer::~Designer() {
 QWidget* Designer::DesignPage() const { return in_design_mode_ ? surface_.data() : nullptr; }
 
 void Designer::ToggleDesignMode(bool ask) {
-    if (ask) store_.DENeedsSave();
+    if (ask) store_.OfferToSave();
     if (!tool_bar_) MakeToolBar();
     if (!surface_) MakeSurface();
-    if (!dictionary::ReadDictionary(store_.DictPath)) tool_bar_->DisableVarTool();
-    store_.DesignElements.Clear();
-    store_.TemplateNeedsSave = false;
+    if (!dictionary::ReadDictionary(store_.dictionary_path)) tool_bar_->DisableVarTool();
+    store_.elements.Clear();
+    store_.needs_save = false;
 
     in_design_mode_ = !in_design_mode_;
     tool_bar_->setVisible(in_design_mode_);
@@ -35,7 +35,7 @@ void Designer::ToggleDesignMode(bool ask) {
     if (!in_design_mode_) return host_.ShowDocument();
 
     TakeArrow();
-    store_.LoadRTemplate(store_.TemplateName);
+    store_.LoadTemplate(store_.template_name);
     RedrawDesign();
 }
 
@@ -50,9 +50,9 @@ void Designer::RedrawDesign() {
 void Designer::TakePaper() {
     const bool landscape = host_.LandscapeMode();
     host_.TakePrinter();
-    for (const ElementPtr& element : store_.DesignElements) {
-        if (element->DEType() != ElementType::Tray) continue;
-        element->Render(page_.picCanvas, page_.picLoadPicture, IDesignElement::kApplyOnly, false);
+    for (const ElementPtr& element : store_.elements) {
+        if (element->Type() != ElementType::Tray) continue;
+        element->Render(page_.canvas, page_.pictures, DesignElement::kApplyOnly, false);
     }
     host_.SetLandscape(landscape);
 }
@@ -65,17 +65,17 @@ void Designer::MakeToolBar() {
     tool_bar_ = new DesignToolBar;
     host_.AddToolBarRow(*tool_bar_);
     connect(tool_bar_, &DesignToolBar::OpenWanted, this,
-            [this] { RunAndRedraw([this] { store_.LoadRTemplate({}); }); });
+            [this] { RunAndRedraw([this] { store_.LoadTemplate({}); }); });
     connect(tool_bar_, &DesignToolBar::SaveWanted, this,
-            [this] { host_.RunCommand([this] { store_.SaveRTemplate(); }); });
+            [this] { host_.RunCommand([this] { store_.SaveTemplate(); }); });
     connect(tool_bar_, &DesignToolBar::NewWanted, this,
-            [this](bool landscape) { host_.RunCommand([&] { store_.NewRTemplate(landscape); }); });
+            [this](bool landscape) { host_.RunCommand([&] { store_.NewTemplate(landscape); }); });
     connect(tool_bar_, &DesignToolBar::VerticalAdjustWanted, this,
             [this] { RunAndRedraw([this] { store_.VerticalAdjust(false); }); });
 }
 
 void Designer::MakeSurface() {
-    surface_ = new DesignSurface(page_, store_.DesignElements, selection_);
+    surface_ = new DesignSurface(page_, store_.elements, selection_);
     auto* menu =
         new ElementMenu(commands_, std::bind_front(&Designer::RunAndRedraw, this), surface_);
     connect(surface_, &DesignSurface::MenuWanted, menu, &ElementMenu::PopUp);

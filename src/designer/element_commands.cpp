@@ -35,7 +35,7 @@ bool StrictlyInside(const QRectF& inner, const QRectF& outer) {
 }  // namespace
 
 void ElementCommands::CreateDesignElement(ElementType type, QLineF drag) {
-    const ElementPtr stream_area = FindStreamArea(store_.DesignElements);
+    const ElementPtr stream_area = FindStreamArea(store_.elements);
     if (stream_area && type == ElementType::Stream) {
         messages::Show("Only one Stream Object is allowed per page.", messages::Icon::Information);
         return;
@@ -48,14 +48,14 @@ void ElementCommands::CreateDesignElement(ElementType type, QLineF drag) {
 
     const ElementPtr element = NewElement(type);
     store_.Settle(*element);
-    element->SetMouseLeft(float(place.left()));
-    element->SetMouseTop(float(place.top()));
-    element->SetMouseWidth(float(place.width()));
-    element->SetMouseHeight(float(place.height()));
+    element->SetLeft(float(place.left()));
+    element->SetTop(float(place.top()));
+    element->SetWidth(float(place.width()));
+    element->SetHeight(float(place.height()));
     if (stream_area && StrictlyInside(drawn.normalized(), BoundingBox(*stream_area))) {
         element->SetStreamNumber(1);
     }
-    if (!PropertyBox(*element)) store_.AddDE(element);
+    if (!PropertyBox(*element)) store_.AddElement(element);
 }
 
 void ElementCommands::Lock(bool locked) {
@@ -68,11 +68,11 @@ void ElementCommands::SetLayer(int layer) {
 
 void ElementCommands::Group() {
     int highest = 0;
-    for (const ElementPtr& element : store_.DesignElements) {
+    for (const ElementPtr& element : store_.elements) {
         highest = std::max(highest, element->Group());
     }
     const std::vector<ElementPtr> selected = selection_.Selected();
-    if (highest >= kLastGroup && !std::ranges::all_of(selected, &IDesignElement::Group)) {
+    if (highest >= kLastGroup && !std::ranges::all_of(selected, &DesignElement::Group)) {
         messages::Show(
             QString("No new group can be made: group numbers end at %1.").arg(kLastGroup),
             messages::Icon::Information);
@@ -89,11 +89,11 @@ void ElementCommands::Paste(QPointF position) {
     selection_.DeselectAll();
     const std::vector<ElementPtr> copies = design_clipboard.CopiesAt(position);
     for (const ElementPtr& copy : copies) {
-        copy->SetFocus(true);
-        store_.AddDE(copy);
-        store_.TemplateNeedsSave = true;
+        copy->SetSelected(true);
+        store_.AddElement(copy);
+        store_.needs_save = true;
     }
-    selection_.focus_index = copies.size() == 1 ? store_.DesignElements.size() - 1 : -1;
+    selection_.focus_index = copies.size() == 1 ? store_.elements.size() - 1 : -1;
 }
 
 void ElementCommands::Properties() {
@@ -101,35 +101,35 @@ void ElementCommands::Properties() {
     if (selected.size() > 1) return FontProperties();
     for (const ElementPtr& element : selected) {
         PropertyBox(*element);
-        if (element->DEType() == ElementType::Tray) host_.RedrawLater();
+        if (element->Type() == ElementType::Tray) host_.RedrawLater();
     }
 }
 
 void ElementCommands::DeleteSelectedElements() {
     const std::vector<ElementPtr> selected = selection_.Selected();
-    if (std::ranges::count(selected, ElementType::Stream, &IDesignElement::DEType) > 0 &&
+    if (std::ranges::count(selected, ElementType::Stream, &DesignElement::Type) > 0 &&
         !messages::Ask("You are about to delete the stream object from this page.\r\nContinue?")) {
         return;
     }
-    store_.TemplateNeedsSave = true;
-    store_.DesignElements.DeleteSelected();
+    store_.needs_save = true;
+    store_.elements.DeleteSelected();
 }
 
-bool ElementCommands::PropertyBox(IDesignElement& element) {
+bool ElementCommands::PropertyBox(DesignElement& element) {
     DialogEditor editor(host_.Widget());
-    return element.PropertyBox();
+    return element.EditProperties();
 }
 
 void ElementCommands::FontProperties() {
     Font font;
     Colour colour = 0;
     if (!pick_font::PickFont(font, colour, host_.Widget())) return;
-    const ElementFont chosen{.fontName = font.name,
-                             .fontSize = float(font.size),
-                             .fontBold = font.bold,
-                             .FontItalic = font.italic,
-                             .fontUnderline = font.underline,
-                             .fontStrikeThru = font.strike_thru,
-                             .FontColor = colour};
-    for (const ElementPtr& element : selection_.Selected()) element->FontGlobal(chosen);
+    const ElementFont chosen{.name = font.name,
+                             .size = float(font.size),
+                             .bold = font.bold,
+                             .italic = font.italic,
+                             .underline = font.underline,
+                             .strike_thru = font.strike_thru,
+                             .color = colour};
+    for (const ElementPtr& element : selection_.Selected()) element->TakeFont(chosen);
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     // True when it was cancelled.
-    bool PropertyBox(IDesignElement& element);
+    bool PropertyBox(DesignElement& element);
     void FontProperties();
 
     TemplateStore& store_;

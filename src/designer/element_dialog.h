@@ -21,7 +21,7 @@ public:
 
     const QString& GridText() const { return grid_text; }
     void SetGridText(const QString& text) { grid_text = text; }
-    // From the substitution list to replacements_ and back, once the dialog is bound.
+    // From the substitution list to replacements and back, once the dialog is bound.
     void SaveReplacements();
     void LoadReplacements();
 

@@ -82,12 +82,12 @@ void PageRuleFrame::SaveDependantVars() {
 
 void PageRuleFrame::LoadReplacements() {
     if (replacement_list_)
-        Fill(*replacement_list_, properties_.replacements_, kReplacementSeparator);
+        Fill(*replacement_list_, properties_.replacements, kReplacementSeparator);
 }
 
 void PageRuleFrame::SaveReplacements() {
     if (replacement_list_)
-        properties_.replacements_ = Joined(*replacement_list_, kReplacementSeparator);
+        properties_.replacements = Joined(*replacement_list_, kReplacementSeparator);
 }
 
 QWidget* PageRuleFrame::MakePageOptions() {
@@ -152,7 +152,7 @@ StreamFrame::StreamFrame(ElementProperties& properties)
       line_number_(
           Named<QLineEdit>("txtStreamLineNum", QString::number(properties.stream_number))) {
     setObjectName("frameStream");
-    setEnabled(properties.IsStream);
+    setEnabled(properties.is_stream);
     line_number_->setFixedWidth(3 * fontMetrics().height());
 
     auto* options = new QVBoxLayout;

@@ -20,27 +20,26 @@ bool Encloses(const QRectF& outer, const QRectF& inner) {
 
 }  // namespace
 
-QRectF BoundingBox(const IDesignElement& element) {
-    if (element.DEType() != ElementType::Circle) {
-        return {element.MouseLeft(), element.MouseTop(), element.MouseWidth(),
-                element.MouseHeight()};
+QRectF BoundingBox(const DesignElement& element) {
+    if (element.Type() != ElementType::Circle) {
+        return {element.Left(), element.Top(), element.Width(), element.Height()};
     }
-    const double radius = std::abs(element.MouseWidth());
-    return {element.MouseLeft() - radius, element.MouseTop() - radius, 2 * radius, 2 * radius};
+    const double radius = std::abs(element.Width());
+    return {element.Left() - radius, element.Top() - radius, 2 * radius, 2 * radius};
 }
 
 std::vector<ElementPtr> Selection::Selected() const {
     std::vector<ElementPtr> selected;
-    std::ranges::copy_if(elements_, std::back_inserter(selected), &IDesignElement::Selected);
+    std::ranges::copy_if(elements_, std::back_inserter(selected), &DesignElement::Selected);
     return selected;
 }
 
 int Selection::SelectedCount() const {
-    return static_cast<int>(std::ranges::count_if(elements_, &IDesignElement::Selected));
+    return static_cast<int>(std::ranges::count_if(elements_, &DesignElement::Selected));
 }
 
 int Selection::HotFocusIndex() const {
-    const auto hot = std::ranges::find_if(elements_, &IDesignElement::HotFocus);
+    const auto hot = std::ranges::find_if(elements_, &DesignElement::HotFocus);
     return hot == elements_.end() ? 0 : static_cast<int>(hot - elements_.begin());
 }
 
@@ -55,7 +54,7 @@ Selection::Hit Selection::HitAt(QPointF point) const {
 
 int Selection::HitTestElements(QPointF point) const {
     const Hit hit = HitAt(point);
-    return hit.index >= 0 && SizedByContent(elements_[hit.index]->DEType()) ? kHitBody : hit.code;
+    return hit.index >= 0 && SizedByContent(elements_[hit.index]->Type()) ? kHitBody : hit.code;
 }
 
 void Selection::SelectElementAt(QPointF point, Qt::KeyboardModifiers shift) {
@@ -69,14 +68,14 @@ void Selection::SelectElementAt(QPointF point, Qt::KeyboardModifiers shift) {
         return;
     }
 
-    IDesignElement& focus = *elements_[hit.index];
+    DesignElement& focus = *elements_[hit.index];
     if (!focus.Selected() && shift != Qt::ControlModifier) DeselectAll();
     for (const ElementPtr& element : elements_) {
-        element->SetDiffX(float(point.x() - element->LRGap() - element->MouseLeft()));
-        element->SetDiffY(float(point.y() - element->TBGap() - element->MouseTop()));
+        element->SetDiffX(float(point.x() - element->LeftGap() - element->Left()));
+        element->SetDiffY(float(point.y() - element->TopGap() - element->Top()));
     }
     ClearHotFocus();
-    focus.SetFocus(true);
+    focus.SetSelected(true);
     focus.SetHotFocus(SelectedCount() > 1);
 }
 
@@ -84,10 +83,10 @@ void Selection::SelectEnclosed(const QRectF& band) {
     ClearHotFocus();
     std::vector<int> enclosed;
     for (int index = 0; index < elements_.size(); ++index) {
-        IDesignElement& element = *elements_[index];
-        const QRectF place = BoundingBox(element).translated(element.LRGap(), element.TBGap());
+        DesignElement& element = *elements_[index];
+        const QRectF place = BoundingBox(element).translated(element.LeftGap(), element.TopGap());
         if (!Encloses(band.normalized(), place.normalized())) continue;
-        element.SetFocus(true);
+        element.SetSelected(true);
         enclosed.push_back(index);
     }
     if (enclosed.empty()) return;
@@ -97,13 +96,13 @@ void Selection::SelectEnclosed(const QRectF& band) {
 
 void Selection::SelectAll() {
     for (const ElementPtr& element : elements_) {
-        element->SetFocus(true);
+        element->SetSelected(true);
         element->SetHotFocus(element == elements_[elements_.size() - 1]);
     }
 }
 
 void Selection::DeselectAll() {
-    for (const ElementPtr& element : elements_) element->SetFocus(false);
+    for (const ElementPtr& element : elements_) element->SetSelected(false);
 }
 
 void Selection::ClearHotFocus() {

@@ -5,7 +5,7 @@
 #include "elements/element_list.h"
 
 // The square around a circle. For the other kinds their position and size, which may be negative.
-QRectF BoundingBox(const IDesignElement& element);
+QRectF BoundingBox(const DesignElement& element);
 
 // Which elements of a list are selected. Points are millimetres of the page, gaps included.
 class Selection {
@@ -23,7 +23,7 @@ public:
     int SelectedCount() const;
     int HotFocusIndex() const;
     // What the others are aligned and sized by. The list must not be empty.
-    const IDesignElement& Reference() const { return *elements_[HotFocusIndex()]; }
+    const DesignElement& Reference() const { return *elements_[HotFocusIndex()]; }
 
     // For the shape of the pointer: a grip that cannot resize counts as the body.
     int HitTestElements(QPointF point) const;

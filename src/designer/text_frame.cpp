@@ -7,7 +7,7 @@
 #include "designer/font_sample.h"
 
 TextFrame::TextFrame(ElementProperties& properties)
-    : AttributeFrame(properties), text_(Named<QPlainTextEdit>("Text1", properties.text_)) {
+    : AttributeFrame(properties), text_(Named<QPlainTextEdit>("Text1", properties.text)) {
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -25,6 +25,6 @@ TextFrame::TextFrame(ElementProperties& properties)
 // The text box changes some characters as it takes them, so an untouched text is not read back.
 void TextFrame::Confirm() {
     if (text_->document()->isModified()) {
-        properties_.text_ = text_->toPlainText().replace('\n', "\r\n");
+        properties_.text = text_->toPlainText().replace('\n', "\r\n");
     }
 }

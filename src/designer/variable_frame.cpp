@@ -51,11 +51,11 @@ QComboBox* MakeVariableList(const char* name, const QString& extra_entry) {
     std::vector<DictEntry> entries = dictionary::entries;
     entries.insert(entries.begin(), {extra_entry, {}});
     std::ranges::stable_sort(entries, [](const DictEntry& a, const DictEntry& b) {
-        return a.VariableName.compare(b.VariableName, Qt::CaseInsensitive) < 0;
+        return a.variable_name.compare(b.variable_name, Qt::CaseInsensitive) < 0;
     });
 
     auto* list = Named<QComboBox>(name);
-    for (const DictEntry& entry : entries) list->addItem(entry.VariableName, entry.Description);
+    for (const DictEntry& entry : entries) list->addItem(entry.variable_name, entry.description);
     list->setCurrentIndex(-1);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;

@@ -7,7 +7,7 @@
 #include "elements/record_bytes.h"
 
 QByteArray BoxElement::CopyOut() const {
-    RecordWriter out(kGroupOffset, record_.Group);
+    RecordWriter out(kGroupOffset, record_.group);
     out.Header(record_).Style(record_.style).Position(record_);
     return out.RuleFields(record_, record_.rows);
 }
@@ -19,30 +19,30 @@ void BoxElement::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void BoxElement::TakeSize(Surface& pic, PictureLoader&) {
-    if (!heightMultiple()) return;
-    pic.SetFont(record_.rows.ToFont());
-    const int rows = std::max(ClampToLong(heightMultipleText()), 0);
-    record_.MouseHeight = static_cast<float>(rows * pic.TextHeight({}));
+void BoxElement::TakeSize(Surface& surface, PictureLoader&) {
+    if (!HeightMultiple()) return;
+    surface.SetFont(record_.rows.ToFont());
+    const int rows = std::max(ClampToLong(HeightRows()), 0);
+    record_.height = static_cast<float>(rows * surface.TextHeight({}));
 }
 
 void BoxElement::Draw(const Drawing& drawing) {
-    Surface& pic = drawing.pic;
-    if (drawing.xorMode) {
-        pic.SetFillStyle(FillStyle::Transparent);
+    Surface& surface = drawing.surface;
+    if (drawing.xor_mode) {
+        surface.SetFillStyle(FillStyle::Transparent);
     } else {
-        UseStyle(pic, record_.style, kThinOutline);
+        UseStyle(surface, record_.style, kThinOutline);
     }
-    TakeSize(pic, drawing.loader);
-    if (record_.style.fillStyle != FillStyle::Transparent) {
+    TakeSize(surface, drawing.loader);
+    if (record_.style.fill_style != FillStyle::Transparent) {
         DrawRectangle(drawing);
         return;
     }
     const QRectF place = PlaceIn(drawing);
-    pic.Line(place.topLeft(), place.topRight());
-    pic.Line(place.topRight(), place.bottomRight());
-    pic.Line(place.bottomRight(), place.bottomLeft());
-    pic.Line(place.bottomLeft(), place.topLeft());
+    surface.Line(place.topLeft(), place.topRight());
+    surface.Line(place.topRight(), place.bottomRight());
+    surface.Line(place.bottomRight(), place.bottomLeft());
+    surface.Line(place.bottomLeft(), place.topLeft());
 }
 
 bool BoxElement::Edit() {

@@ -7,12 +7,12 @@ class BoxElement final : public RuledElement<BoxRecord> {
 public:
     using RuledElement::RuledElement;
 
-    ElementType DEType() const override { return ElementType::Box; }
+    ElementType Type() const override { return ElementType::Box; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
 
 private:
-    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void TakeSize(Surface& surface, PictureLoader& loader) override;
     void Draw(const Drawing& drawing) override;
     bool Edit() override;
 };

@@ -12,24 +12,26 @@ QByteArray CircleElement::CopyOut() const { return WriteShapeRecord(record_); }
 void CircleElement::CopyIn(QByteArrayView record) { record_ = ReadShapeRecord(record); }
 
 void CircleElement::Draw(const Drawing& drawing) {
-    if (!drawing.xorMode) UseStyle(drawing.pic, record_.style, kThickOutline);
-    drawing.pic.Circle(PlaceIn(drawing).topLeft(), Radius());
+    if (!drawing.xor_mode) UseStyle(drawing.surface, record_.style, kThickOutline);
+    drawing.surface.Circle(PlaceIn(drawing).topLeft(), Radius());
 }
 
-void CircleElement::DrawGrips(Surface& pic) { element_graphics::DrawCircleGrips(*this, pic); }
+void CircleElement::DrawGrips(Surface& surface) {
+    element_graphics::DrawCircleGrips(*this, surface);
+}
 
-IDesignElement::Edges CircleElement::Body() const {
+DesignElement::Edges CircleElement::Body() const {
     const float radius = Radius();
-    return {MouseLeft() - radius, MouseTop() - radius, MouseLeft() + radius, MouseTop() + radius};
+    return {Left() - radius, Top() - radius, Left() + radius, Top() + radius};
 }
 
 // A circle that was drawn by dragging to the left has a negative width.
-float CircleElement::Radius() const { return std::abs(MouseWidth()); }
+float CircleElement::Radius() const { return std::abs(Width()); }
 
 bool CircleElement::Drag(int grip, float x, float y) {
     if (grip == kHitBody) Move(x, y);
-    if (grip == kGripTop || grip == kGripBottom) record_.MouseWidth = std::abs(y - MouseTop());
-    if (grip == kGripLeft || grip == kGripRight) record_.MouseWidth = std::abs(x - MouseLeft());
+    if (grip == kGripTop || grip == kGripBottom) record_.width = std::abs(y - Top());
+    if (grip == kGripLeft || grip == kGripRight) record_.width = std::abs(x - Left());
     return true;
 }
 

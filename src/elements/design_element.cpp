@@ -4,17 +4,17 @@
 #include "elements/element_graphics.h"
 #include "elements/element_list.h"
 
-IDesignElement::Edges IDesignElement::Edges::Ordered() const {
+DesignElement::Edges DesignElement::Edges::Ordered() const {
     Edges edges = *this;
     element_graphics::NormaliseRect(edges.left, edges.top, edges.right, edges.bottom);
     return edges;
 }
 
-bool IDesignElement::Edges::Holds(float x, float y) const {
+bool DesignElement::Edges::Holds(float x, float y) const {
     return left <= x && x <= right && top <= y && y <= bottom;
 }
 
-IDesignElement::Edges IDesignElement::Edges::Thickened(float reach) const {
+DesignElement::Edges DesignElement::Edges::Thickened(float reach) const {
     Edges edges = *this;
     if (right - left < 2 * reach) {
         edges.left -= reach;
@@ -27,81 +27,79 @@ IDesignElement::Edges IDesignElement::Edges::Thickened(float reach) const {
     return edges;
 }
 
-void IDesignElement::SetGeometry(float CommonRecord::*field, float value) {
+void DesignElement::SetGeometry(float CommonRecord::*field, float value) {
     if (Locked()) return;
     Common().*field = value;
     MarkChanged();
 }
 
-void IDesignElement::SetMouseLeft(float left) { SetGeometry(&CommonRecord::MouseLeft, left); }
-void IDesignElement::SetMouseTop(float top) { SetGeometry(&CommonRecord::MouseTop, top); }
-void IDesignElement::SetMouseWidth(float width) { SetGeometry(&CommonRecord::MouseWidth, width); }
+void DesignElement::SetLeft(float left) { SetGeometry(&CommonRecord::left, left); }
+void DesignElement::SetTop(float top) { SetGeometry(&CommonRecord::top, top); }
+void DesignElement::SetWidth(float width) { SetGeometry(&CommonRecord::width, width); }
 
-void IDesignElement::SetMouseHeight(float height) {
-    SetGeometry(&CommonRecord::MouseHeight, height);
-}
+void DesignElement::SetHeight(float height) { SetGeometry(&CommonRecord::height, height); }
 
-void IDesignElement::SetLocked(bool locked) {
-    Common().Locked = locked;
+void DesignElement::SetLocked(bool locked) {
+    Common().locked = locked;
     MarkChanged();
 }
 
-void IDesignElement::SetZIndex(int layer) {
-    Common().ZIndex = layer;
+void DesignElement::SetZIndex(int layer) {
+    Common().z_index = layer;
     MarkChanged();
 }
 
-void IDesignElement::SetGroup(int group) {
-    Common().Group = group;
+void DesignElement::SetGroup(int group) {
+    Common().group = group;
     MarkChanged();
 }
 
-void IDesignElement::Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode) {
-    const Surface::Saved saved(pic);
-    const bool on_paper = pic.IsPrinter();
-    if (xorMode) {
-        pic.SetDrawMode(DrawMode::Xor);
-        pic.SetDrawStyle(DrawStyle::Dot);
-        pic.SetForeColor(RGB(255, 255, 0));
+void DesignElement::Render(Surface& surface, PictureLoader& loader, double ratio, bool xor_mode) {
+    const Surface::Saved saved(surface);
+    const bool on_paper = surface.IsPrinter();
+    if (xor_mode) {
+        surface.SetDrawMode(DrawMode::Xor);
+        surface.SetDrawStyle(DrawStyle::Dot);
+        surface.SetForeColor(RGB(255, 255, 0));
     }
-    Draw({pic, loader, on_paper ? QPointF() : QPointF(lr_gap_, tb_gap_), xorMode});
+    Draw({surface, loader, on_paper ? QPointF() : QPointF(left_gap_, top_gap_), xor_mode});
     if (on_paper) return;
-    if (selected_) DrawGrips(pic);
-    if (Group() >= 1) element_graphics::DrawGroupLabel(*this, pic, ratio);
+    if (selected_) DrawGrips(surface);
+    if (Group() >= 1) element_graphics::DrawGroupLabel(*this, surface, ratio);
 }
 
-void IDesignElement::Measure(Surface& pic, PictureLoader& loader) {
-    const Surface::Saved saved(pic);
-    TakeSize(pic, loader);
+void DesignElement::Measure(Surface& surface, PictureLoader& loader) {
+    const Surface::Saved saved(surface);
+    TakeSize(surface, loader);
 }
 
-void IDesignElement::DrawGrips(Surface& pic) { element_graphics::DrawBoxGrips(*this, pic); }
+void DesignElement::DrawGrips(Surface& surface) { element_graphics::DrawBoxGrips(*this, surface); }
 
-IDesignElement::Edges IDesignElement::Rectangle() const {
-    return {MouseLeft(), MouseTop(), MouseLeft() + MouseWidth(), MouseTop() + MouseHeight()};
+DesignElement::Edges DesignElement::Rectangle() const {
+    return {Left(), Top(), Left() + Width(), Top() + Height()};
 }
 
-QRectF IDesignElement::PlaceIn(const Drawing& drawing) const {
-    return QRectF(MouseLeft(), MouseTop(), MouseWidth(), MouseHeight()).translated(drawing.gap);
+QRectF DesignElement::PlaceIn(const Drawing& drawing) const {
+    return QRectF(Left(), Top(), Width(), Height()).translated(drawing.gap);
 }
 
-void IDesignElement::DrawRectangle(const Drawing& drawing) const {
+void DesignElement::DrawRectangle(const Drawing& drawing) const {
     const QRectF place = PlaceIn(drawing);
-    drawing.pic.Box(place.topLeft(), place.bottomRight());
+    drawing.surface.Box(place.topLeft(), place.bottomRight());
 }
 
-void IDesignElement::AddGrip(int GripNumber, float left, float top, float right, float bottom) {
-    grips_.push_back({GripNumber, {left, top, right, bottom}});
+void DesignElement::AddGrip(int number, float left, float top, float right, float bottom) {
+    grips_.push_back({number, {left, top, right, bottom}});
 }
 
-QPointF IDesignElement::TopLeft() const {
+QPointF DesignElement::TopLeft() const {
     const Edges body = Body();
     return {body.left, body.top};
 }
 
-int IDesignElement::HitTest(float x, float y, float reach) const {
-    x -= lr_gap_;
-    y -= tb_gap_;
+int DesignElement::HitTest(float x, float y, float reach) const {
+    x -= left_gap_;
+    y -= top_gap_;
     // Grips win over the body, so that a thin element can still be resized.
     for (const Grip& grip : grips_) {
         if (grip.square.Holds(x, y)) return grip.number;
@@ -109,53 +107,53 @@ int IDesignElement::HitTest(float x, float y, float reach) const {
     return Body().Thickened(reach).Holds(x, y) ? kHitBody : kHitNothing;
 }
 
-void IDesignElement::RelativeSize(int grip, float x, float y) {
+void DesignElement::DragTo(int grip, float x, float y) {
     if (!Locked() && Drag(grip, x, y)) MarkChanged();
 }
 
-void IDesignElement::Move(float x, float y) {
-    Common().MouseLeft = x - DiffX();
-    Common().MouseTop = y - DiffY();
+void DesignElement::Move(float x, float y) {
+    Common().left = x - DiffX();
+    Common().top = y - DiffY();
 }
 
-bool IDesignElement::Drag(int grip, float x, float y) {
+bool DesignElement::Drag(int grip, float x, float y) {
     CommonRecord next = Common();
     const GripSides sides = SidesOf(grip);
     if (grip == kHitBody) {
-        next.MouseLeft = x - DiffX();
-        next.MouseTop = y - DiffY();
+        next.left = x - DiffX();
+        next.top = y - DiffY();
     }
     if (sides.left) {
-        next.MouseWidth -= x - MouseLeft();
-        next.MouseLeft = x;
+        next.width -= x - Left();
+        next.left = x;
     }
     if (sides.top) {
-        next.MouseTop = grip == kGripTopLeft ? y : y - DiffY();
-        next.MouseHeight -= next.MouseTop - MouseTop();
+        next.top = grip == kGripTopLeft ? y : y - DiffY();
+        next.height -= next.top - Top();
     }
-    if (sides.right) next.MouseWidth = x - MouseLeft();
-    if (sides.bottom) next.MouseHeight = y - MouseTop();
+    if (sides.right) next.width = x - Left();
+    if (sides.bottom) next.height = y - Top();
 
-    const bool accepted = next.MouseWidth >= 0 && next.MouseHeight >= 0;
+    const bool accepted = next.width >= 0 && next.height >= 0;
     if (accepted) Common() = next;
     return accepted;
 }
 
-IDesignElement::GripSides IDesignElement::SidesOf(int grip) {
+DesignElement::GripSides DesignElement::SidesOf(int grip) {
     return {.left = grip >= kGripBottomLeft && grip <= kGripTopLeft,
             .top = grip == kGripTopLeft || grip == kGripTop || grip == kGripTopRight,
             .right = grip >= kGripTopRight && grip <= kGripBottomRight,
             .bottom = grip >= kGripBottomRight && grip <= kGripBottomLeft};
 }
 
-bool IDesignElement::PropertyBox() {
+bool DesignElement::EditProperties() {
     if (!Edit()) return true;
     MarkChanged();
     return false;
 }
 
-QByteArray IDesignElement::WriteOutput() {
+QByteArray DesignElement::WriteOutput() {
     const QByteArray parameter = PrintPreviewInterface::OutHexParam(CopyOut());
     needs_save_ = false;
-    return TagWord(DEType()).toByteArray() + ':' + parameter;
+    return TagWord(Type()).toByteArray() + ':' + parameter;
 }

@@ -41,55 +41,55 @@ enum HitCode {
 };
 
 // One of the things a template is made of. What all kinds do alike is done here.
-class IDesignElement {
+class DesignElement {
 public:
     // A ratio that makes a tray element set up the printer without showing its label.
     static constexpr double kApplyOnly = -1;
 
-    IDesignElement() = default;
-    IDesignElement(const IDesignElement&) = delete;
-    IDesignElement& operator=(const IDesignElement&) = delete;
-    virtual ~IDesignElement() = default;
+    DesignElement() = default;
+    DesignElement(const DesignElement&) = delete;
+    DesignElement& operator=(const DesignElement&) = delete;
+    virtual ~DesignElement() = default;
 
-    virtual ElementType DEType() const = 0;
+    virtual ElementType Type() const = 0;
 
     // These four setters do nothing while the element is locked, and otherwise mark it as changed.
-    float MouseLeft() const { return Common().MouseLeft; }
-    float MouseTop() const { return Common().MouseTop; }
-    float MouseWidth() const { return Common().MouseWidth; }
-    float MouseHeight() const { return Common().MouseHeight; }
-    void SetMouseLeft(float left);
-    void SetMouseTop(float top);
-    void SetMouseWidth(float width);
-    void SetMouseHeight(float height);
+    float Left() const { return Common().left; }
+    float Top() const { return Common().top; }
+    float Width() const { return Common().width; }
+    float Height() const { return Common().height; }
+    void SetLeft(float left);
+    void SetTop(float top);
+    void SetWidth(float width);
+    void SetHeight(float height);
 
     // These three mark it as changed, locked or not.
-    bool Locked() const { return Common().Locked; }
-    int ZIndex() const { return Common().ZIndex; }
-    int Group() const { return Common().Group; }
+    bool Locked() const { return Common().locked; }
+    int ZIndex() const { return Common().z_index; }
+    int Group() const { return Common().group; }
     void SetLocked(bool locked);
     void SetZIndex(int layer);
     void SetGroup(int group);
 
-    float DiffX() const { return Common().DiffX; }
-    float DiffY() const { return Common().DiffY; }
-    int StreamNumber() const { return Common().StreamNumber; }
-    StreamPart StreamMode() const { return Common().StreamMode; }
-    PageRule PageMethod() const { return Common().PageMethod; }
-    const QString& DependantVariable() const { return Common().DependantVariable; }
-    void SetDiffX(float offset) { Common().DiffX = offset; }
-    void SetDiffY(float offset) { Common().DiffY = offset; }
-    void SetStreamNumber(int number) { Common().StreamNumber = number; }
-    void SetStreamMode(StreamPart part) { Common().StreamMode = part; }
+    float DiffX() const { return Common().diff_x; }
+    float DiffY() const { return Common().diff_y; }
+    int StreamNumber() const { return Common().stream_number; }
+    StreamPart StreamMode() const { return Common().stream_mode; }
+    PageRule PageMethod() const { return Common().page_method; }
+    const QString& DependantVariable() const { return Common().dependant_variable; }
+    void SetDiffX(float offset) { Common().diff_x = offset; }
+    void SetDiffY(float offset) { Common().diff_y = offset; }
+    void SetStreamNumber(int number) { Common().stream_number = number; }
+    void SetStreamMode(StreamPart part) { Common().stream_mode = part; }
 
     // The page's unprintable edges, added when drawing on a picture.
-    float LRGap() const { return lr_gap_; }
-    float TBGap() const { return tb_gap_; }
-    void SetLRGap(float gap) { lr_gap_ = gap; }
-    void SetTBGap(float gap) { tb_gap_ = gap; }
+    float LeftGap() const { return left_gap_; }
+    float TopGap() const { return top_gap_; }
+    void SetLeftGap(float gap) { left_gap_ = gap; }
+    void SetTopGap(float gap) { top_gap_ = gap; }
 
     bool Selected() const { return selected_; }
-    void SetFocus(bool selected) { selected_ = selected; }
+    void SetSelected(bool selected) { selected_ = selected; }
     // The reference element of a multiple selection.
     bool HotFocus() const { return hot_focus_; }
     void SetHotFocus(bool hot) { hot_focus_ = hot; }
@@ -97,11 +97,11 @@ public:
     // Changed since it last wrote its line.
     bool NeedsSave() const { return needs_save_; }
 
-    // Draws the element, or with xorMode an outline that a second drawing takes away again, and
+    // Draws the element, or with `xor_mode` an outline that a second drawing takes away again, and
     // leaves the surface's state as it found it. Never throws.
-    virtual void Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode);
+    virtual void Render(Surface& surface, PictureLoader& loader, double ratio, bool xor_mode);
     // Gives the element the size that Render on this surface would, and draws nothing.
-    void Measure(Surface& pic, PictureLoader& loader);
+    void Measure(Surface& surface, PictureLoader& loader);
 
     // Where the element lies begins here, gaps not included; a circle lies in the square around it.
     QPointF TopLeft() const;
@@ -110,14 +110,14 @@ public:
     // in millimetres, is how near a press must come to an element too thin to aim at.
     int HitTest(float x, float y, float reach = 0) const;
     void ClearGrips() { grips_.clear(); }
-    void AddGrip(int GripNumber, float left, float top, float right, float bottom);
+    void AddGrip(int number, float left, float top, float right, float bottom);
     // Drags the body or a grip to the point, which does not include the gaps.
-    void RelativeSize(int grip, float x, float y);
+    void DragTo(int grip, float x, float y);
 
     // Lets the user edit the element. True when that was cancelled and nothing changed.
-    virtual bool PropertyBox();
+    virtual bool EditProperties();
     // Only texts and variables take the font.
-    virtual void FontGlobal(const ElementFont&) {}
+    virtual void TakeFont(const ElementFont&) {}
 
     // The binary record. Throws RunError for a number that its field cannot hold.
     virtual QByteArray CopyOut() const = 0;
@@ -127,10 +127,10 @@ public:
     QByteArray WriteOutput();
 
     // Offers a merge pair, "name~value". True when it changed the element.
-    virtual bool DoReplace(QStringView) { return false; }
+    virtual bool Fill(QStringView) { return false; }
     // Takes a snapshot of the property record, and goes back to it.
-    virtual void SaveVars() = 0;
-    virtual void ReInit() = 0;
+    virtual void SaveRecord() = 0;
+    virtual void RestoreRecord() = 0;
 
 protected:
     struct Edges {
@@ -150,10 +150,10 @@ protected:
 
     // One drawing of an element.
     struct Drawing {
-        Surface& pic;
+        Surface& surface;
         PictureLoader& loader;
         QPointF gap;
-        bool xorMode;  // the surface then has the outline's pen already
+        bool xor_mode;  // the surface then has the outline's pen already
     };
 
     virtual CommonRecord& Common() = 0;
@@ -170,7 +170,7 @@ protected:
     // change the surface's state as they like.
     virtual void TakeSize(Surface&, PictureLoader&) {}
     virtual void Draw(const Drawing& drawing) = 0;
-    virtual void DrawGrips(Surface& pic);
+    virtual void DrawGrips(Surface& surface);
     virtual Edges Body() const { return Rectangle().Ordered(); }
     // These two return whether the element changed.
     virtual bool Drag(int grip, float x, float y);
@@ -185,26 +185,26 @@ private:
     void SetGeometry(float CommonRecord::*field, float value);
 
     std::vector<Grip> grips_;
-    float lr_gap_ = 0;
-    float tb_gap_ = 0;
+    float left_gap_ = 0;
+    float top_gap_ = 0;
     bool selected_ = false;
     bool hot_focus_ = false;
     bool needs_save_ = false;
 };
 
-using ElementPtr = std::shared_ptr<IDesignElement>;
+using ElementPtr = std::shared_ptr<DesignElement>;
 
 // An element with its property record. Every kind can be made from one: BoxElement box(record).
 template <class Record>
-class RecordElement : public IDesignElement {
+class RecordElement : public DesignElement {
 public:
     RecordElement() = default;
     explicit RecordElement(Record record) : record_(std::move(record)) {}
 
     const Record& record() const { return record_; }
 
-    void SaveVars() final { saved_ = record_; }
-    void ReInit() final { record_ = saved_; }
+    void SaveRecord() final { saved_ = record_; }
+    void RestoreRecord() final { record_ = saved_; }
 
 protected:
     CommonRecord& Common() final { return record_; }
@@ -223,7 +223,7 @@ public:
     using RecordElement<Record>::RecordElement;
 
 protected:
-    IDesignElement::Edges Body() const final { return this->Rectangle(); }
+    DesignElement::Edges Body() const final { return this->Rectangle(); }
 
     bool Drag(int, float x, float y) final {
         this->Move(x, y);

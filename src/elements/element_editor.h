@@ -16,13 +16,13 @@ struct ElementProperties {
     bool font_underline = false;
     bool font_italic = false;
     Colour font_color = 0;
-    QString text_;      // rows separated by CR LF
+    QString text;       // rows separated by CR LF
     QString grid_text;  // likewise, and words by single blanks
     int right_justify = 0;
     int ignore_whitespace = 0;
     QString dependant_variable;
-    float left = 0, top = 0, width_ = 0, height_ = 0;
-    QString replacements_;
+    float left = 0, top = 0, width = 0, height = 0;
+    QString replacements;
     QString start_stop;
     Colour fill_color = 0;
     Colour border_color = 0;  // also a line's colour
@@ -35,7 +35,7 @@ struct ElementProperties {
     bool stream_repeat = false;
     bool height_multiple = false;
     QString height_multiple_text;
-    bool IsStream = false;
+    bool is_stream = false;
 
     bool operator==(const ElementProperties&) const = default;
 };

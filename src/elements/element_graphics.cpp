@@ -16,41 +16,41 @@ struct GripPoint {
     float x, y;
 };
 
-QPointF GapOn(const Surface& pic, const IDesignElement& element) {
-    return pic.IsPrinter() ? QPointF() : QPointF(element.LRGap(), element.TBGap());
+QPointF GapOn(const Surface& surface, const DesignElement& element) {
+    return surface.IsPrinter() ? QPointF() : QPointF(element.LeftGap(), element.TopGap());
 }
 
 // Where grips overlap, the one listed first is the one that is hit.
-void DrawGrips(IDesignElement& element, Surface& pic, std::initializer_list<GripPoint> grips) {
+void DrawGrips(DesignElement& element, Surface& surface, std::initializer_list<GripPoint> grips) {
     constexpr float kSide = 1;
-    const Surface::Saved saved(pic);
+    const Surface::Saved saved(surface);
     const Colour colour = element.Locked() ? RGB(128, 0, 0) : RGB(0, 0, 128);
-    pic.SetForeColor(colour);
-    pic.SetFillColor(colour);
-    pic.SetDrawStyle(DrawStyle::Solid);
-    pic.SetFillStyle(element.HotFocus() ? FillStyle::Transparent : FillStyle::Solid);
+    surface.SetForeColor(colour);
+    surface.SetFillColor(colour);
+    surface.SetDrawStyle(DrawStyle::Solid);
+    surface.SetFillStyle(element.HotFocus() ? FillStyle::Transparent : FillStyle::Solid);
 
-    const QPointF gap = GapOn(pic, element);
+    const QPointF gap = GapOn(surface, element);
     element.ClearGrips();
     for (const GripPoint& grip : grips) {
         const float left = grip.x - kSide / 2;
         const float top = grip.y - kSide / 2;
         element.AddGrip(grip.number, left, top, left + kSide, top + kSide);
-        pic.Box(QPointF(left, top) + gap, QPointF(left + kSide, top + kSide) + gap);
+        surface.Box(QPointF(left, top) + gap, QPointF(left + kSide, top + kSide) + gap);
     }
 }
 
 }  // namespace
 
-void DrawBoxGrips(IDesignElement& element, Surface& pic) {
-    float left = element.MouseLeft();
-    float top = element.MouseTop();
-    float right = left + element.MouseWidth();
-    float bottom = top + element.MouseHeight();
+void DrawBoxGrips(DesignElement& element, Surface& surface) {
+    float left = element.Left();
+    float top = element.Top();
+    float right = left + element.Width();
+    float bottom = top + element.Height();
     NormaliseRect(left, top, right, bottom);
     const float centre = left + (right - left) / 2;
     const float middle = top + (bottom - top) / 2;
-    DrawGrips(element, pic,
+    DrawGrips(element, surface,
               {{kGripTop, centre, top},
                {kGripBottom, centre, bottom},
                {kGripLeft, left, middle},
@@ -61,40 +61,40 @@ void DrawBoxGrips(IDesignElement& element, Surface& pic) {
                {kGripTopRight, right, top}});
 }
 
-void DrawCircleGrips(IDesignElement& element, Surface& pic) {
-    const float x = element.MouseLeft();
-    const float y = element.MouseTop();
-    const float radius = std::abs(element.MouseWidth());
-    DrawGrips(element, pic,
+void DrawCircleGrips(DesignElement& element, Surface& surface) {
+    const float x = element.Left();
+    const float y = element.Top();
+    const float radius = std::abs(element.Width());
+    DrawGrips(element, surface,
               {{kGripLeft, x - radius, y},
                {kGripRight, x + radius, y},
                {kGripTop, x, y - radius},
                {kGripBottom, x, y + radius}});
 }
 
-void DrawGroupLabel(const IDesignElement& element, Surface& pic, double ratio) {
+void DrawGroupLabel(const DesignElement& element, Surface& surface, double ratio) {
     constexpr double kScreenPoints = 8;
     constexpr double kDistance = 1;
     if (!show_group_numbers) return;
 
-    const Surface::Saved saved(pic);
-    pic.SetFont({.size = ratio > 0 ? kScreenPoints / ratio : kScreenPoints});
+    const Surface::Saved saved(surface);
+    surface.SetFont({.size = ratio > 0 ? kScreenPoints / ratio : kScreenPoints});
     const QString number = QString::number(element.Group());
     const QString widest = '[' + number + ']';
-    const QSizeF size(pic.TextWidth(widest), pic.TextHeight(widest));
+    const QSizeF size(surface.TextWidth(widest), surface.TextHeight(widest));
     const QPointF corner = element.TopLeft() - QPointF(kDistance + size.width(), 0);
-    const QRectF label(corner + GapOn(pic, element), size);
+    const QRectF label(corner + GapOn(surface, element), size);
 
-    pic.SetDrawWidth(1);
-    pic.SetDrawStyle(DrawStyle::Solid);
-    pic.SetFillStyle(FillStyle::Solid);
-    pic.SetForeColor(0);
-    pic.SetFillColor(RGB(0, 180, 0));
-    pic.Box(label.topLeft(), label.bottomRight());
+    surface.SetDrawWidth(1);
+    surface.SetDrawStyle(DrawStyle::Solid);
+    surface.SetFillStyle(FillStyle::Solid);
+    surface.SetForeColor(0);
+    surface.SetFillColor(RGB(0, 180, 0));
+    surface.Box(label.topLeft(), label.bottomRight());
 
-    pic.MoveTo(label.left(), label.top());
-    pic.SetForeColor(RGB(0, 0, 255));
-    pic.Print(QString(' ' + number));
+    surface.MoveTo(label.left(), label.top());
+    surface.SetForeColor(RGB(0, 0, 255));
+    surface.Print(QString(' ' + number));
 }
 
 void SwapSingles(float& a, float& b) { std::swap(a, b); }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class IDesignElement;
+class DesignElement;
 class Surface;
 
 namespace element_graphics {
@@ -10,10 +10,10 @@ namespace element_graphics {
 inline bool show_group_numbers = false;
 
 // These draw the grips and register them with the element, in place of those it had.
-void DrawBoxGrips(IDesignElement& element, Surface& pic);
-void DrawCircleGrips(IDesignElement& element, Surface& pic);
+void DrawBoxGrips(DesignElement& element, Surface& surface);
+void DrawCircleGrips(DesignElement& element, Surface& surface);
 // The label has the same size on the screen at every preview ratio.
-void DrawGroupLabel(const IDesignElement& element, Surface& pic, double ratio = 1);
+void DrawGroupLabel(const DesignElement& element, Surface& surface, double ratio = 1);
 
 void SwapSingles(float& a, float& b);
 void NormaliseRect(float& x1, float& y1, float& x2, float& y2);

@@ -65,19 +65,19 @@ ElementPtr NewElement(ElementType type) {
     return kind ? kind->make() : nullptr;
 }
 
-ElementPtr CopyOfElement(const IDesignElement& element) {
+ElementPtr CopyOfElement(const DesignElement& element) {
     ElementPtr copy = element_list::NewDesignElement(element);
     copy->CopyIn(element.CopyOut());
     return copy;
 }
 
-ElementPtr element_list::NewDesignElement(const IDesignElement& element) {
-    return NewElement(element.DEType());
+ElementPtr element_list::NewDesignElement(const DesignElement& element) {
+    return NewElement(element.Type());
 }
 
 void ElementList::DeleteSelected() {
     const bool stream_ends = std::ranges::any_of(elements_, [](const ElementPtr& element) {
-        return element->Selected() && element->DEType() == ElementType::Stream;
+        return element->Selected() && element->Type() == ElementType::Stream;
     });
     std::erase_if(elements_, [](const ElementPtr& element) { return element->Selected(); });
     if (!stream_ends) return;
@@ -88,5 +88,5 @@ void ElementList::DeleteSelected() {
 }
 
 bool ElementList::AnyNeedsSave() const {
-    return std::ranges::any_of(elements_, &IDesignElement::NeedsSave);
+    return std::ranges::any_of(elements_, &DesignElement::NeedsSave);
 }

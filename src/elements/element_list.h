@@ -13,12 +13,12 @@ std::optional<ElementType> TypeOfTag(QByteArrayView word);
 // A new element with its kind's defaults; null for a number that is no kind.
 ElementPtr NewElement(ElementType type);
 // A new element with the same record. It is neither selected nor changed and has no gaps.
-ElementPtr CopyOfElement(const IDesignElement& element);
+ElementPtr CopyOfElement(const DesignElement& element);
 
 namespace element_list {
 
 // Of the same kind; nothing is copied.
-ElementPtr NewDesignElement(const IDesignElement& element);
+ElementPtr NewDesignElement(const DesignElement& element);
 
 }  // namespace element_list
 

@@ -12,35 +12,35 @@ QSizeF NaturalSize(const QImage& picture) { return QSizeF(picture.size()) * kMmP
 }  // namespace
 
 QByteArray ImageElement::CopyOut() const {
-    RecordWriter out(kGroupOffset, record_.Group);
-    return out.Header(record_).Position(record_).Fields({image_file, record_.DependantVariable});
+    RecordWriter out(kGroupOffset, record_.group);
+    return out.Header(record_).Position(record_).Fields({image_file, record_.dependant_variable});
 }
 
 void ImageElement::CopyIn(QByteArrayView record) {
     CommonRecord read;
     const QString texts = RecordReader(record, kGroupOffset, read).Header().Position().Rest();
     image_file = element_graphics::GetNulField(texts, 1);
-    read.DependantVariable = element_graphics::GetNulField(texts, 2);
+    read.dependant_variable = element_graphics::GetNulField(texts, 2);
     record_ = std::move(read);
 }
 
-void ImageElement::TakeSize(Surface& pic, PictureLoader& loader) {
-    if (pic.IsPrinter()) return;
+void ImageElement::TakeSize(Surface& surface, PictureLoader& loader) {
+    if (surface.IsPrinter()) return;
     const QSizeF size = NaturalSize(loader.Load(image_file));
     if (size.isEmpty()) return;
-    record_.MouseWidth = static_cast<float>(size.width());
-    record_.MouseHeight = static_cast<float>(size.height());
+    record_.width = static_cast<float>(size.width());
+    record_.height = static_cast<float>(size.height());
 }
 
 void ImageElement::Draw(const Drawing& drawing) {
-    if (drawing.xorMode) {
+    if (drawing.xor_mode) {
         DrawRectangle(drawing);
         return;
     }
-    TakeSize(drawing.pic, drawing.loader);
+    TakeSize(drawing.surface, drawing.loader);
     const QImage picture = drawing.loader.Load(image_file);
     if (picture.isNull()) return;
-    drawing.pic.PaintPicture(picture, {PlaceIn(drawing).topLeft(), NaturalSize(picture)});
+    drawing.surface.PaintPicture(picture, {PlaceIn(drawing).topLeft(), NaturalSize(picture)});
 }
 
 bool ImageElement::Edit() {

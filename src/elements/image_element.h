@@ -7,15 +7,15 @@ class ImageElement final : public SelfSizedElement<CommonRecord> {
 public:
     using SelfSizedElement::SelfSizedElement;
 
-    ElementType DEType() const override { return ElementType::Image; }
+    ElementType Type() const override { return ElementType::Image; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
 
-    // Outside the property record, so that ReInit keeps a path that the merge has rewritten.
+    // Outside the property record, so that RestoreRecord keeps a path that the merge has rewritten.
     QString image_file;
 
 private:
-    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void TakeSize(Surface& surface, PictureLoader& loader) override;
     void Draw(const Drawing& drawing) override;
     bool Edit() override;
 };

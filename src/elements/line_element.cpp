@@ -7,8 +7,8 @@
 #include "elements/record_bytes.h"
 
 QByteArray LineElement::CopyOut() const {
-    RecordWriter out(kGroupOffset, record_.Group);
-    out.Header(record_).Long(record_.lineColor).Integer(static_cast<int>(record_.drawStyle));
+    RecordWriter out(kGroupOffset, record_.group);
+    out.Header(record_).Long(record_.line_color).Integer(static_cast<int>(record_.draw_style));
     return out.Position(record_).RuleFields(record_, record_.rows);
 }
 
@@ -16,21 +16,21 @@ void LineElement::CopyIn(QByteArrayView record) {
     LineRecord read = record_;
     RecordReader in(record, kGroupOffset, read);
     in.Header();
-    read.lineColor = in.Long();
-    read.drawStyle = static_cast<DrawStyle>(in.Integer());
+    read.line_color = in.Long();
+    read.draw_style = static_cast<DrawStyle>(in.Integer());
     in.Position().RuleFields(read.rows);
     record_ = std::move(read);
 }
 
 void LineElement::Draw(const Drawing& drawing) {
-    Surface& pic = drawing.pic;
-    if (!drawing.xorMode) {
-        UseOutlineWidth(pic, kThickOutline);
-        pic.SetDrawStyle(record_.drawStyle);
-        pic.SetForeColor(record_.lineColor);
+    Surface& surface = drawing.surface;
+    if (!drawing.xor_mode) {
+        UseOutlineWidth(surface, kThickOutline);
+        surface.SetDrawStyle(record_.draw_style);
+        surface.SetForeColor(record_.line_color);
     }
     const QRectF place = PlaceIn(drawing);
-    pic.Line(place.topLeft(), place.bottomRight());
+    surface.Line(place.topLeft(), place.bottomRight());
 }
 
 // The grips belong to the bounding rectangle, and the line's start stays on its corner of it.
@@ -40,8 +40,8 @@ bool LineElement::Drag(int grip, float x, float y) {
         return true;
     }
     Edges edges = Body();
-    const bool starts_right = MouseLeft() != edges.left;
-    const bool starts_low = MouseTop() != edges.top;
+    const bool starts_right = Left() != edges.left;
+    const bool starts_low = Top() != edges.top;
 
     const GripSides sides = SidesOf(grip);
     if (sides.left) edges.left = x;
@@ -51,22 +51,22 @@ bool LineElement::Drag(int grip, float x, float y) {
 
     if (starts_right) std::swap(edges.left, edges.right);
     if (starts_low) std::swap(edges.top, edges.bottom);
-    record_.MouseLeft = edges.left;
-    record_.MouseTop = edges.top;
-    record_.MouseWidth = edges.right - edges.left;
-    record_.MouseHeight = edges.bottom - edges.top;
+    record_.left = edges.left;
+    record_.top = edges.top;
+    record_.width = edges.right - edges.left;
+    record_.height = edges.bottom - edges.top;
     return true;
 }
 
 bool LineElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
-    properties.border_color = record_.lineColor;
-    properties.draw_style = static_cast<int>(record_.drawStyle);
+    properties.border_color = record_.line_color;
+    properties.draw_style = static_cast<int>(record_.draw_style);
     OfferRows(record_.rows, properties);
     if (!ElementEditor::Run(EditorMode::Line, properties)) return false;
     TakeCommon(properties, record_);
-    record_.lineColor = properties.border_color;
-    record_.drawStyle = static_cast<DrawStyle>(properties.draw_style);
+    record_.line_color = properties.border_color;
+    record_.draw_style = static_cast<DrawStyle>(properties.draw_style);
     record_.rows = RowsOf(properties);
     return true;
 }

@@ -7,7 +7,7 @@ class LineElement final : public RuledElement<LineRecord> {
 public:
     using RuledElement::RuledElement;
 
-    ElementType DEType() const override { return ElementType::Line; }
+    ElementType Type() const override { return ElementType::Line; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
 

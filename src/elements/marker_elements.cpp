@@ -7,21 +7,21 @@ QByteArray MarkerElement::CopyOut() const { return WriteShapeRecord(record_); }
 
 void MarkerElement::CopyIn(QByteArrayView record) { record_ = ReadShapeRecord(record); }
 
-void MarkerElement::TakeSize(Surface& pic, PictureLoader&) {
-    if (!pic.IsPrinter()) FitToText(record_, pic, Label());
+void MarkerElement::TakeSize(Surface& surface, PictureLoader&) {
+    if (!surface.IsPrinter()) FitToText(record_, surface, Label());
 }
 
 void MarkerElement::Draw(const Drawing& drawing) {
-    Surface& pic = drawing.pic;
-    if (pic.IsPrinter()) return;
-    TakeSize(pic, drawing.loader);
+    Surface& surface = drawing.surface;
+    if (surface.IsPrinter()) return;
+    TakeSize(surface, drawing.loader);
     const QRectF place = PlaceIn(drawing);
-    DrawLabelGround(pic, place, drawing.xorMode);
+    DrawLabelGround(surface, place, drawing.xor_mode);
     if (CrossedOut()) {
-        pic.SetForeColor(RGB(255, 0, 0));
-        pic.Line(place.topLeft(), place.bottomRight());
-        pic.Line(place.bottomLeft(), place.topRight());
-        pic.SetForeColor(0);
+        surface.SetForeColor(RGB(255, 0, 0));
+        surface.Line(place.topLeft(), place.bottomRight());
+        surface.Line(place.bottomLeft(), place.topRight());
+        surface.SetForeColor(0);
     }
-    if (!drawing.xorMode) PrintRows(pic, place.topLeft(), Label());
+    if (!drawing.xor_mode) PrintRows(surface, place.topLeft(), Label());
 }

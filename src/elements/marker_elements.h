@@ -10,13 +10,13 @@ public:
     QByteArray CopyOut() const final;
     void CopyIn(QByteArrayView record) final;
     // There is nothing to edit, and nothing to cancel.
-    bool PropertyBox() final { return false; }
+    bool EditProperties() final { return false; }
 
 private:
     virtual QString Label() const = 0;
     virtual bool CrossedOut() const { return false; }
 
-    void TakeSize(Surface& pic, PictureLoader& loader) final;
+    void TakeSize(Surface& surface, PictureLoader& loader) final;
     void Draw(const Drawing& drawing) final;
 };
 
@@ -25,7 +25,7 @@ class NoAdjustmentMarker final : public MarkerElement {
 public:
     using MarkerElement::MarkerElement;
 
-    ElementType DEType() const override { return ElementType::NoAdjustment; }
+    ElementType Type() const override { return ElementType::NoAdjustment; }
 
 private:
     QString Label() const override { return QStringLiteral("No Page Adjustment"); }
@@ -36,7 +36,7 @@ class NoPageNumberMarker final : public MarkerElement {
 public:
     using MarkerElement::MarkerElement;
 
-    ElementType DEType() const override { return ElementType::NoPageNumber; }
+    ElementType Type() const override { return ElementType::NoPageNumber; }
 
 private:
     QString Label() const override { return QStringLiteral("Page Number"); }

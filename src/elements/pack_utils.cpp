@@ -33,12 +33,14 @@ Integer Unpack(QByteArrayView bytes, const char* function) {
 
 }  // namespace
 
-std::array<char, 2> MKI(std::int16_t value) { return Pack(value); }
-std::array<char, 4> MKL(std::int32_t value) { return Pack(value); }
-std::array<char, 4> MKS(float value) { return Pack(std::bit_cast<std::int32_t>(value)); }
+std::array<char, 2> PackInteger(std::int16_t value) { return Pack(value); }
+std::array<char, 4> PackLong(std::int32_t value) { return Pack(value); }
+std::array<char, 4> PackSingle(float value) { return Pack(std::bit_cast<std::int32_t>(value)); }
 
-std::int16_t CVI(QByteArrayView bytes) { return Unpack<std::int16_t>(bytes, "CVI"); }
-std::int32_t CVL(QByteArrayView bytes) { return Unpack<std::int32_t>(bytes, "CVL"); }
-float CVS(QByteArrayView bytes) { return std::bit_cast<float>(Unpack<std::int32_t>(bytes, "CVS")); }
+std::int16_t UnpackInteger(QByteArrayView bytes) { return Unpack<std::int16_t>(bytes, "CVI"); }
+std::int32_t UnpackLong(QByteArrayView bytes) { return Unpack<std::int32_t>(bytes, "CVL"); }
+float UnpackSingle(QByteArrayView bytes) {
+    return std::bit_cast<float>(Unpack<std::int32_t>(bytes, "CVS"));
+}
 
 }  // namespace pack_utils

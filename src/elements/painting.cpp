@@ -4,47 +4,47 @@
 
 #include "capture/box_chars.h"
 
-void UseOutlineWidth(Surface& pic, int printer_dots) { pic.SetDrawWidth(printer_dots); }
+void UseOutlineWidth(Surface& surface, int printer_dots) { surface.SetDrawWidth(printer_dots); }
 
-void UseStyle(Surface& pic, const ShapeStyle& style, int printer_dots) {
-    UseOutlineWidth(pic, printer_dots);
-    pic.SetForeColor(style.borderColor);
-    pic.SetFillColor(style.fillColor);
-    pic.SetFillStyle(style.fillStyle);
-    pic.SetDrawStyle(style.drawStyle);
+void UseStyle(Surface& surface, const ShapeStyle& style, int printer_dots) {
+    UseOutlineWidth(surface, printer_dots);
+    surface.SetForeColor(style.border_color);
+    surface.SetFillColor(style.fill_color);
+    surface.SetFillStyle(style.fill_style);
+    surface.SetDrawStyle(style.draw_style);
 }
 
-void UseFont(Surface& pic, const ElementFont& font) {
-    pic.SetFont(font.ToFont());
-    pic.SetForeColor(font.FontColor);
+void UseFont(Surface& surface, const ElementFont& font) {
+    surface.SetFont(font.ToFont());
+    surface.SetForeColor(font.color);
 }
 
-void FitToText(CommonRecord& record, const Surface& pic, QStringView text) {
-    record.MouseWidth = static_cast<float>(pic.TextWidth(text));
-    record.MouseHeight = static_cast<float>(pic.TextHeight(text));
+void FitToText(CommonRecord& record, const Surface& surface, QStringView text) {
+    record.width = static_cast<float>(surface.TextWidth(text));
+    record.height = static_cast<float>(surface.TextHeight(text));
 }
 
-void PrintRows(Surface& pic, QPointF corner, QStringView text, const RowOptions& options) {
+void PrintRows(Surface& surface, QPointF corner, QStringView text, const RowOptions& options) {
     if (text.isEmpty()) return;
-    pic.SetFontTransparent(true);
+    surface.SetFontTransparent(true);
     double top = corner.y();
     for (const QStringView row : text.tokenize(kRowEnd)) {
         if (options.skip_blank && row.count(u' ') == row.size()) continue;
-        pic.MoveTo(corner.x(), top);
+        surface.MoveTo(corner.x(), top);
         const QString printed = options.frame + row.toString() + options.frame;
-        box_chars::PrintBoxText(pic, printed, u";");
-        top += pic.TextHeight(row);
+        box_chars::PrintBoxText(surface, printed, u";");
+        top += surface.TextHeight(row);
     }
 }
 
-void DrawLabelGround(Surface& pic, const QRectF& place, bool xorMode) {
+void DrawLabelGround(Surface& surface, const QRectF& place, bool xor_mode) {
     constexpr Colour kGround = RGB(225, 255, 0);
-    if (xorMode) {
-        pic.SetFillStyle(FillStyle::Transparent);
+    if (xor_mode) {
+        surface.SetFillStyle(FillStyle::Transparent);
     } else {
-        UseStyle(pic, {.fillColor = kGround, .borderColor = kGround}, 1);
+        UseStyle(surface, {.fill_color = kGround, .border_color = kGround}, 1);
     }
-    pic.FilledBox(place.topLeft(), place.bottomRight());
-    pic.SetForeColor(0);
-    pic.Box(place.topLeft(), place.bottomRight());
+    surface.FilledBox(place.topLeft(), place.bottomRight());
+    surface.SetForeColor(0);
+    surface.Box(place.topLeft(), place.bottomRight());
 }

@@ -12,18 +12,18 @@ inline constexpr QStringView kRowEnd = u"\r\n";
 inline constexpr int kThinOutline = 2;
 inline constexpr int kThickOutline = 4;
 
-void UseOutlineWidth(Surface& pic, int printer_dots);
-void UseStyle(Surface& pic, const ShapeStyle& style, int printer_dots);
-void UseFont(Surface& pic, const ElementFont& font);
+void UseOutlineWidth(Surface& surface, int printer_dots);
+void UseStyle(Surface& surface, const ShapeStyle& style, int printer_dots);
+void UseFont(Surface& surface, const ElementFont& font);
 
 // Makes the element as large as the text in the surface's font.
-void FitToText(CommonRecord& record, const Surface& pic, QStringView text);
+void FitToText(CommonRecord& record, const Surface& surface, QStringView text);
 
 struct RowOptions {
     bool skip_blank = false;  // a blank row then takes no room
     QString frame{};          // printed before and after each row
 };
-void PrintRows(Surface& pic, QPointF corner, QStringView text, const RowOptions& options = {});
+void PrintRows(Surface& surface, QPointF corner, QStringView text, const RowOptions& options = {});
 
 // The yellow-green ground of what shows only on the design page. Leaves a black pen.
-void DrawLabelGround(Surface& pic, const QRectF& place, bool xorMode);
+void DrawLabelGround(Surface& surface, const QRectF& place, bool xor_mode);

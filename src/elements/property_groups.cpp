@@ -2,88 +2,88 @@
 
 ElementProperties OfferCommon(const CommonRecord& record) {
     ElementProperties properties = OfferPlace(record);
-    properties.IsStream = record.StreamNumber != 0;
-    properties.stream_number = record.StreamNumber;
-    properties.stream_mode = static_cast<int>(record.StreamMode);
-    properties.page_method = static_cast<int>(record.PageMethod);
-    properties.dependant_variable = record.DependantVariable;
+    properties.is_stream = record.stream_number != 0;
+    properties.stream_number = record.stream_number;
+    properties.stream_mode = static_cast<int>(record.stream_mode);
+    properties.page_method = static_cast<int>(record.page_method);
+    properties.dependant_variable = record.dependant_variable;
     return properties;
 }
 
 void TakeCommon(const ElementProperties& properties, CommonRecord& record) {
     TakePlace(properties, record);
-    record.StreamNumber = properties.stream_number;
-    record.StreamMode = static_cast<StreamPart>(properties.stream_mode);
-    record.PageMethod = static_cast<PageRule>(properties.page_method);
-    record.DependantVariable = properties.dependant_variable;
+    record.stream_number = properties.stream_number;
+    record.stream_mode = static_cast<StreamPart>(properties.stream_mode);
+    record.page_method = static_cast<PageRule>(properties.page_method);
+    record.dependant_variable = properties.dependant_variable;
 }
 
 ElementProperties OfferPlace(const CommonRecord& record) {
     ElementProperties properties;
-    properties.left = record.MouseLeft;
-    properties.top = record.MouseTop;
-    properties.width_ = record.MouseWidth;
-    properties.height_ = record.MouseHeight;
+    properties.left = record.left;
+    properties.top = record.top;
+    properties.width = record.width;
+    properties.height = record.height;
     return properties;
 }
 
 void TakePlace(const ElementProperties& properties, CommonRecord& record) {
-    record.MouseLeft = properties.left;
-    record.MouseTop = properties.top;
-    record.MouseWidth = properties.width_;
-    record.MouseHeight = properties.height_;
+    record.left = properties.left;
+    record.top = properties.top;
+    record.width = properties.width;
+    record.height = properties.height;
 }
 
 void OfferStyle(const ShapeStyle& style, ElementProperties& properties) {
-    properties.fill_color = style.fillColor;
-    properties.border_color = style.borderColor;
-    properties.fill_style = static_cast<int>(style.fillStyle);
-    properties.draw_style = static_cast<int>(style.drawStyle);
+    properties.fill_color = style.fill_color;
+    properties.border_color = style.border_color;
+    properties.fill_style = static_cast<int>(style.fill_style);
+    properties.draw_style = static_cast<int>(style.draw_style);
 }
 
 ShapeStyle StyleOf(const ElementProperties& properties) {
-    return {.fillColor = properties.fill_color,
-            .borderColor = properties.border_color,
-            .fillStyle = static_cast<FillStyle>(properties.fill_style),
-            .drawStyle = static_cast<DrawStyle>(properties.draw_style)};
+    return {.fill_color = properties.fill_color,
+            .border_color = properties.border_color,
+            .fill_style = static_cast<FillStyle>(properties.fill_style),
+            .draw_style = static_cast<DrawStyle>(properties.draw_style)};
 }
 
 void OfferFont(const ElementFont& font, ElementProperties& properties) {
-    properties.font_name = font.fontName;
-    properties.font_size = font.fontSize;
-    properties.font_bold = font.fontBold;
-    properties.font_italic = font.FontItalic;
-    properties.font_underline = font.fontUnderline;
-    properties.font_strike_thru = font.fontStrikeThru;
-    properties.font_color = font.FontColor;
+    properties.font_name = font.name;
+    properties.font_size = font.size;
+    properties.font_bold = font.bold;
+    properties.font_italic = font.italic;
+    properties.font_underline = font.underline;
+    properties.font_strike_thru = font.strike_thru;
+    properties.font_color = font.color;
 }
 
 ElementFont FontOf(const ElementProperties& properties) {
-    return {.fontName = properties.font_name,
-            .fontSize = properties.font_size,
-            .fontBold = properties.font_bold,
-            .FontItalic = properties.font_italic,
-            .fontUnderline = properties.font_underline,
-            .fontStrikeThru = properties.font_strike_thru,
-            .FontColor = properties.font_color};
+    return {.name = properties.font_name,
+            .size = properties.font_size,
+            .bold = properties.font_bold,
+            .italic = properties.font_italic,
+            .underline = properties.font_underline,
+            .strike_thru = properties.font_strike_thru,
+            .color = properties.font_color};
 }
 
 void OfferRows(const RowRule& rows, ElementProperties& properties) {
-    properties.stream_repeat = rows.streamRepeat;
-    properties.height_multiple = rows.heightMultiple;
-    properties.height_multiple_text = rows.heightMultipleText;
-    properties.font_name = rows.fontName;
-    properties.font_size = rows.fontSize;
-    properties.font_bold = rows.fontBold;
-    properties.font_italic = rows.FontItalic;
+    properties.stream_repeat = rows.stream_repeat;
+    properties.height_multiple = rows.height_multiple;
+    properties.height_multiple_text = rows.height_multiple_text;
+    properties.font_name = rows.font_name;
+    properties.font_size = rows.font_size;
+    properties.font_bold = rows.font_bold;
+    properties.font_italic = rows.font_italic;
 }
 
 RowRule RowsOf(const ElementProperties& properties) {
-    return {.streamRepeat = properties.stream_repeat,
-            .heightMultiple = properties.height_multiple,
-            .heightMultipleText = properties.height_multiple_text,
-            .fontName = properties.font_name,
-            .fontSize = properties.font_size,
-            .fontBold = properties.font_bold,
-            .FontItalic = properties.font_italic};
+    return {.stream_repeat = properties.stream_repeat,
+            .height_multiple = properties.height_multiple,
+            .height_multiple_text = properties.height_multiple_text,
+            .font_name = properties.font_name,
+            .font_size = properties.font_size,
+            .font_bold = properties.font_bold,
+            .font_italic = properties.font_italic};
 }

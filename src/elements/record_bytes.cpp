@@ -23,50 +23,50 @@ RecordWriter& RecordWriter::Character(QChar character) {
 
 RecordWriter& RecordWriter::Integer(int value) {
     if (!std::in_range<std::int16_t>(value)) throw RunError(RunError::kOverflow);
-    bytes_.append(pack_utils::MKI(static_cast<std::int16_t>(value)));
+    bytes_.append(pack_utils::PackInteger(static_cast<std::int16_t>(value)));
     return *this;
 }
 
 RecordWriter& RecordWriter::Long(std::int32_t value) {
-    bytes_.append(pack_utils::MKL(value));
+    bytes_.append(pack_utils::PackLong(value));
     return *this;
 }
 
 RecordWriter& RecordWriter::Single(float value) {
-    bytes_.append(pack_utils::MKS(value));
+    bytes_.append(pack_utils::PackSingle(value));
     return *this;
 }
 
 RecordWriter& RecordWriter::Flag(bool flag) { return Integer(flag ? -1 : 0); }
 
 RecordWriter& RecordWriter::Header(const CommonRecord& record) {
-    return Integer(static_cast<int>(record.PageMethod)).StreamLine(record);
+    return Integer(static_cast<int>(record.page_method)).StreamLine(record);
 }
 
 RecordWriter& RecordWriter::StreamLine(const CommonRecord& record) {
-    Integer(static_cast<int>(record.StreamMode)).Integer(record.StreamNumber);
+    Integer(static_cast<int>(record.stream_mode)).Integer(record.stream_number);
     return LayerAndLock(record);
 }
 
 RecordWriter& RecordWriter::LayerAndLock(const CommonRecord& record) {
-    return Integer(record.ZIndex).Flag(record.Locked);
+    return Integer(record.z_index).Flag(record.locked);
 }
 
 RecordWriter& RecordWriter::Style(const ShapeStyle& style) {
-    Long(style.fillColor).Long(style.borderColor);
-    return Integer(static_cast<int>(style.fillStyle)).Integer(static_cast<int>(style.drawStyle));
+    Long(style.fill_color).Long(style.border_color);
+    return Integer(static_cast<int>(style.fill_style)).Integer(static_cast<int>(style.draw_style));
 }
 
 RecordWriter& RecordWriter::Position(const CommonRecord& record) {
-    Single(record.MouseLeft).Single(record.MouseTop);
-    Single(record.MouseWidth).Single(record.MouseHeight);
-    return Single(record.DiffX).Single(record.DiffY);
+    Single(record.left).Single(record.top);
+    Single(record.width).Single(record.height);
+    return Single(record.diff_x).Single(record.diff_y);
 }
 
 RecordWriter& RecordWriter::FontBlock(const ElementFont& font) {
-    Flag(font.fontBold).Single(font.fontSize);
-    Flag(font.fontStrikeThru).Flag(font.fontUnderline).Flag(font.FontItalic);
-    return Long(font.FontColor);
+    Flag(font.bold).Single(font.size);
+    Flag(font.strike_thru).Flag(font.underline).Flag(font.italic);
+    return Long(font.color);
 }
 
 QByteArray RecordWriter::Rest(QStringView text) {
@@ -85,15 +85,16 @@ QByteArray RecordWriter::Fields(std::initializer_list<QStringView> fields) {
 }
 
 QByteArray RecordWriter::RuleFields(const CommonRecord& record, const RowRule& rows) {
-    return Fields({record.DependantVariable, FlagText(rows.streamRepeat),
-                   FlagText(rows.heightMultiple), rows.heightMultipleText, rows.fontName,
-                   NumberText(rows.fontSize), FlagText(rows.fontBold), FlagText(rows.FontItalic)});
+    return Fields({record.dependant_variable, FlagText(rows.stream_repeat),
+                   FlagText(rows.height_multiple), rows.height_multiple_text, rows.font_name,
+                   NumberText(rows.font_size), FlagText(rows.font_bold),
+                   FlagText(rows.font_italic)});
 }
 
 RecordReader::RecordReader(QByteArrayView bytes, int group_offset, CommonRecord& record)
     : record_(record) {
     if (bytes.size() <= group_offset) throw RunError(RunError::kInvalidCall);
-    record_.Group = static_cast<unsigned char>(bytes[group_offset]);
+    record_.group = static_cast<unsigned char>(bytes[group_offset]);
     rest_ = bytes.sliced(group_offset + 1);
 }
 
@@ -104,50 +105,50 @@ QByteArrayView RecordReader::Take(qsizetype count) {
 }
 
 QString RecordReader::Character() { return FromAnsi(Take(1)); }
-int RecordReader::Integer() { return pack_utils::CVI(Take(2)); }
-std::int32_t RecordReader::Long() { return pack_utils::CVL(Take(4)); }
-float RecordReader::Single() { return pack_utils::CVS(Take(4)); }
+int RecordReader::Integer() { return pack_utils::UnpackInteger(Take(2)); }
+std::int32_t RecordReader::Long() { return pack_utils::UnpackLong(Take(4)); }
+float RecordReader::Single() { return pack_utils::UnpackSingle(Take(4)); }
 
 RecordReader& RecordReader::Header() {
-    record_.PageMethod = static_cast<PageRule>(Integer());
+    record_.page_method = static_cast<PageRule>(Integer());
     return StreamLine();
 }
 
 RecordReader& RecordReader::StreamLine() {
-    record_.StreamMode = static_cast<StreamPart>(Integer());
-    record_.StreamNumber = Integer();
+    record_.stream_mode = static_cast<StreamPart>(Integer());
+    record_.stream_number = Integer();
     return LayerAndLock();
 }
 
 RecordReader& RecordReader::LayerAndLock() {
-    record_.ZIndex = Flag() ? 1 : 0;
-    record_.Locked = Flag();
+    record_.z_index = Flag() ? 1 : 0;
+    record_.locked = Flag();
     return *this;
 }
 
 RecordReader& RecordReader::Style(ShapeStyle& style) {
-    style.fillColor = Long();
-    style.borderColor = Long();
-    style.fillStyle = static_cast<FillStyle>(Integer());
-    style.drawStyle = static_cast<DrawStyle>(Integer());
+    style.fill_color = Long();
+    style.border_color = Long();
+    style.fill_style = static_cast<FillStyle>(Integer());
+    style.draw_style = static_cast<DrawStyle>(Integer());
     return *this;
 }
 
 RecordReader& RecordReader::Position() {
-    for (float* field : {&record_.MouseLeft, &record_.MouseTop, &record_.MouseWidth,
-                         &record_.MouseHeight, &record_.DiffX, &record_.DiffY}) {
+    for (float* field : {&record_.left, &record_.top, &record_.width, &record_.height,
+                         &record_.diff_x, &record_.diff_y}) {
         *field = Single();
     }
     return *this;
 }
 
 RecordReader& RecordReader::FontBlock(ElementFont& font) {
-    font.fontBold = Flag();
-    font.fontSize = Single();
-    font.fontStrikeThru = Flag();
-    font.fontUnderline = Flag();
-    font.FontItalic = Flag();
-    font.FontColor = Long();
+    font.bold = Flag();
+    font.size = Single();
+    font.strike_thru = Flag();
+    font.underline = Flag();
+    font.italic = Flag();
+    font.color = Long();
     return *this;
 }
 
@@ -168,24 +169,24 @@ void RecordReader::RuleFields(RowRule& rows) const {
         if (std::abs(value) <= std::numeric_limits<float>::max())
             single = static_cast<float>(value);
     };
-    read_text(0, record_.DependantVariable);
-    read_flag(1, rows.streamRepeat);
-    read_flag(2, rows.heightMultiple);
-    read_text(3, rows.heightMultipleText);
-    read_text(4, rows.fontName);
-    read_single(5, rows.fontSize);
-    read_flag(6, rows.fontBold);
-    read_flag(7, rows.FontItalic);
+    read_text(0, record_.dependant_variable);
+    read_flag(1, rows.stream_repeat);
+    read_flag(2, rows.height_multiple);
+    read_text(3, rows.height_multiple_text);
+    read_text(4, rows.font_name);
+    read_single(5, rows.font_size);
+    read_flag(6, rows.font_bold);
+    read_flag(7, rows.font_italic);
 }
 
 QByteArray WriteShapeRecord(const ShapeRecord& record) {
-    RecordWriter out(kGroupOffset, record.Group);
-    return out.Header(record).Style(record.style).Position(record).Rest(record.DependantVariable);
+    RecordWriter out(kGroupOffset, record.group);
+    return out.Header(record).Style(record.style).Position(record).Rest(record.dependant_variable);
 }
 
 ShapeRecord ReadShapeRecord(QByteArrayView bytes) {
     ShapeRecord read;
     RecordReader in(bytes, kGroupOffset, read);
-    read.DependantVariable = in.Header().Style(read.style).Position().Rest();
+    read.dependant_variable = in.Header().Style(read.style).Position().Rest();
     return read;
 }

@@ -3,14 +3,12 @@
 #include "platform/fonts.h"
 
 Font RowRule::ToFont() const {
-    return {.name = fontName, .size = fontSize, .bold = fontBold, .italic = FontItalic};
+    return {.name = font_name, .size = font_size, .bold = font_bold, .italic = font_italic};
 }
 
-Font ElementFont::ToFont() const {
-    return {fontName, fontSize, fontBold, FontItalic, fontUnderline, fontStrikeThru};
-}
+Font ElementFont::ToFont() const { return {name, size, bold, italic, underline, strike_thru}; }
 
 BarcodeRecord::BarcodeRecord() {
-    font.fontName = fonts::kWideBarcodeFace;
-    font.fontSize = 24;
+    font.name = fonts::kWideBarcodeFace;
+    font.size = 24;
 }

@@ -13,17 +13,17 @@ enum class PageRule { AllPages, FirstPageOnly, LastPageOnly };
 enum class StreamPart { Title, Data };
 
 struct CommonRecord {
-    // A line starts here and its extents are signed. A circle has its centre here and its radius in
-    // MouseWidth.
-    float MouseLeft = 0, MouseTop = 0, MouseWidth = 0, MouseHeight = 0;
-    float DiffX = 0, DiffY = 0;  // from the position to the pointer, during a drag
-    bool Locked = false;
-    int ZIndex = 0;        // 0 back, 1 front
-    int StreamNumber = 0;  // 0 outside the stream
-    StreamPart StreamMode = StreamPart::Title;
-    PageRule PageMethod = PageRule::AllPages;
-    QString DependantVariable{};  // the Visual Rule: names separated by Tab
-    int Group = 0;                // 0 for none, at most kLastGroup
+    // A line starts here and its extents are signed. A circle has its centre here and its radius as
+    // its width.
+    float left = 0, top = 0, width = 0, height = 0;
+    float diff_x = 0, diff_y = 0;  // from the position to the pointer, during a drag
+    bool locked = false;
+    int z_index = 0;        // 0 back, 1 front
+    int stream_number = 0;  // 0 outside the stream
+    StreamPart stream_mode = StreamPart::Title;
+    PageRule page_method = PageRule::AllPages;
+    QString dependant_variable{};  // the Visual Rule: names separated by Tab
+    int group = 0;                 // 0 for none, at most kLastGroup
 
     bool operator==(const CommonRecord&) const = default;
 };
@@ -31,36 +31,36 @@ struct CommonRecord {
 inline constexpr int kLastGroup = 255;
 
 struct ShapeStyle {
-    Colour fillColor = RGB(225, 225, 225);
-    Colour borderColor = 0;
-    FillStyle fillStyle = FillStyle::Solid;
-    DrawStyle drawStyle = DrawStyle::Solid;
+    Colour fill_color = RGB(225, 225, 225);
+    Colour border_color = 0;
+    FillStyle fill_style = FillStyle::Solid;
+    DrawStyle draw_style = DrawStyle::Solid;
 
     bool operator==(const ShapeStyle&) const = default;
 };
 
 // Ties a box or a line to rows of text in a font.
 struct RowRule {
-    bool streamRepeat = false;
-    bool heightMultiple = false;
-    QString heightMultipleText{};  // the number of rows
-    QString fontName{};
-    float fontSize = 0;
-    bool fontBold = false;
-    bool FontItalic = false;
+    bool stream_repeat = false;
+    bool height_multiple = false;
+    QString height_multiple_text{};  // the number of rows
+    QString font_name{};
+    float font_size = 0;
+    bool font_bold = false;
+    bool font_italic = false;
 
     Font ToFont() const;
     bool operator==(const RowRule&) const = default;
 };
 
 struct ElementFont {
-    QString fontName = QStringLiteral("Arial");
-    float fontSize = 10;
-    bool fontBold = false;
-    bool FontItalic = false;
-    bool fontUnderline = false;
-    bool fontStrikeThru = false;
-    Colour FontColor = 0;
+    QString name = QStringLiteral("Arial");
+    float size = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike_thru = false;
+    Colour color = 0;
 
     Font ToFont() const;
     bool operator==(const ElementFont&) const = default;
@@ -75,11 +75,11 @@ struct TextRecord : CommonRecord {
 
 struct VarRecord : CommonRecord {
     ElementFont font{};
-    QString VarText{};         // rows separated by CR LF, words by single blanks
-    int rightJustify = 0;      // on unless 0
-    int ignoreWhitespace = 0;  // likewise
-    QString replacements{};    // entries "from" = "to", separated by kReplacementSeparator
-    QString pageNumberText{};
+    QString text{};             // rows separated by CR LF, words by single blanks
+    int right_justify = 0;      // on unless 0
+    int ignore_whitespace = 0;  // likewise
+    QString replacements{};     // entries "from" = "to", separated by kReplacementSeparator
+    QString page_number_text{};
 
     bool operator==(const VarRecord&) const = default;
 };
@@ -89,7 +89,7 @@ inline constexpr QChar kReplacementSeparator = u'\u00FE';
 struct BarcodeRecord : VarRecord {
     BarcodeRecord();
 
-    QString startStop = QStringLiteral("*");  // one character; a blank or nothing for none
+    QString start_stop = QStringLiteral("*");  // one character; a blank or nothing for none
 
     bool operator==(const BarcodeRecord&) const = default;
 };
@@ -109,8 +109,8 @@ struct BoxRecord : CommonRecord {
 };
 
 struct LineRecord : CommonRecord {
-    Colour lineColor = 0;
-    DrawStyle drawStyle = DrawStyle::Solid;
+    Colour line_color = 0;
+    DrawStyle draw_style = DrawStyle::Solid;
     RowRule rows{};
 
     bool operator==(const LineRecord&) const = default;
@@ -118,7 +118,7 @@ struct LineRecord : CommonRecord {
 
 // Neither its stream line nor its page and visual rules are stored.
 struct StreamRecord : CommonRecord {
-    ShapeStyle style{.fillColor = RGB(200, 200, 200)};
+    ShapeStyle style{.fill_color = RGB(200, 200, 200)};
 
     bool operator==(const StreamRecord&) const = default;
 };
@@ -126,11 +126,11 @@ struct StreamRecord : CommonRecord {
 // Its visual rule is not stored.
 struct TrayRecord : CommonRecord {
     ShapeStyle style{};
-    int Tray = 0;  // 0 leaves the printer's bin as it is
-    QString TrayName{};
-    QString formName{};  // empty for the user's saved paper size
-    bool Thermal = false;
-    QString DeviceName{};  // empty for the current printer
+    int tray = 0;  // 0 leaves the printer's bin as it is
+    QString tray_name{};
+    QString form_name{};  // empty for the user's saved paper size
+    bool thermal = false;
+    QString device_name{};  // empty for the current printer
 
     bool operator==(const TrayRecord&) const = default;
 };

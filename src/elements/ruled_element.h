@@ -9,13 +9,13 @@ class RuledElement : public RecordElement<Record> {
 public:
     using RecordElement<Record>::RecordElement;
 
-    bool streamRepeat() const { return rows().streamRepeat; }
-    bool heightMultiple() const { return rows().heightMultiple; }
-    double heightMultipleText() const { return Val(rows().heightMultipleText); }
-    const QString& fontName() const { return rows().fontName; }
-    float fontSize() const { return rows().fontSize; }
-    bool fontBold() const { return rows().fontBold; }
-    bool FontItalic() const { return rows().FontItalic; }
+    bool StreamRepeat() const { return rows().stream_repeat; }
+    bool HeightMultiple() const { return rows().height_multiple; }
+    double HeightRows() const { return Val(rows().height_multiple_text); }
+    const QString& FontName() const { return rows().font_name; }
+    float FontSize() const { return rows().font_size; }
+    bool FontBold() const { return rows().font_bold; }
+    bool FontItalic() const { return rows().font_italic; }
 
 private:
     const RowRule& rows() const { return this->record_.rows; }

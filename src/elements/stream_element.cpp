@@ -12,7 +12,7 @@ constexpr int kStreamGroupOffset = 17;
 }  // namespace
 
 QByteArray StreamElement::CopyOut() const {
-    RecordWriter out(kStreamGroupOffset, record_.Group);
+    RecordWriter out(kStreamGroupOffset, record_.group);
     return out.LayerAndLock(record_).Style(record_.style).Position(record_).Rest();
 }
 
@@ -23,10 +23,10 @@ void StreamElement::CopyIn(QByteArrayView record) {
 }
 
 void StreamElement::Draw(const Drawing& drawing) {
-    if (drawing.xorMode) {
-        drawing.pic.SetFillStyle(FillStyle::Transparent);
+    if (drawing.xor_mode) {
+        drawing.surface.SetFillStyle(FillStyle::Transparent);
     } else {
-        UseStyle(drawing.pic, record_.style, kThickOutline);
+        UseStyle(drawing.surface, record_.style, kThickOutline);
     }
     DrawRectangle(drawing);
 }

@@ -7,7 +7,7 @@ class StreamElement final : public RecordElement<StreamRecord> {
 public:
     using RecordElement::RecordElement;
 
-    ElementType DEType() const override { return ElementType::Stream; }
+    ElementType Type() const override { return ElementType::Stream; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
 

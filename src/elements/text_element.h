@@ -7,15 +7,15 @@ class TextElement final : public SelfSizedElement<TextRecord> {
 public:
     using SelfSizedElement::SelfSizedElement;
 
-    ElementType DEType() const override { return ElementType::Text; }
+    ElementType Type() const override { return ElementType::Text; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
-    void FontGlobal(const ElementFont& font) override;
+    void TakeFont(const ElementFont& font) override;
 
-    const QString& getText() const { return record_.text; }
+    const QString& Text() const { return record_.text; }
 
 private:
-    void TakeSize(Surface& pic, PictureLoader& loader) override;
+    void TakeSize(Surface& surface, PictureLoader& loader) override;
     void Draw(const Drawing& drawing) override;
     bool Edit() override;
 };

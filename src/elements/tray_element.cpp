@@ -11,89 +11,89 @@
 #include "printers/value_names.h"
 
 QByteArray TrayElement::CopyOut() const {
-    RecordWriter out(kGroupOffset, record_.Group);
-    out.Header(record_).Style(record_.style).Position(record_).Integer(record_.Tray);
+    RecordWriter out(kGroupOffset, record_.group);
+    out.Header(record_).Style(record_.style).Position(record_).Integer(record_.tray);
     return out.Fields(
-        {record_.TrayName, record_.formName, FlagText(record_.Thermal), record_.DeviceName});
+        {record_.tray_name, record_.form_name, FlagText(record_.thermal), record_.device_name});
 }
 
 void TrayElement::CopyIn(QByteArrayView record) {
     TrayRecord read = record_;
     RecordReader in(record, kGroupOffset, read);
-    read.Tray = in.Header().Style(read.style).Position().Integer();
+    read.tray = in.Header().Style(read.style).Position().Integer();
     const QStringList fields = in.Fields();
-    read.TrayName = fields.value(0);
+    read.tray_name = fields.value(0);
     if (fields.size() > 1) {
-        read.formName = fields[1];
-        read.Thermal = fields.value(2) == FlagText(true);
-        read.DeviceName = fields.value(3, read.DeviceName);
+        read.form_name = fields[1];
+        read.thermal = fields.value(2) == FlagText(true);
+        read.device_name = fields.value(3, read.device_name);
     }
     record_ = std::move(read);
 }
 
-void TrayElement::divineTray(QStringView trayNumber) { record_.Tray = ToInteger(Val(trayNumber)); }
+void TrayElement::TakeTrayFrom(QStringView text) { record_.tray = ToInteger(Val(text)); }
 
-void TrayElement::Render(Surface& pic, PictureLoader& loader, double ratio, bool xorMode) {
+void TrayElement::Render(Surface& surface, PictureLoader& loader, double ratio, bool xor_mode) {
     ApplyToPrinter();
-    if (ratio == kApplyOnly || pic.IsPrinter()) return;
-    ReturnToPage(pic);
-    IDesignElement::Render(pic, loader, ratio, xorMode);
+    if (ratio == kApplyOnly || surface.IsPrinter()) return;
+    ReturnToPage(surface);
+    DesignElement::Render(surface, loader, ratio, xor_mode);
 }
 
 // What the printer refuses stays as it was.
 void TrayElement::ApplyToPrinter() const {
-    if (!record_.DeviceName.isEmpty()) SelectPrinter(record_.DeviceName, Qt::CaseSensitive);
-    if (record_.formName.isEmpty()) {
+    if (!record_.device_name.isEmpty()) SelectPrinter(record_.device_name, Qt::CaseSensitive);
+    if (record_.form_name.isEmpty()) {
         saved_printer::ApplyPaperSize();
     } else {
-        FormType(forms_file_).SelectPrintForm(record_.formName);
+        FormType(forms_file_).SelectPrintForm(record_.form_name);
     }
-    if (record_.Tray != 0) CurrentPrinter().SetPaperBin(record_.Tray);
+    if (record_.tray != 0) CurrentPrinter().SetPaperBin(record_.tray);
 }
 
 // A smaller paper that the element itself has chosen must not leave it out of the user's reach.
-void TrayElement::ReturnToPage(const Surface& pic) {
-    if (record_.MouseLeft > pic.ScaleWidth()) {
-        record_.MouseLeft = 0;
+void TrayElement::ReturnToPage(const Surface& surface) {
+    if (record_.left > surface.ScaleWidth()) {
+        record_.left = 0;
         MarkChanged();
     }
-    if (record_.MouseTop > pic.ScaleHeight()) {
-        record_.MouseTop = 0;
+    if (record_.top > surface.ScaleHeight()) {
+        record_.top = 0;
         MarkChanged();
     }
 }
 
 QString TrayElement::Label() const {
     const QString bin =
-        record_.TrayName.isEmpty() ? value_names::PaperBinName(record_.Tray) : record_.TrayName;
+        record_.tray_name.isEmpty() ? value_names::PaperBinName(record_.tray) : record_.tray_name;
     QStringList rows{" Tray:" + bin + ' '};
-    if (!record_.formName.isEmpty()) rows << " Page Size: " + record_.formName + ' ';
-    if (record_.Thermal) rows << " Thermal: " + FlagText(true) + ' ';
-    if (!record_.DeviceName.isEmpty()) rows << " Device: " + record_.DeviceName + ' ';
+    if (!record_.form_name.isEmpty()) rows << " Page Size: " + record_.form_name + ' ';
+    if (record_.thermal) rows << " Thermal: " + FlagText(true) + ' ';
+    if (!record_.device_name.isEmpty()) rows << " Device: " + record_.device_name + ' ';
     return rows.join(kRowEnd);
 }
 
-void TrayElement::TakeSize(Surface& pic, PictureLoader&) {
-    if (!pic.IsPrinter()) FitToText(record_, pic, Label());
+void TrayElement::TakeSize(Surface& surface, PictureLoader&) {
+    if (!surface.IsPrinter()) FitToText(record_, surface, Label());
 }
 
 void TrayElement::Draw(const Drawing& drawing) {
-    TakeSize(drawing.pic, drawing.loader);
+    TakeSize(drawing.surface, drawing.loader);
     const QRectF place = PlaceIn(drawing);
-    DrawLabelGround(drawing.pic, place, drawing.xorMode);
-    if (!drawing.xorMode) PrintRows(drawing.pic, place.topLeft(), Label());
+    DrawLabelGround(drawing.surface, place, drawing.xor_mode);
+    if (!drawing.xor_mode) PrintRows(drawing.surface, place.topLeft(), Label());
 }
 
 bool TrayElement::Edit() {
     TrayDialog dialog(forms_file_);
-    dialog.Preselect(record_.formName, record_.Thermal, record_.DeviceName);
-    dialog.SetTray(static_cast<std::int16_t>(record_.Tray));
+    dialog.Preselect(record_.form_name, record_.thermal, record_.device_name);
+    dialog.SetTray(static_cast<std::int16_t>(record_.tray));
     dialog.Show();
     if (!dialog.Changed()) return false;
-    record_.Tray = dialog.Tray();
-    record_.TrayName = dialog.TrayName();
-    record_.formName = dialog.FormName();
-    record_.Thermal = dialog.thermal_;
-    record_.DeviceName = dialog.device_name;
+    record_.tray = dialog.Tray();
+    record_.tray_name = dialog.TrayName();
+    record_.form_name = dialog.FormName();
+    record_.thermal = dialog.thermal_;
+    record_.device_name = dialog.device_name;
     return true;
 }

@@ -19,101 +19,101 @@ constexpr int kBarcodeGroupOffset = 6;
 void KeepRightEdge(VarRecord& record) {
     PictureSurface ruler;
     UseFont(ruler, record.font);
-    const auto width = static_cast<float>(ruler.TextWidth(record.VarText));
-    record.MouseLeft = record.MouseLeft + record.MouseWidth - width;
-    record.MouseWidth = width;
+    const auto width = static_cast<float>(ruler.TextWidth(record.text));
+    record.left = record.left + record.width - width;
+    record.width = width;
 }
 
-QString PrintedText(const VarRecord& record, const Surface& pic) {
-    if (record.VarText != kPageNumber) return record.VarText;
-    if (const auto* printer = dynamic_cast<const Printer*>(&pic)) {
+QString PrintedText(const VarRecord& record, const Surface& surface) {
+    if (record.text != kPageNumber) return record.text;
+    if (const auto* printer = dynamic_cast<const Printer*>(&surface)) {
         return QString::number(printer->Page());
     }
-    return record.pageNumberText.isEmpty() ? record.VarText : record.pageNumberText;
+    return record.page_number_text.isEmpty() ? record.text : record.page_number_text;
 }
 
 QByteArray WriteVariable(RecordWriter& out, const VarRecord& record) {
-    out.Integer(record.ignoreWhitespace).Integer(static_cast<int>(record.PageMethod));
-    out.Integer(record.rightJustify).StreamLine(record).Position(record).FontBlock(record.font);
-    return out.Fields({record.VarText, record.font.fontName, record.DependantVariable,
-                       record.replacements, record.pageNumberText});
+    out.Integer(record.ignore_whitespace).Integer(static_cast<int>(record.page_method));
+    out.Integer(record.right_justify).StreamLine(record).Position(record).FontBlock(record.font);
+    return out.Fields({record.text, record.font.name, record.dependant_variable,
+                       record.replacements, record.page_number_text});
 }
 
 void ReadVariable(RecordReader& in, VarRecord& record) {
-    record.ignoreWhitespace = in.Integer();
-    record.PageMethod = static_cast<PageRule>(in.Integer());
-    record.rightJustify = in.Integer();
+    record.ignore_whitespace = in.Integer();
+    record.page_method = static_cast<PageRule>(in.Integer());
+    record.right_justify = in.Integer();
     const QStringList fields = in.StreamLine().Position().FontBlock(record.font).Fields();
-    record.VarText = fields.value(0);
-    record.font.fontName = fields.value(1);
-    record.DependantVariable = fields.value(2);
+    record.text = fields.value(0);
+    record.font.name = fields.value(1);
+    record.dependant_variable = fields.value(2);
     record.replacements = fields.value(3);
-    record.pageNumberText = fields.value(4);
+    record.page_number_text = fields.value(4);
 }
 
 ElementProperties OfferVariable(const VarRecord& record) {
     ElementProperties properties = OfferCommon(record);
     OfferFont(record.font, properties);
-    properties.grid_text = record.VarText;
-    properties.right_justify = record.rightJustify;
-    properties.ignore_whitespace = record.ignoreWhitespace;
-    properties.replacements_ = record.replacements;
+    properties.grid_text = record.text;
+    properties.right_justify = record.right_justify;
+    properties.ignore_whitespace = record.ignore_whitespace;
+    properties.replacements = record.replacements;
     return properties;
 }
 
 void TakeVariable(const ElementProperties& properties, VarRecord& record) {
     TakeCommon(properties, record);
     record.font = FontOf(properties);
-    record.VarText = properties.grid_text;
-    record.rightJustify = properties.right_justify;
-    record.ignoreWhitespace = properties.ignore_whitespace;
-    record.replacements = properties.replacements_;
+    record.text = properties.grid_text;
+    record.right_justify = properties.right_justify;
+    record.ignore_whitespace = properties.ignore_whitespace;
+    record.replacements = properties.replacements;
 }
 
 }  // namespace
 
 template <class Record>
-bool VariableElement<Record>::DoReplace(QStringView varnamedata) {
+bool VariableElement<Record>::Fill(QStringView pair) {
     VarRecord& record = this->record_;
-    if (record.VarText == kPageNumber) return false;
-    auto filled = FillVariableText(record.VarText, varnamedata, record.replacements);
+    if (record.text == kPageNumber) return false;
+    auto filled = FillVariableText(record.text, pair, record.replacements);
     if (!filled) return false;
-    record.VarText = std::move(*filled);
-    if (record.rightJustify != 0) KeepRightEdge(record);
+    record.text = std::move(*filled);
+    if (record.right_justify != 0) KeepRightEdge(record);
     return true;
 }
 
 template <class Record>
-bool VariableElement<Record>::SetPageNumber(int pnumber) {
-    this->record_.pageNumberText = QString::number(pnumber);
-    return this->record_.VarText == kPageNumber;
+bool VariableElement<Record>::SetPageNumber(int number) {
+    this->record_.page_number_text = QString::number(number);
+    return this->record_.text == kPageNumber;
 }
 
 template <class Record>
-void VariableElement<Record>::TakeSize(Surface& pic, PictureLoader&) {
-    UseFont(pic, this->record_.font);
-    FitToText(this->record_, pic, PrintedText(this->record_, pic));
+void VariableElement<Record>::TakeSize(Surface& surface, PictureLoader&) {
+    UseFont(surface, this->record_.font);
+    FitToText(this->record_, surface, PrintedText(this->record_, surface));
 }
 
 template <class Record>
-void VariableElement<Record>::Draw(const IDesignElement::Drawing& drawing) {
-    if (drawing.xorMode) {
+void VariableElement<Record>::Draw(const DesignElement::Drawing& drawing) {
+    if (drawing.xor_mode) {
         this->DrawRectangle(drawing);
         return;
     }
     VarRecord& record = this->record_;
-    const QString text = PrintedText(record, drawing.pic);
-    UseFont(drawing.pic, record.font);
-    FitToText(record, drawing.pic, text);
-    PrintRows(drawing.pic, this->PlaceIn(drawing).topLeft(), text,
-              {.skip_blank = record.ignoreWhitespace != 0, .frame = RowFrame()});
+    const QString text = PrintedText(record, drawing.surface);
+    UseFont(drawing.surface, record.font);
+    FitToText(record, drawing.surface, text);
+    PrintRows(drawing.surface, this->PlaceIn(drawing).topLeft(), text,
+              {.skip_blank = record.ignore_whitespace != 0, .frame = RowFrame()});
 }
 
 template class VariableElement<VarRecord>;
 template class VariableElement<BarcodeRecord>;
 
 QByteArray VarElement::CopyOut() const {
-    RecordWriter out(kVarGroupOffset, record_.Group);
+    RecordWriter out(kVarGroupOffset, record_.group);
     return WriteVariable(out, record_);
 }
 
@@ -124,7 +124,7 @@ void VarElement::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void VarElement::FontGlobal(const ElementFont& font) {
+void VarElement::TakeFont(const ElementFont& font) {
     record_.font = font;
     MarkChanged();
 }
@@ -137,28 +137,28 @@ bool VarElement::Edit() {
 }
 
 QByteArray BarcodeElement::CopyOut() const {
-    RecordWriter out(kBarcodeGroupOffset, record_.Group);
-    out.Character(record_.startStop.isEmpty() ? QChar(u' ') : record_.startStop.front());
+    RecordWriter out(kBarcodeGroupOffset, record_.group);
+    out.Character(record_.start_stop.isEmpty() ? QChar(u' ') : record_.start_stop.front());
     return WriteVariable(out, record_);
 }
 
 void BarcodeElement::CopyIn(QByteArrayView record) {
     BarcodeRecord read;
     RecordReader in(record, kBarcodeGroupOffset, read);
-    read.startStop = in.Character();
+    read.start_stop = in.Character();
     ReadVariable(in, read);
     record_ = std::move(read);
 }
 
 QString BarcodeElement::RowFrame() const {
-    return record_.startStop == u' ' ? QString() : record_.startStop;
+    return record_.start_stop == u' ' ? QString() : record_.start_stop;
 }
 
 bool BarcodeElement::Edit() {
     ElementProperties properties = OfferVariable(record_);
-    properties.start_stop = record_.startStop;
+    properties.start_stop = record_.start_stop;
     if (!ElementEditor::Run(EditorMode::Barcode, properties)) return false;
     TakeVariable(properties, record_);
-    record_.startStop = properties.start_stop;
+    record_.start_stop = properties.start_stop;
     return true;
 }

@@ -9,13 +9,13 @@ public:
     using SelfSizedElement<Record>::SelfSizedElement;
 
     // Throws RunError when replacements that feed on their own results have blown up the text.
-    bool DoReplace(QStringView varnamedata) final;
+    bool Fill(QStringView pair) final;
     // The number that a preview shows; paper takes the printer's own. True when it will be shown.
-    bool SetPageNumber(int pnumber);
+    bool SetPageNumber(int number);
 
 protected:
-    void TakeSize(Surface& pic, PictureLoader& loader) final;
-    void Draw(const IDesignElement::Drawing& drawing) final;
+    void TakeSize(Surface& surface, PictureLoader& loader) final;
+    void Draw(const DesignElement::Drawing& drawing) final;
     // What is printed before and after every row.
     virtual QString RowFrame() const { return {}; }
 };
@@ -27,10 +27,10 @@ class VarElement final : public VariableElement<VarRecord> {
 public:
     using VariableElement::VariableElement;
 
-    ElementType DEType() const override { return ElementType::Var; }
+    ElementType Type() const override { return ElementType::Var; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
-    void FontGlobal(const ElementFont& font) override;
+    void TakeFont(const ElementFont& font) override;
 
 private:
     bool Edit() override;
@@ -41,7 +41,7 @@ class BarcodeElement final : public VariableElement<BarcodeRecord> {
 public:
     using VariableElement::VariableElement;
 
-    ElementType DEType() const override { return ElementType::Barcode; }
+    ElementType Type() const override { return ElementType::Barcode; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
 

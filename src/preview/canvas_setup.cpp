@@ -10,15 +10,15 @@
 #include "printers/printer_choice.h"
 
 void CanvasSetup::SetCanvas(int mode) {
-    page_.OutputMode = mode;
+    page_.output_mode = mode;
     printer_.ApplyKeptPrinter();
-    if (mode == kScreenOutput) page_.Canvas = &page_.picCanvas;
-    if (mode == kPrinterOutput) page_.Canvas = &CurrentPrinter();
+    if (mode == kScreenOutput) page_.target = &page_.canvas;
+    if (mode == kPrinterOutput) page_.target = &CurrentPrinter();
     SetLandscape(CurrentPrinter().Settings().orientation == kLandscape);
 }
 
 void CanvasSetup::SetScale() {
-    if (!page_.Canvas->IsPrinter()) page_.Canvas = &page_.picCanvas;
+    if (!page_.target->IsPrinter()) page_.target = &page_.canvas;
     FitCanvasToPrinterPage();
 }
 
@@ -29,20 +29,20 @@ void CanvasSetup::SetLandscape(bool landscape) {
 }
 
 void CanvasSetup::CheckPrinterWidth() {
-    if (CurrentPrinter().Width() == 0 && !page_.Canvas->IsPrinter()) {
+    if (CurrentPrinter().Width() == 0 && !page_.target->IsPrinter()) {
         FormType(page_.host().FormsFile()).SelectPrintForm({});
     }
 }
 
 void CanvasSetup::PrinterChanged() {
-    SetCanvas(page_.OutputMode);
-    page_.PrintY = 0;
-    page_.PageHeight = CurrentPrinter().ScaleHeight();
+    SetCanvas(page_.output_mode);
+    page_.print_y = 0;
+    page_.page_height = CurrentPrinter().ScaleHeight();
 }
 
 double CanvasSetup::PreviewRatio() const {
-    if (page_.NoPrinters) return 0;
-    return page_.Canvas->IsPrinter() ? 1 : zoom.Ratio();
+    if (page_.no_printers) return 0;
+    return page_.target->IsPrinter() ? 1 : zoom.Ratio();
 }
 
 void CanvasSetup::SetResolution(double screen_density, double pixels_per_inch) {
@@ -50,16 +50,16 @@ void CanvasSetup::SetResolution(double screen_density, double pixels_per_inch) {
     pixels_per_inch_ = pixels_per_inch;
 }
 
-void CanvasSetup::DrawMarginFrame() { DrawMarginGuides(page_, page_.picCanvas); }
+void CanvasSetup::DrawMarginFrame() { DrawMarginGuides(page_, page_.canvas); }
 
 void CanvasSetup::FitCanvasToPrinterPage() {
-    if (page_.NoPrinters) return;
+    if (page_.no_printers) return;
     CheckPrinterWidth();
     const Printer& printer = CurrentPrinter();
     if (printer.PaperSize().isEmpty()) return;
 
-    page_.LeftGap = printer.Margins().left();
-    page_.TopGap = printer.Margins().top();
+    page_.left_gap = printer.Margins().left();
+    page_.top_gap = printer.Margins().top();
     const double ratio = zoom.Ratio();
     const double density =
         std::max(screen_density_, PictureSurface::DensityFor(pixels_per_inch_, ratio));
@@ -67,5 +67,5 @@ void CanvasSetup::FitCanvasToPrinterPage() {
     const int dots_per_inch =
         printer.Device() ? printer.Device()->DotsPerInch(printer.Settings()) : 0;
     if (dots_per_inch > 0) sheet.dot = kMmPerInch / dots_per_inch;
-    page_.picCanvas.SetSheet(sheet);
+    page_.canvas.SetSheet(sheet);
 }

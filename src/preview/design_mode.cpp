@@ -23,7 +23,7 @@ DesignMode::DesignMode(PreviewParts& parts)
 }
 
 void DesignMode::ToggleDesignMode(bool ask) {
-    if (Widget() && !parts_.page.NoPrinters) designer_.ToggleDesignMode(ask);
+    if (Widget() && !parts_.page.no_printers) designer_.ToggleDesignMode(ask);
 }
 
 void DesignMode::EnterDesignMode() {

@@ -14,9 +14,9 @@
 double DocumentOutput::PixelsPerInch() const { return Sending() ? 200 : 0; }
 
 void DocumentOutput::StorePage(int index) {
-    const QScopeGuard clear([this] { page_.picCanvas.Clear(); });
+    const QScopeGuard clear([this] { page_.canvas.Clear(); });
     if (!Sending()) canvas_.DrawMarginFrame();
-    const QString bitmap = pages_.Store(index, page_.picCanvas.Image(), Sending());
+    const QString bitmap = pages_.Store(index, page_.canvas.Image(), Sending());
     if (fax.Faxing()) fax.AddPage(bitmap);
     if (email.Emailing()) email.AttachPageAsJpeg(bitmap);
 }
@@ -32,13 +32,13 @@ Shortfall DocumentOutput::EndScreenDocument() {
     page_.ShowPageNumber();
     page_.FlushQueues();
     return Attempt([this] {
-        page_.host().StorePage(page_.PageIndex);
+        page_.host().StorePage(page_.page_index);
         pages_.Finish();
     });
 }
 
 void DocumentOutput::HandOver(bool whole) {
-    if (page_.Aborted) return Discard();
+    if (page_.aborted) return Discard();
     OpenTextFile();
 
     if (!whole && Sending()) {

@@ -7,14 +7,14 @@
 #include "preview/print_preview.h"
 
 PreviewParts::PreviewParts(PrintPreview& owner) : control(owner) {
-    capture_interface.SetPreviewControl(page);
+    capture_interface.SetPage(page);
     printer.on_tool_tip = [this](const QString& tip) { screen.SetPrintTip(tip); };
     printer.on_printer_set = [this] { canvas.PrinterChanged(); };
     screen.on_view_made = [this](PreviewView& view) { commands.Connect(view); };
     screen.design_page = [this] { return design.DesignPage(); };
 
-    page.NoPrinters = Printers().empty();
-    if (page.NoPrinters) {
+    page.no_printers = Printers().empty();
+    if (page.no_printers) {
         // Not a queue to add when the scheduler itself does not answer.
         const QString why = PrintSystemUnreachable() ? "the print system cannot be reached"
                                                      : "no printers are set up";
@@ -33,8 +33,8 @@ void PreviewParts::SetUserPrinter(const QString& printer_name, int paper_size, i
     renderer.CheckPrinter();
 }
 
-void PreviewParts::LoadDEObject(const QString& type, const QByteArray& record) {
-    store.LoadDEObject(type, record);
+void PreviewParts::LoadElement(const QString& type, const QByteArray& record) {
+    store.LoadElement(type, record);
     if (type != u"TRAYEXTENDED") return;
     // It may have chosen another printer or paper.
     canvas.SetScale();
@@ -42,11 +42,11 @@ void PreviewParts::LoadDEObject(const QString& type, const QByteArray& record) {
 }
 
 void PreviewParts::DocumentStarted() {
-    if (!InDesignMode()) store.DesignElements.Clear();
+    if (!InDesignMode()) store.elements.Clear();
 }
 
 void PreviewParts::StorePage(int index) {
-    if (page.NoPrinters || InDesignMode()) return page.picCanvas.Clear();
+    if (page.no_printers || InDesignMode()) return page.canvas.Clear();
     output.StorePage(index);
 }
 

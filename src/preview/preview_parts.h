@@ -44,7 +44,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     // PageHost
     void SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray,
                         int to_file) override;
-    void LoadDEObject(const QString& type, const QByteArray& record) override;
+    void LoadElement(const QString& type, const QByteArray& record) override;
     void PreviewSize(int percent, bool refresh) override { commands.PreviewSize(percent, refresh); }
     void WindowState(int state) override { screen.WindowState(state); }
     QString FormsFile() const override { return forms_file; }

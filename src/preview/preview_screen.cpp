@@ -34,7 +34,7 @@ PreviewScreen::PreviewScreen(const Page& page) : page_(page) {
 PreviewScreen::~PreviewScreen() { delete view_; }
 
 PreviewView* PreviewScreen::View() {
-    if (page_.Silent) return nullptr;
+    if (page_.silent) return nullptr;
     if (!std::exchange(view_made_, true)) MakeView();
     return view_;
 }
@@ -131,7 +131,7 @@ void PreviewScreen::MakeView() {
     if (ParseNumber(settings::Get(settings::kPrinting, "NoFax")) == 1) {
         view_->ToolBar().Button(Tool::Fax).setVisible(false);
     }
-    if (page_.NoPrinters) {
+    if (page_.no_printers) {
         view_->EnableControls(false);
         view_->ShowMessage(PrintSystemUnreachable()
                                ? "Printing unavailable...\nThe print system cannot be reached."

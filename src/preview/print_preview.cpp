@@ -20,8 +20,8 @@ void PrintPreview::WhenSettled(std::function<void(const std::optional<QString>&)
     parts_->outcome.WhenSettled(std::move(then));
 }
 
-void PrintPreview::Abort() { parts_->page.Aborted = true; }
-void PrintPreview::MakeSilent() { parts_->page.Silent = true; }
+void PrintPreview::Abort() { parts_->page.aborted = true; }
+void PrintPreview::MakeSilent() { parts_->page.silent = true; }
 
 // Rendering.
 
@@ -41,7 +41,7 @@ void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
 void PrintPreview::EndDoc() { parts_->EndDoc(); }
 void PrintPreview::KillTempFiles() { parts_->KillTempFiles(); }
 PrintPreviewInterface* PrintPreview::GetInterface() {
-    return parts_->page.NoPrinters ? nullptr : &parts_->capture_interface;
+    return parts_->page.no_printers ? nullptr : &parts_->capture_interface;
 }
 
 // Fax and e-mail.
@@ -57,8 +57,8 @@ void PrintPreview::StartEmail(const QString& address, const QString& subject) {
 
 // Canvas and printer.
 
-Surface* PrintPreview::Canvas() const { return parts_->page.Canvas; }
-void PrintPreview::SetCanvas(Surface& canvas) { parts_->page.Canvas = &canvas; }
+Surface* PrintPreview::Canvas() const { return parts_->page.target; }
+void PrintPreview::SetCanvas(Surface& canvas) { parts_->page.target = &canvas; }
 void PrintPreview::SetCanvas(int mode) { parts_->renderer.SetCanvas(mode); }
 void PrintPreview::SetScale() { parts_->canvas.SetScale(); }
 void PrintPreview::SetLandscape(bool landscape) { parts_->canvas.SetLandscape(landscape); }
@@ -89,31 +89,31 @@ void PrintPreview::MakeClientAreaVisible() { parts_->screen.ShowClientArea(true)
 // Templates.
 
 void PrintPreview::SetTemplateOverride(const QString& file) {
-    parts_->merge.TemplateOverride = file;
+    parts_->merge.template_override = file;
 }
 void PrintPreview::SetTemplatePaths(const QString& dictionary_file,
                                     const QString& template_folder) {
-    parts_->store.SetDictRTemplatePath(dictionary_file, template_folder);
+    parts_->store.SetPaths(dictionary_file, template_folder);
 }
 void PrintPreview::SetFormsFile(const QString& path) { parts_->forms_file = path; }
-void PrintPreview::ShowTemplateName() { parts_->store.ShowRTemplateName(); }
+void PrintPreview::ShowTemplateName() { parts_->store.ShowTemplateName(); }
 QString PrintPreview::ShortFileName(const QString& path) const {
     return TemplateStore::ShortFileName(path);
 }
 void PrintPreview::LoadTemplate(const QString& name) {
-    AttemptOrTell([&] { parts_->store.LoadRTemplate(name); });
+    AttemptOrTell([&] { parts_->store.LoadTemplate(name); });
 }
 void PrintPreview::NewTemplate(bool landscape) {
-    AttemptOrTell([&] { parts_->store.NewRTemplate(landscape); });
+    AttemptOrTell([&] { parts_->store.NewTemplate(landscape); });
 }
 void PrintPreview::LoadDesignElement(const QString& type, const QByteArray& record) {
-    parts_->LoadDEObject(type, record);
+    parts_->LoadElement(type, record);
 }
 void PrintPreview::EnterDesignMode() {
     AttemptOrTell([&] { parts_->design.EnterDesignMode(); });
 }
 bool PrintPreview::OfferToSaveTemplate() {
-    AttemptOrTell([&] { parts_->store.DENeedsSave(); });
+    AttemptOrTell([&] { parts_->store.OfferToSave(); });
     return false;
 }
 void PrintPreview::VerticalAdjust(bool quiet) {
@@ -127,8 +127,8 @@ void PrintPreview::NewPage() { parts_->page.NewPage(); }
 void PrintPreview::ShowPageNumber() { parts_->page.ShowPageNumber(); }
 bool PrintPreview::CheckPageDepth() { return parts_->page.CheckPageDepth(); }
 int PrintPreview::CurrentPage() const { return parts_->page.CurrentPage(); }
-bool PrintPreview::PageNumbers() const { return parts_->page.PageNumbers; }
-void PrintPreview::SetPageNumbers(bool numbered) { parts_->page.PageNumbers = numbered; }
+bool PrintPreview::PageNumbers() const { return parts_->page.page_numbers; }
+void PrintPreview::SetPageNumbers(bool numbered) { parts_->page.page_numbers = numbered; }
 void PrintPreview::TraceIn(const QString& text) { parts_->page.TraceIn(text); }
 void PrintPreview::TraceOut() { parts_->page.TraceOut(); }
 
@@ -140,28 +140,28 @@ void PrintPreview::PrintText(const QString& text, const QString& terminator) {
 void PrintPreview::RightJustify(float x, float y, const QString& text) {
     parts_->page.RightJustify(x, y, text);
 }
-QString PrintPreview::Tab(int n) const { return Page::PPTab(n); }
+QString PrintPreview::Tab(int n) const { return Page::HTab(n); }
 QString PrintPreview::VTab(int n) const { return Page::VTab(n); }
 QString PrintPreview::HTab(int n) const { return Page::HTab(n); }
 void PrintPreview::SetVTabs(float measure) { parts_->page.SetVTabs(measure); }
 void PrintPreview::SetHTabs(float measure) { parts_->page.SetHTabs(measure); }
-double PrintPreview::FontSize() const { return parts_->page.fontSize(); }
-void PrintPreview::SetFontSize(double points) { parts_->page.fontSize(points); }
+double PrintPreview::FontSize() const { return parts_->page.FontSize(); }
+void PrintPreview::SetFontSize(double points) { parts_->page.SetFontSize(points); }
 void PrintPreview::Locate(float x, float y) { parts_->page.Locate(x, y); }
 void PrintPreview::LocateLineColumn(float column, float line) {
-    parts_->page.Locate_LineCol(column, line);
+    parts_->page.LocateCell(column, line);
 }
-void PrintPreview::LocateIncrement(float dx, float dy) { parts_->page.Locate_Increment(dx, dy); }
+void PrintPreview::LocateIncrement(float dx, float dy) { parts_->page.LocateIncrement(dx, dy); }
 void PrintPreview::YAdjust(float y) { parts_->page.YAdjust(y); }
 void PrintPreview::YAdjustLines(float y) { parts_->page.YAdjustLines(y); }
 
 // Graphics.
 
-int PrintPreview::ScaleMode() const { return parts_->page.ScaleMode; }
-void PrintPreview::SetScaleMode(int mode) { parts_->page.ScaleMode = mode; }
+int PrintPreview::ScaleMode() const { return parts_->page.scale_mode; }
+void PrintPreview::SetScaleMode(int mode) { parts_->page.scale_mode = mode; }
 float PrintPreview::ScaleConvert(float x) const { return parts_->page.ScaleConvert(x); }
-void PrintPreview::FillStyle(int style) { parts_->page.FillStyle(style); }
-void PrintPreview::FillColor(Colour colour) { parts_->page.FillColor(colour); }
+void PrintPreview::FillStyle(int style) { parts_->page.SetFillStyle(style); }
+void PrintPreview::FillColor(Colour colour) { parts_->page.SetFillColor(colour); }
 void PrintPreview::Box(float left, float top, float width, float height, Colour fill,
                        Colour border) {
     parts_->page.Box(left, top, width, height, fill, border);

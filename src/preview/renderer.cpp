@@ -64,7 +64,7 @@ void Renderer::MergeBy(int mode, const std::function<MergeResult()>& merge) {
             emit parts_.control.FatalError();
             break;
         case MergeResult::kTemplateError:
-            if (!parts_.screen.View() || parts_.page.Aborted) break;
+            if (!parts_.screen.View() || parts_.page.aborted) break;
             parts_.screen.ScrollHome();
             parts_.design.ToggleDesignMode(false);
             break;
@@ -82,16 +82,16 @@ void Renderer::Refresh(int mode) {
     }
     // Neither another window's choice of printer nor an old refusal may decide where this goes.
     ReloadPrinters();
-    if (parts_.store.InMergeMode) {
-        Merge(DocumentSource(parts_.merge.MergeFile), mode);
+    if (parts_.store.in_merge_mode) {
+        Merge(DocumentSource(parts_.merge.merge_file), mode);
     } else {
         RenderJob(mode);
     }
 }
 
 void Renderer::PrintCoda() {
-    if (parts_.page.NoPrinters) return;
-    const int mode = parts_.page.OutputMode;
+    if (parts_.page.no_printers) return;
+    const int mode = parts_.page.output_mode;
     Conclude(mode, {EndDocument({})});
     if (mode == kPrinterOutput) emit parts_.control.PrintFinished();
 }
@@ -114,7 +114,7 @@ void Renderer::SetCanvas(int mode) {
 }
 
 void Renderer::CheckPrinter() {
-    if (parts_.page.OutputMode != kPrinterOutput || CurrentPrinter().WhyNoPage().isEmpty()) return;
+    if (parts_.page.output_mode != kPrinterOutput || CurrentPrinter().WhyNoPage().isEmpty()) return;
     if (std::exchange(printer_lost_, true)) return;
     // The box is the one users know; the reason kept for the report says what is wrong.
     printer_lost_reason_ = CurrentPrinter().WhyNoPage();
@@ -122,18 +122,18 @@ void Renderer::CheckPrinter() {
 }
 
 void Renderer::NamedBy(std::optional<uid_t> owner) {
-    parts_.page.NamedBy = owner;
-    parts_.page.picLoadPicture.NamedBy(owner);
+    parts_.page.named_by = owner;
+    parts_.page.pictures.NamedBy(owner);
 }
 
 void Renderer::SetSource(const DocumentSource& file, int mode) {
     capture_file_ = file;
     unknown_told_ = false;
     // A plain capture file has no template to design.
-    if (!parts_.store.InMergeMode) parts_.design.DisableDesignButton();
+    if (!parts_.store.in_merge_mode) parts_.design.DisableDesignButton();
     if (mode == kScreenOutput && parts_.design.InDesignMode()) {
-        parts_.store.TemplateName = file.shown;
-        parts_.store.ShowRTemplateName();
+        parts_.store.template_name = file.shown;
+        parts_.store.ShowTemplateName();
     }
 }
 
@@ -146,13 +146,13 @@ void Renderer::RenderJob(int mode) {
 // However the render ends, the control is usable afterwards and nothing is left half made.
 Renderer::Result Renderer::Exclusively(const std::function<Result()>& render) {
     Result result;
-    if (parts_.page.NoPrinters) {
+    if (parts_.page.no_printers) {
         result = {WhyNoPrinter(), false, true};
     } else {
         const QScopedValueRollback rendering(rendering_, true);
         printer_lost_ = false;
         parts_.screen.BeginRender();
-        if (parts_.page.Aborted) {
+        if (parts_.page.aborted) {
             result = {kClosed, false};
         } else if (const Shortfall error = Attempt([&] { result = render(); })) {
             CurrentPrinter().KillDoc();
@@ -191,19 +191,19 @@ Shortfall Renderer::Draw() {
         parts_.capture_interface.Replay(capture_file_->read, capture_file_->shown, !unknown_told_);
     unknown_told_ |= parts_.capture_interface.LinesNotUnderstood() > 0;
     if (printer_lost_) return printer_lost_reason_;
-    return cut_short && parts_.page.Aborted ? kClosed : cut_short;
+    return cut_short && parts_.page.aborted ? kClosed : cut_short;
 }
 
 // What was drawn is printed or shown even when the rest is missing.
 Shortfall Renderer::EndDocument(Shortfall shortfall, const std::function<Shortfall()>& unprinted) {
     DocumentOutput& output = parts_.output;
-    const bool printing = parts_.page.OutputMode == kPrinterOutput;
+    const bool printing = parts_.page.output_mode == kPrinterOutput;
     const Shortfall last_page = printing ? output.EndPrinterDocument() : output.EndScreenDocument();
     if (!shortfall) shortfall = last_page;
     if (!shortfall && unprinted) shortfall = unprinted();
     if (printing) return shortfall;
 
-    if (parts_.page.Aborted && output.Sending()) shortfall = kClosed;
+    if (parts_.page.aborted && output.Sending()) shortfall = kClosed;
     parts_.screen.EndRender();
     const bool toolbar_fax = output.fax.ToolbarFax();
     output.HandOver(!shortfall);
@@ -217,12 +217,12 @@ void Renderer::Conclude(int mode, const Result& result) {
     if (printing) {
         parts_.outcome.Printed(result.shortfall);
     } else {
-        parts_.outcome.Shown(result.shortfall, page.Aborted);
+        parts_.outcome.Shown(result.shortfall, page.aborted);
     }
-    if (page.Silent || page.Aborted || page.NoPrinters) return;
+    if (page.silent || page.aborted || page.no_printers) return;
 
     // Printing has taken the page bitmaps away.
-    page.Canvas = &page.picCanvas;
+    page.target = &page.canvas;
     if (printing && result.ended && parts_.screen.IsVisible()) {
         Refresh(kScreenOutput);
     } else if (printing || parts_.screen.pages.Count() == 0) {

@@ -22,7 +22,7 @@ void ToolCommands::Connect(PreviewView& view) {
     view.ToolBar().ShowZoom(parts_.canvas.zoom.Index());
 
     const auto on_input = [this](const std::function<void()>& command) {
-        if (!parts_.renderer.Rendering() && !parts_.page.NoPrinters) AttemptOrTell(command);
+        if (!parts_.renderer.Rendering() && !parts_.page.no_printers) AttemptOrTell(command);
     };
     QObject* const control = &parts_.control;
     QObject::connect(&view.ToolBar(), &PreviewToolBar::ButtonClick, control,
@@ -81,7 +81,7 @@ void ToolCommands::SelectZoom(int index, bool refresh) {
 }
 
 void ToolCommands::SaveText() {
-    parts_.page.TextFile = ChooseTextFile();
+    parts_.page.text_file = ChooseTextFile();
     parts_.renderer.Refresh(kScreenOutput);
 }
 

@@ -15,20 +15,20 @@ namespace default_rows {
 namespace {
 
 ElementFont Face(const char* name, float points, int style) {
-    return {.fontName = name,
-            .fontSize = points,
-            .fontBold = (style & kBold) != 0,
-            .FontItalic = (style & kItalic) != 0};
+    return {.name = name,
+            .size = points,
+            .bold = (style & kBold) != 0,
+            .italic = (style & kItalic) != 0};
 }
 
 Row At(ElementType type, Place place, const ElementFont& font = {}, const char* text = "") {
     Row row{type};
-    row.values.MouseLeft = static_cast<float>(place.left);
-    row.values.MouseTop = static_cast<float>(place.top);
-    row.values.MouseWidth = static_cast<float>(place.width);
-    row.values.MouseHeight = static_cast<float>(place.height);
+    row.values.left = static_cast<float>(place.left);
+    row.values.top = static_cast<float>(place.top);
+    row.values.width = static_cast<float>(place.width);
+    row.values.height = static_cast<float>(place.height);
     row.values.font = font;
-    row.values.VarText = text;
+    row.values.text = text;
     return row;
 }
 
@@ -37,7 +37,7 @@ QByteArray RecordOf(const Row& row) {
     const ElementFont& font = row.values.font;
     switch (row.type) {
         case ElementType::Text:
-            return TextElement({common, font, row.values.VarText}).CopyOut();
+            return TextElement({common, font, row.values.text}).CopyOut();
         case ElementType::Var:
             return VarElement(row.values).CopyOut();
         case ElementType::Barcode: {
@@ -51,14 +51,13 @@ QByteArray RecordOf(const Row& row) {
             return StreamElement({common, row.style}).CopyOut();
         case ElementType::Line: {
             LineRecord record{common};
-            record.rows = {
-                .streamRepeat = true, .fontName = font.fontName, .fontSize = font.fontSize};
+            record.rows = {.stream_repeat = true, .font_name = font.name, .font_size = font.size};
             return LineElement(record).CopyOut();
         }
         case ElementType::NoPageNumber:
             return NoPageNumberMarker({common, row.style}).CopyOut();
         case ElementType::Tray:
-            return TrayElement({common, row.style, row.bin, row.values.VarText}).CopyOut();
+            return TrayElement({common, row.style, row.bin, row.values.text}).CopyOut();
         default:
             throw RunError(RunError::kInvalidCall);
     }

@@ -21,23 +21,23 @@ ElementFont WideCode39(float points);
 ElementFont NarrowCode39(float points);
 
 inline constexpr ShapeStyle kFramedShade{};
-inline constexpr ShapeStyle kShade{.drawStyle = DrawStyle::Transparent};
-inline constexpr ShapeStyle kFrame{.fillColor = RGB(200, 200, 200),
-                                   .fillStyle = FillStyle::Transparent};
+inline constexpr ShapeStyle kShade{.draw_style = DrawStyle::Transparent};
+inline constexpr ShapeStyle kFrame{.fill_color = RGB(200, 200, 200),
+                                   .fill_style = FillStyle::Transparent};
 
 // Each kind takes from a row what its record has room for.
 struct Row {
     Row& Title(int stream_line) { return InStream(stream_line, StreamPart::Title); }
     Row& Data(int stream_line) { return InStream(stream_line, StreamPart::Data); }
-    Row& OnlyWith(const char* names) { return Set(values.DependantVariable, names); }
-    Row& FirstPage() { return Set(values.PageMethod, PageRule::FirstPageOnly); }
-    Row& LastPage() { return Set(values.PageMethod, PageRule::LastPageOnly); }
-    Row& Front() { return Set(values.ZIndex, 1); }
-    Row& Locked() { return Set(values.Locked, true); }
-    Row& Group(int group) { return Set(values.Group, group); }
-    Row& Right() { return Set(values.rightJustify, 1); }
-    Row& NoWhitespace() { return Set(values.ignoreWhitespace, 1); }
-    Row& PageNumberText(const char* text) { return Set(values.pageNumberText, text); }
+    Row& OnlyWith(const char* names) { return Set(values.dependant_variable, names); }
+    Row& FirstPage() { return Set(values.page_method, PageRule::FirstPageOnly); }
+    Row& LastPage() { return Set(values.page_method, PageRule::LastPageOnly); }
+    Row& Front() { return Set(values.z_index, 1); }
+    Row& Locked() { return Set(values.locked, true); }
+    Row& Group(int group) { return Set(values.group, group); }
+    Row& Right() { return Set(values.right_justify, 1); }
+    Row& NoWhitespace() { return Set(values.ignore_whitespace, 1); }
+    Row& PageNumberText(const char* text) { return Set(values.page_number_text, text); }
     // A tray's second and third text fields, which are then its last.
     Row& Form(const char* name, const char* thermal);
     // Ends the record after so many of its text fields.
@@ -47,7 +47,7 @@ struct Row {
     QByteArray Line() const;
 
     ElementType type;
-    VarRecord values{};  // VarText also holds a text element's text and a tray's name
+    VarRecord values{};  // its text also holds a text element's text and a tray's name
     ShapeStyle style{};
     int bin = 0;
     std::optional<int> fields{};
@@ -60,7 +60,7 @@ private:
         return *this;
     }
     Row& InStream(int stream_line, StreamPart part) {
-        return Set(values.StreamNumber, stream_line).Set(values.StreamMode, part);
+        return Set(values.stream_number, stream_line).Set(values.stream_mode, part);
     }
 };
 

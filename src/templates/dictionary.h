@@ -8,8 +8,8 @@
 // The report dictionary: the merge variables that the business system can supply.
 
 struct DictEntry {
-    QString VariableName;
-    QString Description;
+    QString variable_name;
+    QString description;
 
     bool operator==(const DictEntry&) const = default;
 };

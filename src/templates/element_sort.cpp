@@ -33,8 +33,6 @@ void QuickSort(std::vector<ElementPtr>& elements, Key key_of) {
 
 }  // namespace
 
-void SortByGroup(std::vector<ElementPtr>& elements) { QuickSort(elements, &IDesignElement::Group); }
+void SortByGroup(std::vector<ElementPtr>& elements) { QuickSort(elements, &DesignElement::Group); }
 
-void SortByTop(std::vector<ElementPtr>& elements) {
-    QuickSort(elements, &IDesignElement::MouseTop);
-}
+void SortByTop(std::vector<ElementPtr>& elements) { QuickSort(elements, &DesignElement::Top); }

@@ -9,7 +9,7 @@ void LabelLayout::Write(const QStringList& stream_lines) {
     SortByGroup(form_.statics);
     if (form_.tray.Thermal()) SortByTop(form_.statics);
     for (const ElementPtr& element : form_.statics) {
-        element->SaveVars();
+        element->SaveRecord();
         // Group 0 is not a label but the sheet itself.
         if (element->Group() != 0 && !label_at_.contains(element->Group())) {
             label_at_.insert(element->Group(), label_at_.size());
@@ -34,7 +34,7 @@ bool LabelLayout::Offer(const QString& pair) {
         const int group = element->Group();
         if (group != 0 && label_at_.value(group) < labels_closed_) continue;
         step_();
-        if (element->DoReplace(pair)) {
+        if (element->Fill(pair)) {
             used_.insert(element.get());
             used_names_.insert(PairName(pair));
             names_taken_.insert(PairName(pair));
@@ -57,7 +57,7 @@ void LabelLayout::EndRecord() { labels_closed_ = std::max(labels_closed_, record
 
 void LabelLayout::WriteSheet(bool last) {
     CountPage();
-    WriteStatics([&](IDesignElement& element) {
+    WriteStatics([&](DesignElement& element) {
         if (IsOnThisPage(element) || (last && element.PageMethod() == PageRule::LastPageOnly)) {
             out_.Write(element);
         }
@@ -66,7 +66,7 @@ void LabelLayout::WriteSheet(bool last) {
 
 void LabelLayout::StartNextSheet() {
     out_.NewPage();
-    for (IDesignElement* element : std::as_const(used_)) element->ReInit();
+    for (DesignElement* element : std::as_const(used_)) element->RestoreRecord();
     used_.clear();
     used_names_.clear();
     labels_closed_ = record_reaches_ = 0;
@@ -77,11 +77,11 @@ void LabelLayout::StartNextSheet() {
 // A value of the whole document, such as the company's name, fills no label.
 void LabelLayout::RemoveUnfilledLabels() {
     QSet<int> filled;
-    for (const IDesignElement* element : std::as_const(used_)) filled.insert(element->Group());
+    for (const DesignElement* element : std::as_const(used_)) filled.insert(element->Group());
 
     QSet<int> unfilled;
     for (const ElementPtr& element : form_.statics) {
-        const ElementType type = element->DEType();
+        const ElementType type = element->Type();
         const bool takes_values = type == ElementType::Var || type == ElementType::Barcode;
         const int group = element->Group();
         if (takes_values && group != 0 && !filled.contains(group)) unfilled.insert(group);

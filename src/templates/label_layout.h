@@ -30,7 +30,7 @@ private:
     QSet<QStringView> names_taken_;  // on any sheet
 
     // Of the current sheet.
-    QSet<IDesignElement*> used_;
+    QSet<DesignElement*> used_;
     QSet<QStringView> used_names_;
     qsizetype labels_closed_ = 0;   // the labels before this one take no more values
     qsizetype record_reaches_ = 0;  // behind the last label that the current record has filled

@@ -11,7 +11,7 @@ void Layout::CountPage() {
     }
 }
 
-void Layout::WriteStatics(const std::function<void(IDesignElement&)>& write) {
+void Layout::WriteStatics(const std::function<void(DesignElement&)>& write) {
     if (form_.landscape) out_.Landscape();
     for (const int layer : {0, 1}) {
         for (const ElementPtr& element : form_.statics) {
@@ -20,7 +20,7 @@ void Layout::WriteStatics(const std::function<void(IDesignElement&)>& write) {
     }
 }
 
-bool Layout::IsOnThisPage(const IDesignElement& element) const {
+bool Layout::IsOnThisPage(const DesignElement& element) const {
     return element.PageMethod() == PageRule::AllPages ||
            (element.PageMethod() == PageRule::FirstPageOnly && page_count_ == 1);
 }

@@ -16,9 +16,9 @@ protected:
     // Counts a page and gives its number to the variables that show it.
     void CountPage();
     // The page's orientation, then `write` for each static element, the back layer first.
-    void WriteStatics(const std::function<void(IDesignElement&)>& write);
+    void WriteStatics(const std::function<void(DesignElement&)>& write);
     // Whether the element is on the page just counted, even if more pages follow.
-    bool IsOnThisPage(const IDesignElement& element) const;
+    bool IsOnThisPage(const DesignElement& element) const;
 
     MergeTemplate& form_;
     MergedFile& out_;

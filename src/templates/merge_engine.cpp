@@ -80,7 +80,7 @@ private:
     bool TrayWanted(const MergeTemplate& form) const {
         return form.has_tray || !data_.last_copy_tray.isEmpty();
     }
-    QString TemplatePath() const { return store_.TemplateDir + store_.TemplateName; }
+    QString TemplatePath() const { return store_.template_dir + store_.template_name; }
 
     void ReadMergeFile();
     LineReader OpenOverrideTemplate();
@@ -105,10 +105,10 @@ private:
     qint64 steps_ = 0;
 };
 
-MergeResult MergeEngine::PrintMerge(const DocumentSource& mergeFile, int mode) {
+MergeResult MergeEngine::PrintMerge(const DocumentSource& file, int mode) {
     const QString drive = ProgramDrive();
-    MergeFile = {CompleteMergePath(mergeFile.read, drive),
-                 CompleteMergePath(mergeFile.shown, drive), mergeFile.named_by};
+    merge_file = {CompleteMergePath(file.read, drive), CompleteMergePath(file.shown, drive),
+                  file.named_by};
     MergeResult result;
     try {
         Run run(*this, mode);
@@ -135,9 +135,9 @@ MergeResult MergeEngine::Unopened(const QString& path, const RunError& reason) {
 std::optional<QString> MergeEngine::Run::Execute() {
     host_.MergeStarted();
     saved_printer::LoadPrinterSettings();
-    store_.DesignElements.Clear();
-    store_.InMergeMode = true;
-    store_.MergeHasStream = false;
+    store_.elements.Clear();
+    store_.in_merge_mode = true;
+    store_.merge_has_stream = false;
 
     ReadMergeFile();
     // Before a printer is chosen, which may ask the user.
@@ -157,21 +157,21 @@ std::optional<QString> MergeEngine::Run::Execute() {
 
 void MergeEngine::Run::ReadMergeFile() {
     try {
-        data_ = MergeData::Read(engine_.MergeFile.read);
+        data_ = MergeData::Read(engine_.merge_file.read);
     } catch (const MergeFileCutShort& error) {
         // It was found and opened; what it holds is not all there.
-        messages::Show(engine_.MergeFile.shown + "\r\n" + error.description(),
+        messages::Show(engine_.merge_file.shown + "\r\n" + error.description(),
                        messages::Icon::Critical);
         throw Stop{MergeResult::kFatal, error.description()};
     } catch (const RunError& error) {
-        throw Fatal(engine_.MergeFile.shown, 0, error);
+        throw Fatal(engine_.merge_file.shown, 0, error);
     }
 }
 
 LineReader MergeEngine::Run::OpenOverrideTemplate() {
-    const QString path = store_.TemplateOverridePath;
-    store_.TemplateDir = paths::Folder(path);
-    store_.TemplateName = paths::FileName(path);
+    const QString path = store_.override_path;
+    store_.template_dir = paths::Folder(path);
+    store_.template_name = paths::FileName(path);
     try {
         return LineReader(path);
     } catch (const RunError& error) {
@@ -180,22 +180,22 @@ LineReader MergeEngine::Run::OpenOverrideTemplate() {
 }
 
 void MergeEngine::Run::UseNamedTemplate() {
-    store_.TemplateName = paths::FileName(data_.template_name);
+    store_.template_name = paths::FileName(data_.template_name);
     if (const QString folder = paths::Folder(data_.template_name); !folder.isEmpty()) {
-        store_.TemplateDir = folder;
+        store_.template_dir = folder;
         folder_named_ = true;
         if (folder.mid(1, 1) == ":") template_drive_ = folder.left(2);
     }
-    if (!store_.TemplateName.contains("default.rpt", Qt::CaseInsensitive)) return;
-    if (engine_.TemplateOverride) store_.TemplateName = *engine_.TemplateOverride;
+    if (!store_.template_name.contains("default.rpt", Qt::CaseInsensitive)) return;
+    if (engine_.template_override) store_.template_name = *engine_.template_override;
 }
 
 // In place of a template that will not open comes the one picked last time, and then whichever the
 // user picks now.
 LineReader MergeEngine::Run::OpenNamedTemplate() {
     UseNamedTemplate();
-    const QString folder = store_.TemplateDir;
-    QString& chosen = engine_.ChosenTemplatePath_;
+    const QString folder = store_.template_dir;
+    QString& chosen = engine_.chosen_template_path_;
     QString reason;
     for (bool first_try = true;; first_try = false) {
         try {
@@ -212,8 +212,8 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
                                     host_.Widget());
             if (chosen.isEmpty()) throw Stop{MergeResult::kGivenUp, reason};
         }
-        store_.TemplateDir.clear();
-        store_.TemplateName = chosen;
+        store_.template_dir.clear();
+        store_.template_name = chosen;
     }
 }
 
@@ -221,7 +221,7 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
 // could read too. One of this user's template folder is this user's choice; a link of another
 // user's does not lead to one, in either.
 LineReader MergeEngine::Run::OpenAsNamed() {
-    const std::optional<uid_t> named_by = engine_.page_.NamedBy;
+    const std::optional<uid_t> named_by = engine_.page_.named_by;
     if (!named_by) return LineReader(TemplatePath());
     Descriptor file = folder_named_ ? files::OpenNamed(TemplatePath(), named_by)
                                     : files::OpenThroughTrustedLinks(TemplatePath());
@@ -236,11 +236,10 @@ Stop MergeEngine::Run::BadTemplate(MergeResult::Ending ending, const QString& fa
 }
 
 MergeTemplate MergeEngine::Run::ReadTemplate() {
-    LineReader file =
-        store_.TemplateOverridePath.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
+    LineReader file = store_.override_path.isEmpty() ? OpenNamedTemplate() : OpenOverrideTemplate();
     // The pictures of a template that this user keeps are this user's to choose; those of one that
     // another user's merge file chose, with its folder, are that user's document's.
-    engine_.page_.picLoadPicture.NamedBy(folder_named_ ? engine_.page_.NamedBy : std::nullopt);
+    engine_.page_.pictures.NamedBy(folder_named_ ? engine_.page_.named_by : std::nullopt);
     try {
         return MergeTemplate(file, engine_.page_);
     } catch (const RunError& error) {
@@ -255,11 +254,11 @@ void MergeEngine::Run::Prepare(MergeTemplate& form) {
     if (form.IsEmpty() && data_.raw_files.isEmpty()) {
         throw BadTemplate(MergeResult::kTemplateError, "holds no elements");
     }
-    if (!form.page_numbers) engine_.page_.PageNumbers = false;
+    if (!form.page_numbers) engine_.page_.page_numbers = false;
     if (OnPaper()) FitToPaper(form);
     if (!template_drive_.isEmpty()) form.MovePicturesTo(template_drive_);
     form.Fill(data_.static_pairs);
-    store_.MergeHasStream = form.HasStream();
+    store_.merge_has_stream = form.HasStream();
 }
 
 // The paper must be the one that the replay will print on, whatever the saved settings say.
@@ -268,7 +267,7 @@ void MergeEngine::Run::FitToPaper(MergeTemplate& form) {
     if (!form.adjustable) return;
     Printer& printer = CurrentPrinter();
     if (TrayWanted(form)) {
-        form.tray.Render(printer, engine_.page_.picLoadPicture, IDesignElement::kApplyOnly, false);
+        form.tray.Render(printer, engine_.page_.pictures, DesignElement::kApplyOnly, false);
     }
     // A printer that does not respond is no fault of the template's; the replay reports it.
     if (printer.ScaleHeight() > 0) FitToPageHeight(form.elements, printer.ScaleHeight());
@@ -302,7 +301,7 @@ std::optional<QString> MergeEngine::Run::PrintCopies(MergeTemplate& form, Merged
         if (auto not_whole = host_.ReplayMerged(out.Path(), mode_)) return not_whole;
         for (const QString& path : std::as_const(data_.raw_files)) {
             try {
-                PrintRawFile(path, engine_.page_.NamedBy);
+                PrintRawFile(path, engine_.page_.named_by);
             } catch (const RunError& error) {
                 if (!failure) failure = error.description();
             }

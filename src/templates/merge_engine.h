@@ -19,10 +19,10 @@ public:
 
     // The owner of the template dialog; null for a silent control.
     virtual QWidget* Widget() = 0;
-    // First thing in a run: sets Timer2 to 10 s, shows "Merging, Please Wait...", disables the
-    // "File" button and lets events run once.
+    // First thing in a run: shows the page again in 10 s unless it is shown before, shows
+    // "Merging, Please Wait...", disables the "File" button and lets events run once.
     virtual void MergeStarted() = 0;
-    // The caption of lblProcessing, to be redrawn at once without letting events run.
+    // The caption of the progress label, to be redrawn at once without letting events run.
     virtual void ShowProcessing(const QString& caption) = 0;
     virtual void SetLandscape(bool mode) = 0;
     // Renders one copy of the merged document from a temporary file that the merge deletes itself.
@@ -56,12 +56,12 @@ public:
         : store_(store), page_(page), printer_(printer), host_(host) {}
 
     // The last run's file, its paths completed, for merging it again.
-    DocumentSource MergeFile;
+    DocumentSource merge_file;
     // Unless set, the first run takes the process-wide override, which later command lines change.
-    std::optional<QString> TemplateOverride;
+    std::optional<QString> template_override;
 
     // Mode 0 is the screen, any other the printer. Never throws.
-    MergeResult PrintMerge(const DocumentSource& mergeFile, int mode);
+    MergeResult PrintMerge(const DocumentSource& file, int mode);
     // Tells the user, as a merge file that will not open is told of, why the one of that path
     // could not be claimed. Nothing is read by that path.
     MergeResult Unopened(const QString& path, const RunError& reason);
@@ -74,5 +74,5 @@ private:
     PrinterChoice& printer_;
     MergeHost& host_;
     // What the user picked when a merge's template would not open.
-    QString ChosenTemplatePath_;
+    QString chosen_template_path_;
 };

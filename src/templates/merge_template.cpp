@@ -15,20 +15,20 @@
 
 namespace {
 
-bool RepeatsDownTheStream(const IDesignElement& element) {
-    if (const auto* box = dynamic_cast<const BoxElement*>(&element)) return box->streamRepeat();
-    if (const auto* line = dynamic_cast<const LineElement*>(&element)) return line->streamRepeat();
+bool RepeatsDownTheStream(const DesignElement& element) {
+    if (const auto* box = dynamic_cast<const BoxElement*>(&element)) return box->StreamRepeat();
+    if (const auto* line = dynamic_cast<const LineElement*>(&element)) return line->StreamRepeat();
     return false;
 }
 
-bool IsHidden(const IDesignElement& element, const QSet<QString>& blank_names) {
+bool IsHidden(const DesignElement& element, const QSet<QString>& blank_names) {
     const QStringList rule = element.DependantVariable().split('\t', Qt::SkipEmptyParts);
     return !RepeatsDownTheStream(element) && std::ranges::any_of(rule, [&](const QString& name) {
         return blank_names.contains(name);
     });
 }
 
-ElementPtr FrameOf(const IDesignElement& stream_area) {
+ElementPtr FrameOf(const DesignElement& stream_area) {
     auto box = std::make_shared<BoxElement>();
     box->CopyIn(stream_area.CopyOut());
     return box;
@@ -63,7 +63,7 @@ void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page)
             ElementPtr element = NewElement(type);
             element->CopyIn(record);
             // Always on the same surface, so that paper breaks its rows as the preview does.
-            element->Measure(page.picCanvas, page.picLoadPicture);
+            element->Measure(page.canvas, page.pictures);
             elements.Append(std::move(element));
     }
 }
@@ -80,11 +80,11 @@ void MergeTemplate::Fill(const QStringList& static_pairs) {
     QSet<QString> blank_names;
     for (const QString& pair : static_pairs) {
         if (HasBlankValue(pair)) blank_names.insert(PairName(pair).toString());
-        for (const ElementPtr& element : elements) element->DoReplace(pair);
+        for (const ElementPtr& element : elements) element->Fill(pair);
     }
     area = FindStreamArea(elements);
     for (const ElementPtr& element : elements) {
-        if (element->DEType() == ElementType::Stream) {
+        if (element->Type() == ElementType::Stream) {
             statics.push_back(FrameOf(*element));
         } else if (element->StreamNumber() != 0) {
             stream.push_back(element);

@@ -12,7 +12,7 @@ MergedFile::MergedFile() : path_(temp_names::GetTempBitmapName()), writer_(path_
 
 MergedFile::~MergedFile() { files::Remove(path_); }
 
-void MergedFile::Write(IDesignElement& element) { writer_.WriteLine(element.WriteOutput()); }
+void MergedFile::Write(DesignElement& element) { writer_.WriteLine(element.WriteOutput()); }
 
 void MergedFile::Landscape() { writer_.WriteLine(kLandscapeLine); }
 

@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 
-class IDesignElement;
+class DesignElement;
 class TrayElement;
 
 // The temporary capture file that holds the pages of a merge. Every member may throw RunError.
@@ -18,7 +18,7 @@ public:
 
     const QString& Path() const { return path_; }
 
-    void Write(IDesignElement& element);
+    void Write(DesignElement& element);
     void Landscape();
     void NewPage();
     void Close() { writer_.Close(); }

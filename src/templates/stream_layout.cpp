@@ -16,9 +16,9 @@ constexpr float kLowestTitleTop = 999;
 // Far more than any sheet holds; only a damaged template gets here.
 constexpr int kMostRules = 2000;
 
-LineElement* AsRule(IDesignElement& element) {
+LineElement* AsRule(DesignElement& element) {
     auto* line = dynamic_cast<LineElement*>(&element);
-    return line && line->streamRepeat() ? line : nullptr;
+    return line && line->StreamRepeat() ? line : nullptr;
 }
 
 float RowPitch(const LineElement& rule) {
@@ -32,8 +32,8 @@ float RowPitch(const LineElement& rule) {
 
 bool StreamLayout::Write(const QStringList& stream_lines) {
     if (!form_.area) return false;
-    top_ = form_.area->MouseTop();
-    bottom_ = top_ + form_.area->MouseHeight();
+    top_ = form_.area->Top();
+    bottom_ = top_ + form_.area->Height();
     PrepareTitles();
 
     StartPage();
@@ -59,19 +59,18 @@ void StreamLayout::PrepareTitles() {
     }
     for (auto& [number, title] : titles_) {
         float top = kLowestTitleTop;
-        for (const IDesignElement* element : title.elements)
-            top = std::min(top, element->MouseTop());
-        for (IDesignElement* element : title.elements) {
-            element->SetDiffY(element->MouseTop() - top);
-            title.height = std::max(title.height, element->DiffY() + element->MouseHeight());
+        for (const DesignElement* element : title.elements) top = std::min(top, element->Top());
+        for (DesignElement* element : title.elements) {
+            element->SetDiffY(element->Top() - top);
+            title.height = std::max(title.height, element->DiffY() + element->Height());
         }
     }
-    for (const ElementPtr& element : form_.stream) element->SaveVars();
+    for (const ElementPtr& element : form_.stream) element->SaveRecord();
 }
 
 void StreamLayout::StartPage() {
     CountPage();
-    WriteStatics([this](IDesignElement& element) {
+    WriteStatics([this](DesignElement& element) {
         if (LineElement* rule = AsRule(element)) {
             WriteRules(*rule);
         } else if (IsOnThisPage(element)) {
@@ -89,13 +88,13 @@ void StreamLayout::WriteRules(LineElement& line) {
     line.SetLocked(false);
     float y = top_ + row_pitch_;
     for (int count = 0; y < bottom_ && count < kMostRules; ++count, y += row_pitch_) {
-        line.SetMouseTop(y);
+        line.SetTop(y);
         out_.Write(line);
     }
 }
 
 void StreamLayout::EndLastPage() {
-    WriteStatics([this](IDesignElement& element) {
+    WriteStatics([this](DesignElement& element) {
         if (element.PageMethod() == PageRule::LastPageOnly && !AsRule(element)) out_.Write(element);
     });
 }
@@ -116,22 +115,22 @@ void StreamLayout::EndRecord() {
 }
 
 bool StreamLayout::TakePair(const QString& pair) {
-    QVarLengthArray<IDesignElement*> filled;
+    QVarLengthArray<DesignElement*> filled;
     for (const ElementPtr& element : form_.stream) {
-        if (!element->DoReplace(pair)) continue;
+        if (!element->Fill(pair)) continue;
         if (!Place(*element)) return false;
         filled.append(element.get());
     }
-    for (IDesignElement* element : filled) element->ReInit();
+    for (DesignElement* element : filled) element->RestoreRecord();
     return true;
 }
 
-bool StreamLayout::Place(IDesignElement& element) {
-    const float height = element.MouseHeight();
+bool StreamLayout::Place(DesignElement& element) {
+    const float height = element.Height();
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (element.StreamNumber() != titled_line_) WriteTitle(element.StreamNumber(), height);
         if (BreakPageFor(LowestPlace(), height)) continue;
-        element.SetMouseTop(RowTop());
+        element.SetTop(RowTop());
         out_.Write(element);
         record_height_ = std::max(record_height_, height);
         return true;
@@ -147,8 +146,8 @@ void StreamLayout::WriteTitle(int stream_line, float row_height) {
     titled_line_ = stream_line;
 
     const bool ruled = row_pitch_ != 0;
-    for (IDesignElement* element : title.elements) {
-        element->SetMouseTop(ruled ? RowTop() : cursor_ + element->DiffY());
+    for (DesignElement* element : title.elements) {
+        element->SetTop(ruled ? RowTop() : cursor_ + element->DiffY());
         out_.Write(*element);
     }
     if (!title.elements.empty()) ++row_;

@@ -16,7 +16,7 @@ public:
 
 private:
     struct Title {
-        std::vector<IDesignElement*> elements;  // DiffY is each one's offset within the title
+        std::vector<DesignElement*> elements;  // DiffY is each one's offset within the title
         float height = 0;
     };
 
@@ -28,7 +28,7 @@ private:
 
     void EndRecord();
     bool TakePair(const QString& pair);
-    bool Place(IDesignElement& element);
+    bool Place(DesignElement& element);
     void WriteTitle(int stream_line, float row_height);
     float RowTop() const;
     float LowestPlace() const;

@@ -39,7 +39,7 @@ QByteArrayList LinesOf(const ElementList& elements) {
     QByteArrayList lines;
     for (const bool trays : {true, false}) {
         for (const ElementPtr& element : elements) {
-            if ((element->DEType() == ElementType::Tray) == trays)
+            if ((element->Type() == ElementType::Tray) == trays)
                 lines.append(element->WriteOutput());
         }
     }
@@ -52,46 +52,46 @@ void ShowFailure(const RunError& error) {
 
 }  // namespace
 
-void TemplateStore::SetDictRTemplatePath(const QString& dictPath, const QString& templatePath) {
-    DictPath = dictPath;
-    TemplateDir = templatePath;
+void TemplateStore::SetPaths(const QString& dictionary_file, const QString& template_folder) {
+    dictionary_path = dictionary_file;
+    template_dir = template_folder;
 }
 
-QString TemplateStore::ShortFileName(const QString& p) { return paths::FileName(p); }
+QString TemplateStore::ShortFileName(const QString& path) { return paths::FileName(path); }
 
-void TemplateStore::ShowRTemplateName() { host_.ShowTemplateName(ShortFileName(TemplateName)); }
+void TemplateStore::ShowTemplateName() { host_.ShowTemplateName(ShortFileName(template_name)); }
 
-void TemplateStore::LoadRTemplate(QString fname) {
-    DENeedsSave();
-    if (fname.isEmpty()) {
-        files::MakeFolder(TemplateDir);
-        fname = AskForTemplate("Choose an report template to load.", TemplateDir, host_.Widget());
-        if (fname.isEmpty()) return;
-        if (InMergeMode) TemplateOverridePath = fname;
+void TemplateStore::LoadTemplate(QString name) {
+    OfferToSave();
+    if (name.isEmpty()) {
+        files::MakeFolder(template_dir);
+        name = AskForTemplate("Choose an report template to load.", template_dir, host_.Widget());
+        if (name.isEmpty()) return;
+        if (in_merge_mode) override_path = name;
     }
-    if (IsWholePath(fname)) {
-        TemplateDir = paths::Folder(fname);
-        fname = ShortFileName(fname);
+    if (IsWholePath(name)) {
+        template_dir = paths::Folder(name);
+        name = ShortFileName(name);
     }
     host_.HideClientArea();
-    StartEmpty(fname);
+    StartEmpty(name);
     host_.SetLandscape(false);
     host_.SetScale();
-    ReadIntoList(TemplateDir + fname);
+    ReadIntoList(template_dir + name);
     host_.KillTempFiles();
-    ShowRTemplateName();
+    ShowTemplateName();
 }
 
 void TemplateStore::StartEmpty(const QString& name) {
-    TemplateName = name;
-    DesignElements.Clear();
-    TemplateNeedsSave = false;
+    template_name = name;
+    elements.Clear();
+    needs_save = false;
 }
 
 void TemplateStore::ReadIntoList(const QString& path) {
     std::optional<QString> cut_short;
     {
-        const QScopedValueRollback loading(LoadingTemplate, true);
+        const QScopedValueRollback while_loading(loading, true);
         cut_short = host_.ReplayTemplate(path, kScreenOutput);
     }
     if (cut_short && paths::Exists(path)) {
@@ -100,29 +100,30 @@ void TemplateStore::ReadIntoList(const QString& path) {
     }
 }
 
-void TemplateStore::NewRTemplate(bool Landscape) {
-    DENeedsSave();
-    StartEmpty(NextReportName(TemplateDir));
-    const QString path = TemplateDir + TemplateName;
+void TemplateStore::NewTemplate(bool landscape) {
+    OfferToSave();
+    StartEmpty(NextReportName(template_dir));
+    const QString path = template_dir + template_name;
     try {
-        if (Landscape) files::Replace(path, QByteArray(kLandscapeLine) + "\r\n");
+        if (landscape) files::Replace(path, QByteArray(kLandscapeLine) + "\r\n");
     } catch (const RunError& error) {
         ShowFailure(error);
     }
     host_.ReplayTemplate(path, kNewTemplateOutput);
-    host_.SetLandscape(Landscape);
-    ShowRTemplateName();
+    host_.SetLandscape(landscape);
+    ShowTemplateName();
     host_.RedrawDesign();
 }
 
-void TemplateStore::SaveRTemplate() {
-    files::MakeFolder(TemplateDir);
-    const QString chosen = AskForSaveName(ShortFileName(TemplateName), TemplateDir, host_.Widget());
+void TemplateStore::SaveTemplate() {
+    files::MakeFolder(template_dir);
+    const QString chosen =
+        AskForSaveName(ShortFileName(template_name), template_dir, host_.Widget());
     if (!chosen.isEmpty()) SaveAs(chosen);
 }
 
 void TemplateStore::SaveAs(const QString& chosen) {
-    const QString target = TemplateDir + ShortFileName(chosen);
+    const QString target = template_dir + ShortFileName(chosen);
     // From another folder the user could not see that the name is taken.
     if (paths::Exists(target) && !paths::SameFile(chosen, target) &&
         !messages::Ask("Templates are saved in the template folder, and " + target +
@@ -130,29 +131,29 @@ void TemplateStore::SaveAs(const QString& chosen) {
                        messages::Icon::Exclamation)) {
         return;
     }
-    TemplateName = ShortFileName(chosen);
+    template_name = ShortFileName(chosen);
     // The elements forget their changes as they write their lines, whether or not those get to
     // disk.
-    TemplateNeedsSave = IsChanged();
+    needs_save = IsChanged();
     try {
-        files::Replace(target, TemplateText(LinesOf(DesignElements), host_.LandscapeMode()));
+        files::Replace(target, TemplateText(LinesOf(elements), host_.LandscapeMode()));
     } catch (const RunError& error) {
         ShowFailure(error);
         return;
     }
-    TemplateNeedsSave = false;
-    if (InMergeMode) TemplateOverridePath = target;
-    ShowRTemplateName();
+    needs_save = false;
+    if (in_merge_mode) override_path = target;
+    ShowTemplateName();
 }
 
-bool TemplateStore::IsChanged() const { return TemplateNeedsSave || DesignElements.AnyNeedsSave(); }
+bool TemplateStore::IsChanged() const { return needs_save || elements.AnyNeedsSave(); }
 
-void TemplateStore::DENeedsSave() {
-    if (InMergeMode && !host_.InDesignMode()) return;
+void TemplateStore::OfferToSave() {
+    if (in_merge_mode && !host_.InDesignMode()) return;
     if (!IsChanged()) return;
     if (process::EndSignal() == 0 &&
         messages::Ask("The Current Report Template Needs Saving.\r\n\r\nSave it now?")) {
-        SaveRTemplate();
+        SaveTemplate();
     }
     // Asked for before the question or while it, or the save, waited for the user: nobody may be
     // there to answer, and the work is not to be lost.
@@ -162,18 +163,18 @@ void TemplateStore::DENeedsSave() {
 // Never over the template, nor over an earlier copy, nor through a name that someone else put
 // there: each copy is a new file of its own, which nobody may read whom the template keeps out.
 void TemplateStore::KeepRecoveryCopy() {
-    const QString name = ShortFileName(TemplateName);
-    const QString first = TemplateDir + name + ".recovered";
+    const QString name = ShortFileName(template_name);
+    const QString first = template_dir + name + ".recovered";
     QString copy = first;
     bool made = false;
     try {
-        files::MakeFolder(TemplateDir);
-        for (int number = 2; !(made = files::CreateNew(copy, TemplateDir + name)); ++number) {
+        files::MakeFolder(template_dir);
+        for (int number = 2; !(made = files::CreateNew(copy, template_dir + name)); ++number) {
             copy = first + '.' + QString::number(number);
         }
-        files::Replace(copy, TemplateText(LinesOf(DesignElements), host_.LandscapeMode()));
+        files::Replace(copy, TemplateText(LinesOf(elements), host_.LandscapeMode()));
         // Kept once, however often the end asks.
-        TemplateNeedsSave = false;
+        needs_save = false;
         messages::ReportError(name + ": the unsaved changes were kept in " + copy);
     } catch (const RunError& error) {
         if (made) files::Remove(copy);
@@ -182,34 +183,34 @@ void TemplateStore::KeepRecoveryCopy() {
     }
 }
 
-void TemplateStore::LoadDEObject(const QString& detype, const QByteArray& var) {
-    const std::optional<ElementType> type = TypeOfTag(detype);
+void TemplateStore::LoadElement(const QString& tag, const QByteArray& record) {
+    const std::optional<ElementType> type = TypeOfTag(tag);
     if (!type) throw RunError(RunError::kInvalidCall);
     ElementPtr element = NewElement(*type);
-    element->CopyIn(var);
+    element->CopyIn(record);
     if (!host_.InDesignMode()) Draw(*element);
-    if (LoadingTemplate) AddDE(std::move(element));
+    if (loading) AddElement(std::move(element));
 }
 
-void TemplateStore::Draw(IDesignElement& element) {
+void TemplateStore::Draw(DesignElement& element) {
     Settle(element);
-    const bool on_paper = page_.Canvas->IsPrinter();
-    const bool tray = element.DEType() == ElementType::Tray;
-    if (tray && !on_paper && !MergeHasStream) host_.SetScale();
+    const bool on_paper = page_.target->IsPrinter();
+    const bool tray = element.Type() == ElementType::Tray;
+    if (tray && !on_paper && !merge_has_stream) host_.SetScale();
 
-    double ratio = on_paper ? 1 : page_.picCanvas.CurrentSheet().ratio;
-    if (tray && InMergeMode) ratio = IDesignElement::kApplyOnly;
-    element.Render(*page_.Canvas, page_.picLoadPicture, ratio, false);
+    double ratio = on_paper ? 1 : page_.canvas.CurrentSheet().ratio;
+    if (tray && in_merge_mode) ratio = DesignElement::kApplyOnly;
+    element.Render(*page_.target, page_.pictures, ratio, false);
 }
 
-void TemplateStore::AddDE(ElementPtr element) {
+void TemplateStore::AddElement(ElementPtr element) {
     Settle(*element);
-    DesignElements.Append(std::move(element));
+    elements.Append(std::move(element));
 }
 
-void TemplateStore::Settle(IDesignElement& element) const {
-    element.SetLRGap(static_cast<float>(page_.LeftGap));
-    element.SetTBGap(static_cast<float>(page_.TopGap));
+void TemplateStore::Settle(DesignElement& element) const {
+    element.SetLeftGap(static_cast<float>(page_.left_gap));
+    element.SetTopGap(static_cast<float>(page_.top_gap));
     if (auto* tray = dynamic_cast<TrayElement*>(&element)) {
         tray->SetFormsFile(page_.host().FormsFile());
     }
@@ -221,5 +222,5 @@ void TemplateStore::VerticalAdjust(bool quiet) {
                                  "object accordingly.\r\n\r\nContinue?")) {
         return;
     }
-    if (FitToPageHeight(DesignElements, CurrentPrinter().ScaleHeight())) host_.RedrawDesign();
+    if (FitToPageHeight(elements, CurrentPrinter().ScaleHeight())) host_.RedrawDesign();
 }

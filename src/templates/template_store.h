@@ -19,7 +19,7 @@ public:
     virtual QWidget* Widget() = 0;
     virtual bool InDesignMode() const = 0;
     virtual void RedrawDesign() = 0;
-    // The caption of lblFileName.
+    // The caption that names the open template.
     virtual void ShowTemplateName(const QString& name) = 0;
     virtual void HideClientArea() = 0;
 
@@ -32,54 +32,54 @@ public:
     virtual void KillTempFiles() = 0;
 };
 
-// The one template that a control has open. Only LoadDEObject throws.
+// The one template that a control has open. Only LoadElement throws.
 class TemplateStore {
 public:
     TemplateStore(Page& page, TemplateHost& host) : page_(page), host_(host) {}
 
-    ElementList DesignElements;
-    QString TemplateName = QStringLiteral("default.rpt");  // may hold a whole path
-    QString TemplateDir;                                   // ends in "\"
-    QString DictPath;
+    ElementList elements;
+    QString template_name = QStringLiteral("default.rpt");  // may hold a whole path
+    QString template_dir;                                   // ends in "\"
+    QString dictionary_path;
     // The template picked or saved while a merge is shown, which that merge then uses.
-    QString TemplateOverridePath;
+    QString override_path;
     // For changes that no element knows of: one was deleted or pasted.
-    bool TemplateNeedsSave = false;
-    bool LoadingTemplate = false;
+    bool needs_save = false;
+    bool loading = false;
 
     // Set by the merge. The first stays set for the life of the control.
-    bool InMergeMode = false;
-    bool MergeHasStream = false;
+    bool in_merge_mode = false;
+    bool merge_has_stream = false;
 
-    void SetDictRTemplatePath(const QString& dictPath, const QString& templatePath);
-    static QString ShortFileName(const QString& p);
-    void ShowRTemplateName();
+    void SetPaths(const QString& dictionary_file, const QString& template_folder);
+    static QString ShortFileName(const QString& path);
+    void ShowTemplateName();
 
     // A name in the template folder, or none for the open dialog. A file that does not exist gives
     // an empty template; one that loads only in part is reported to the user.
-    void LoadRTemplate(QString fname);
-    void NewRTemplate(bool Landscape);
+    void LoadTemplate(QString name);
+    void NewTemplate(bool landscape);
     // Asks for a path and saves as that.
-    void SaveRTemplate();
+    void SaveTemplate();
     // Takes only the path's name: the file always goes into the template folder.
     void SaveAs(const QString& chosen);
     // Offers to save a changed template. Never holds its caller back. Once a signal has asked for
     // the end it asks nothing, and keeps the changes in a recovery copy beside the template.
-    void DENeedsSave();
+    void OfferToSave();
 
     // Makes the element of one line, draws it outside design mode and keeps it while a template
     // loads. Throws RunError for an unknown word or a truncated record.
-    void LoadDEObject(const QString& detype, const QByteArray& var);
-    void AddDE(ElementPtr element);
+    void LoadElement(const QString& tag, const QByteArray& record);
+    void AddElement(ElementPtr element);
     // Tells an element what it takes from the page: the gaps and, for a tray, the forms file. The
     // elements drawn or added here have been told.
-    void Settle(IDesignElement& element) const;
+    void Settle(DesignElement& element) const;
 
     // Fits the template to the current printer's page; asks first unless quiet.
     void VerticalAdjust(bool quiet);
 
 private:
-    void Draw(IDesignElement& element);
+    void Draw(DesignElement& element);
     bool IsChanged() const;
     void KeepRecoveryCopy();
     void StartEmpty(const QString& name);

@@ -9,16 +9,14 @@ namespace {
 
 constexpr double kBottomMargin = 4;
 
-double Bottom(const IDesignElement& element) {
-    return double{element.MouseTop()} + element.MouseHeight();
-}
+double Bottom(const DesignElement& element) { return double{element.Top()} + element.Height(); }
 
 }  // namespace
 
 ElementPtr FindStreamArea(const ElementList& elements) {
     ElementPtr area;
     for (const ElementPtr& element : elements) {
-        if (element->DEType() == ElementType::Stream) area = element;
+        if (element->Type() == ElementType::Stream) area = element;
     }
     return area;
 }
@@ -28,21 +26,21 @@ bool FitToPageHeight(const ElementList& elements, double page_height) {
     if (!area) return false;
 
     const double edge = Bottom(*area);
-    std::vector<IDesignElement*> below;
+    std::vector<DesignElement*> below;
     double lowest = 0;
     for (const ElementPtr& element : elements) {
         if (element == area || !(Bottom(*element) >= edge)) continue;
         below.push_back(element.get());
         lowest = std::max(lowest, Bottom(*element));
     }
-    const double height = area->MouseHeight() - (lowest - page_height) - kBottomMargin;
+    const double height = area->Height() - (lowest - page_height) - kBottomMargin;
     if (lowest == 0 || !std::isfinite(height)) return false;
 
     area->SetLocked(false);
-    area->SetMouseHeight(static_cast<float>(std::max(height, 0.0)));
-    for (IDesignElement* element : below) {
+    area->SetHeight(static_cast<float>(std::max(height, 0.0)));
+    for (DesignElement* element : below) {
         element->SetLocked(false);
-        element->SetMouseTop(static_cast<float>(Bottom(*area) + (element->MouseTop() - edge)));
+        element->SetTop(static_cast<float>(Bottom(*area) + (element->Top() - edge)));
     }
     return true;
 }

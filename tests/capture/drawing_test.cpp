@@ -157,12 +157,12 @@ TEST_F(Drawing, TheDepthRuleBreaksPagesAlikeEverywhere) {
         QString script = start;
         for (int line = 0; line <= lines_a_page; ++line) script += QString("S row%1\n").arg(line);
         for (const bool silent : {false, true}) {
-            page.Silent = silent;
+            page.silent = silent;
             const Pdf pdf = Print(script);
             ASSERT_EQ(pdf.PageCount(), 2);
             EXPECT_EQ(pdf.Text(2), QString("row%1").arg(lines_a_page));
         }
-        page.Silent = false;
+        page.silent = false;
         const QRectF on_paper = InkBounds(Print(script).Raster(2));
         ExpectNear(InkBounds(Preview(script).at(1)), on_paper.translated(0, -1));
         EXPECT_EQ(page.CurrentPage(), 2);

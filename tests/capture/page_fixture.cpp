@@ -18,10 +18,10 @@ QByteArray Encoded(const QString& script) {
 }
 
 void PageFixture::Begin(int mode) {
-    page.OutputMode = mode;
-    page.Canvas = &page.picCanvas;
-    if (mode == kPrinterOutput) page.Canvas = &CurrentPrinter();
-    page.LeftGap = page.TopGap = kMargin;
+    page.output_mode = mode;
+    page.target = &page.canvas;
+    if (mode == kPrinterOutput) page.target = &CurrentPrinter();
+    page.left_gap = page.top_gap = kMargin;
 }
 
 std::optional<QString> PageFixture::Play(const QByteArray& bytes, int mode) {
@@ -46,28 +46,28 @@ std::vector<QImage> PageFixture::Preview(const QString& script) {
 void PageFixture::SetLandscape(bool mode) {
     CurrentPrinter().SetOrientation(mode ? kLandscape : kPortrait);
     // Zoomed until a pixel is about as fine as those of the paper's raster.
-    page.picCanvas.SetSheet({.paper = CurrentPrinter().PaperSize(), .ratio = 2.5});
+    page.canvas.SetSheet({.paper = CurrentPrinter().PaperSize(), .ratio = 2.5});
 }
 
 void PageFixture::SetUserPrinter(const QString& name, int size, int tray, int to_file) {
     calls << QString("printer %1 %2 %3 %4").arg(name).arg(size).arg(tray).arg(to_file);
 }
 
-void PageFixture::LoadDEObject(const QString& detype, const QByteArray& record) {
-    calls << detype + ' ' + record.toHex();
+void PageFixture::LoadElement(const QString& tag, const QByteArray& record) {
+    calls << tag + ' ' + record.toHex();
 }
 
 void PageFixture::StorePage(int index) {
     EXPECT_EQ(index, std::ssize(screen_pages));
-    screen_pages.push_back(page.picCanvas.Image().copy());
-    page.picCanvas.Clear();
+    screen_pages.push_back(page.canvas.Image().copy());
+    page.canvas.Clear();
 }
 
 void PageFixture::PrintCoda() {
     page.FlushQueues();
-    if (page.OutputMode == kPrinterOutput) {
+    if (page.output_mode == kPrinterOutput) {
         CurrentPrinter().EndDoc();
     } else {
-        StorePage(page.PageIndex);
+        StorePage(page.page_index);
     }
 }

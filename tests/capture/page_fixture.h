@@ -14,7 +14,7 @@ public:
     static constexpr double kMargin = 5;  // of the default printer
     static inline const QString kFile = kSpool + "job.kvq";
 
-    PageFixture() { capture.SetPreviewControl(page); }
+    PageFixture() { capture.SetPage(page); }
 
     void Begin(int mode);
     std::optional<QString> Play(const QByteArray& bytes, int mode);
@@ -24,7 +24,7 @@ public:
 
     void SetLandscape(bool mode) override;
     void SetUserPrinter(const QString& name, int size, int tray, int to_file) override;
-    void LoadDEObject(const QString& detype, const QByteArray& record) override;
+    void LoadElement(const QString& tag, const QByteArray& record) override;
     void PreviewSize(int perc, bool) override { calls << QString("zoom %1").arg(perc); }
     void WindowState(int state) override { calls << QString("window %1").arg(state); }
     QString FormsFile() const override { return {}; }

@@ -40,7 +40,7 @@ TEST_F(Replay, StopsAtABadLineAndStillPrintsWhatWasDrawn) {
 TEST_F(Replay, BlankLinesAndCtrlZAtTheEndAreNoFailure) {
     for (const char* end : {"", "\x1A", "\r\n\r\n\r\n", "\r\n\x1A", "\r\n \r\n\x1A\r\n"}) {
         EXPECT_EQ(Play(QByteArray("VERSION:,1.01\r\nS:,41,") + end, kPrinterOutput), std::nullopt);
-        EXPECT_GT(page.PrintY, 0) << "the line is ended";
+        EXPECT_GT(page.print_y, 0) << "the line is ended";
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(Replay, AFewUnknownWordsAreShownCutShortAndTheRestCounted) {
 
 TEST_F(Replay, AMissingFileOrAStoppedJobGivesAReason) {
     EXPECT_THAT(capture.Replay(kSpool + "none.kvq"), Optional(HasText("not found")));
-    page.Aborted = true;
+    page.aborted = true;
     EXPECT_THAT(Play(Encoded("S text"), kPrinterOutput), Optional(HasText("stopped")));
     EXPECT_TRUE(office.Jobs().empty());
 }
@@ -84,7 +84,7 @@ TEST_F(Replay, PassesOnWhatIsNotDrawing) {
     Play(Encoded("B Label|9|2.5|0\nC 2\nF 70\nL True") + "BAREXTENDED:,00FF2C,41", kScreenOutput);
     EXPECT_THAT(calls,
                 ElementsAre("printer Label 9 2 0", "window 2", "zoom 70", "BAREXTENDED 00ff2c"));
-    EXPECT_TRUE(page.PageNumbers);
+    EXPECT_TRUE(page.page_numbers);
 }
 
 TEST_F(Replay, AliasesDrawWhatTheirWordsDraw) {
@@ -150,8 +150,8 @@ TEST_F(Replay, SettingsPassToTheNextDocumentButNotToTheSameOneAgain) {
     WriteFile(kSpool + "next.kvq", Encoded("Z 0.39|0"));
     page.StartDoc();
     EXPECT_EQ(capture.Replay(kSpool + "next.kvq"), std::nullopt);
-    EXPECT_EQ(page.fontSize(), 20);
-    EXPECT_NEAR(page.PrintX, 10, 0.001);
+    EXPECT_EQ(page.FontSize(), 20);
+    EXPECT_NEAR(page.print_x, 10, 0.001);
 }
 
 TEST_F(Replay, ARecordingPlaysBackWhatWasDrawnAndGoesWithItsRecorder) {
@@ -160,25 +160,25 @@ TEST_F(Replay, ARecordingPlaysBackWhatWasDrawnAndGoesWithItsRecorder) {
     QString path;
     {
         PrintPreviewInterface recorder;
-        recorder.SetPreviewControl(page);
+        recorder.SetPage(page);
         recorder.PrintText("not recorded");
         recorder.StartDoc();
-        recorder.fontName("Courier New");
-        recorder.fontSize(12.5);
-        recorder.fontBold(true);
-        recorder.FontItalic(true);
-        recorder.fontUnderline(true);
-        recorder.fontStrikeThru(true);
-        recorder.ForeColor(RGB(200, 0, 0));
-        recorder.HP_locate(3, 20);
-        recorder.PrintText("total" + recorder.PPTab(90) + "due", ";");
-        recorder.HP_Background2(236);
-        recorder.HP_locatepcl2(10.25, 60);
+        recorder.SetFontName("Courier New");
+        recorder.SetFontSize(12.5);
+        recorder.SetFontBold(true);
+        recorder.SetFontItalic(true);
+        recorder.SetFontUnderline(true);
+        recorder.SetFontStrikeThru(true);
+        recorder.SetForeColor(RGB(200, 0, 0));
+        recorder.LocateLC(3, 20);
+        recorder.PrintText("total" + recorder.HTab(90) + "due", ";");
+        recorder.Rule(236);
+        recorder.Locate(10.25, 60);
         recorder.Background(118, 59);
         recorder.Rectangle(100, 120, 30, 70);
         recorder.NewPage();
-        recorder.FillStyle(7);
-        recorder.FillColor(RGB(0, 0, 255));
+        recorder.SetFillStyle(7);
+        recorder.SetFillColor(RGB(0, 0, 255));
         recorder.DrawCircle(50, 60, 10, 0);
         EXPECT_NE(recorder.Replay({}), std::nullopt);
         recorder.EndDoc();
@@ -217,14 +217,14 @@ TEST_F(TextOutputFile, HoldsEachTextOnceAndLeavesThePagesAlone) {
     const std::vector<QImage> plain = Preview(script);
 
     WriteFile("C:\\Report.txt", QByteArray(500, 'x'));
-    page.TextFile = "C:\\Report.txt";
+    page.text_file = "C:\\Report.txt";
     EXPECT_TRUE(Preview(script) == plain);
     EXPECT_EQ(page.CloseTextOutput(), "C:\\Report.txt");
     EXPECT_EQ(ReadFile("C:\\Report.txt"), "Part   Qty\r\n  back\r\n+-+end\r\n\f\r\nup\r\ndown\r\n");
 }
 
 TEST_F(TextOutputFile, OneThatWillNotOpenIsReported) {
-    page.TextFile = "C:\\nowhere\\Report.txt";
+    page.text_file = "C:\\nowhere\\Report.txt";
     EXPECT_FALSE(InkBounds(Preview("S text").at(0)).isNull());
     EXPECT_EQ(page.CloseTextOutput(), "");
     EXPECT_THAT(message_log.Texts(),
@@ -233,7 +233,7 @@ TEST_F(TextOutputFile, OneThatWillNotOpenIsReported) {
 
 TEST_F(TextOutputFile, AFailingWriteIsReported) {
     for (const int length : {100, 300'000}) {  // fails on closing, and on the way
-        page.TextFile = "C:\\Report.txt";
+        page.text_file = "C:\\Report.txt";
         page.StartDoc();
         rlimit before;
         getrlimit(RLIMIT_FSIZE, &before);

@@ -51,11 +51,11 @@ protected:
 TEST_F(PropertyDialog, OkAloneHandsEveryValueBackAndClosingConfirmsNothing) {
     properties.font_name = "Courier New";
     properties.font_size = 10.5;
-    properties.text_ = u"No\u00A0break\r\n\r\nlone\nfeed"_qs;
+    properties.text = u"No\u00A0break\r\n\r\nlone\nfeed"_qs;
     properties.grid_text = "name Town\r\nAmount";
     properties.right_justify = 1;
     properties.dependant_variable = "Town\t\tTown";
-    properties.replacements_ = u"\"a\" = \"b\"\u00FE\"c\" = \"\""_qs;
+    properties.replacements = u"\"a\" = \"b\"\u00FE\"c\" = \"\""_qs;
     properties.start_stop = "$";
     properties.fill_style = 7;
     properties.draw_style = 6;
@@ -195,7 +195,7 @@ TEST_F(PropertyDialog, EveryListShowsSeveralRowsAndTheSubstitutionBoxesTheirText
     QApplication::setFont(larger);
     const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
     properties.dependant_variable = "Town\tname\tAmount\tTown";
-    properties.replacements_ = R"("Y" = "Yes")";
+    properties.replacements = R"("Y" = "Yes")";
     for (const EditorMode mode : {Text, Box, Line, Variable, Circle, Image, Barcode}) {
         Edit(mode, [&](QDialog& dialog) {
             if (auto* tabs = dialog.findChild<QTabWidget*>("TabStrip1")) {
@@ -241,7 +241,7 @@ TEST_F(PropertyDialog, RulesAndSubstitutionsAreAddedRemovedAndChecked) {
         QTest::keyClicks(&Find<QLineEdit>(dialog, "txtStartStop"), "+-");
     });
     EXPECT_EQ(properties.dependant_variable, "name\tTown");
-    EXPECT_EQ(properties.replacements_, u"\"Y\" = \"Yes\"\u00FE\"N\" = \"\""_qs);
+    EXPECT_EQ(properties.replacements, u"\"Y\" = \"Yes\"\u00FE\"N\" = \"\""_qs);
     EXPECT_EQ(properties.start_stop, "+");
     EXPECT_THAT(message_log.Texts(),
                 ElementsAre("The replace field MUST be filled out!",
@@ -249,7 +249,7 @@ TEST_F(PropertyDialog, RulesAndSubstitutionsAreAddedRemovedAndChecked) {
 }
 
 TEST_F(PropertyDialog, TheStreamLineIsTheNumberItsTextStartsWith) {
-    properties.IsStream = true;
+    properties.is_stream = true;
     for (const auto& entry :
          {std::pair("12abc", 12), {"abc", 0}, {"2.5", 2}, {" 3.5", 4}, {"1e99", 32767}}) {
         Confirm(Line, [&](QDialog& dialog) { Type(dialog, "txtStreamLineNum", entry.first); });
@@ -299,7 +299,7 @@ TEST_F(PropertyDialog, TypedTextSurvivesTheFontDialog) {
         Press(dialog, "cmdFont(0)");
         EXPECT_NEAR(sample.pixmap().width(), width * 1.4, 2);
     });
-    EXPECT_EQ(properties.text_, "Tax\r\nInvoice");
+    EXPECT_EQ(properties.text, "Tax\r\nInvoice");
     EXPECT_EQ(properties.font_name, "Arial");
     EXPECT_EQ(properties.font_size, 14);
     EXPECT_TRUE(properties.font_underline);

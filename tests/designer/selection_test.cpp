@@ -13,12 +13,12 @@ using testing::IsEmpty;
 
 class Elements : public testing::Test {
 protected:
-    IDesignElement& Add(ElementType type, const QRectF& place) {
+    DesignElement& Add(ElementType type, const QRectF& place) {
         const ElementPtr element = NewElement(type);
-        element->SetMouseLeft(float(place.x()));
-        element->SetMouseTop(float(place.y()));
-        element->SetMouseWidth(float(place.width()));
-        element->SetMouseHeight(float(place.height()));
+        element->SetLeft(float(place.x()));
+        element->SetTop(float(place.y()));
+        element->SetWidth(float(place.width()));
+        element->SetHeight(float(place.height()));
         list.Append(element);
         return *element;
     }
@@ -63,7 +63,7 @@ TEST_F(Elements, PressesSelectByTheKeysHeld) {
 }
 
 TEST_F(Elements, ABandAddsWhatItWhollyEnclosesEdgesIncluded) {
-    Add(Box, {100, 100, 5, 5}).SetFocus(true);
+    Add(Box, {100, 100, 5, 5}).SetSelected(true);
     Add(Box, {10, 10, 40, 40});
     Add(Line, {40, 20, -20, 0});
     Add(Circle, {30, 30, 5, 60});  // only the width is its radius
@@ -84,8 +84,8 @@ TEST_F(Elements, OnlyWhatCanBeResizedShowsItsGripsToThePointer) {
 }
 
 TEST_F(Elements, CirclesAreArrangedByTheSquareAroundThem) {
-    const IDesignElement& box = Add(Box, {0, 0, 30, 8});
-    const IDesignElement& small = Add(Circle, {90, 90, 5, 5});
+    const DesignElement& box = Add(Box, {0, 0, 30, 8});
+    const DesignElement& small = Add(Circle, {90, 90, 5, 5});
     Add(Circle, {50, 50, -10, 0});  // drawn to the left
     selection.SelectAll();
 
@@ -104,7 +104,7 @@ TEST_F(Elements, CirclesAreArrangedByTheSquareAroundThem) {
 
 TEST_F(Elements, CopiesAreUnlockedIndependentAndNeverAStreamArea) {
     Add(Stream, {0, 0, 100, 100});
-    IDesignElement& box = Add(Box, {20, 30, 5, 5});
+    DesignElement& box = Add(Box, {20, 30, 5, 5});
     box.SetStreamNumber(2);
     box.SetLocked(true);
     Add(Line, {10, 50, 8, -3});
@@ -112,7 +112,7 @@ TEST_F(Elements, CopiesAreUnlockedIndependentAndNeverAStreamArea) {
 
     DesignClipboard clipboard;
     clipboard.Copy(selection.Selected());
-    clipboard.CopiesAt({0, 0}).front()->SetMouseWidth(99);
+    clipboard.CopiesAt({0, 0}).front()->SetWidth(99);
     const std::vector<ElementPtr> copies = clipboard.CopiesAt({60, 60});
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(BoundingBox(*copies[0]), QRectF(60, 60, 5, 5));

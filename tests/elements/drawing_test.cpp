@@ -18,13 +18,13 @@ class Drawing : public Installation {
 protected:
     Drawing() { page.SetSheet({.ratio = kRatio, .density = 2}); }
 
-    void OnScreen(IDesignElement& element, bool xorMode = false) {
-        element.SetLRGap(kGap);
-        element.SetTBGap(kGap);
-        element.Render(page, loader, kRatio, xorMode);
+    void OnScreen(DesignElement& element, bool xor_mode = false) {
+        element.SetLeftGap(kGap);
+        element.SetTopGap(kGap);
+        element.Render(page, loader, kRatio, xor_mode);
     }
 
-    void OnBoth(IDesignElement&& element) {
+    void OnBoth(DesignElement&& element) {
         OnScreen(element);
         element.Render(CurrentPrinter(), loader, 1, false);
     }
@@ -48,10 +48,10 @@ protected:
 
 TEST_F(Drawing, FiguresLandOnTheSamePlaceOnScreenAndPaper) {
     auto box = At<BoxRecord>(10, 10, 40, 20);
-    box.style.fillColor = RGB(0, 0, 255);
+    box.style.fill_color = RGB(0, 0, 255);
     OnBoth(BoxElement(box));
-    box.MouseLeft = 30;
-    box.style.fillStyle = FillStyle::Transparent;
+    box.left = 30;
+    box.style.fill_style = FillStyle::Transparent;
     OnBoth(BoxElement(box));
     OnBoth(LineElement(At<LineRecord>(60, 50, -40, 20)));
     OnBoth(CircleElement(At<ShapeRecord>(40, 110, 15, 3)));
@@ -77,11 +77,11 @@ TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
     text.text = "One\r\nTwo\r\nThree";
     OnBoth(TextElement(text));
     auto variable = At<VarRecord>(60, 20);
-    variable.VarText = "Name\r\n  \r\nTown";
+    variable.text = "Name\r\n  \r\nTown";
     OnBoth(VarElement(variable));
-    variable.MouseLeft = 110;
-    variable.VarText = "Make\r\n  \r\nModel";
-    variable.ignoreWhitespace = 1;
+    variable.left = 110;
+    variable.text = "Make\r\n  \r\nModel";
+    variable.ignore_whitespace = 1;
     OnBoth(VarElement(variable));
 
     const Pdf pdf = Printed();
@@ -95,11 +95,11 @@ TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
 
 TEST_F(Drawing, PageNumberComesFromThePrinterOnPaperAndFromTheMergeOnScreen) {
     auto record = At<VarRecord>(10, 20);
-    record.VarText = "PageNumber";
+    record.text = "PageNumber";
     VarElement number(record);
     ASSERT_TRUE(number.SetPageNumber(123));
     OnScreen(number);
-    EXPECT_FLOAT_EQ(number.MouseWidth(), page.TextWidth(u"123"));
+    EXPECT_FLOAT_EQ(number.Width(), page.TextWidth(u"123"));
 
     number.Render(CurrentPrinter(), loader, 1, false);
     CurrentPrinter().NewPage();
@@ -109,12 +109,12 @@ TEST_F(Drawing, PageNumberComesFromThePrinterOnPaperAndFromTheMergeOnScreen) {
 
 TEST_F(Drawing, FilledBarcodeScans) {
     auto record = At<BarcodeRecord>(20, 20);
-    record.VarText = "SERIAL";
+    record.text = "SERIAL";
     BarcodeElement barcode(record);
-    barcode.DoReplace(u"SERIAL~AB-12345");
+    barcode.Fill(u"SERIAL~AB-12345");
     barcode.Render(CurrentPrinter(), loader, 1, false);
     EXPECT_THAT(Printed().Barcodes(), testing::ElementsAre("AB-12345"));
-    EXPECT_NEAR(barcode.MouseWidth(), 8 * 0.48 * 24 * 25.4 / 72, 0.5);
+    EXPECT_NEAR(barcode.Width(), 8 * 0.48 * 24 * 25.4 / 72, 0.5);
 }
 
 TEST_F(Drawing, DesignAidsNeverReachPaper) {
@@ -122,7 +122,7 @@ TEST_F(Drawing, DesignAidsNeverReachPaper) {
     for (const ElementType type : {ElementType::Tray, ElementType::NoAdjustment,
                                    ElementType::NoPageNumber, ElementType::Image}) {
         const ElementPtr element = SampleOf(type).Element();
-        element->SetFocus(true);
+        element->SetSelected(true);
         element->Render(CurrentPrinter(), loader, 1, false);
     }
     CurrentPrinter().EndDoc();
@@ -136,8 +136,8 @@ TEST_F(Drawing, EveryGroupedKindShowsItsNumberBesideItOnRequest) {
     for (const Sample& sample : Samples()) {
         SCOPED_TRACE(sample.tag.toStdString());
         const ElementPtr element = sample.Element();
-        element->SetLRGap(kRoom);
-        element->SetTBGap(kRoom);
+        element->SetLeftGap(kRoom);
+        element->SetTopGap(kRoom);
         QImage drawn[2];
         for (const bool shown : {false, true}) {
             element_graphics::show_group_numbers = shown;
@@ -165,7 +165,7 @@ TEST_F(Drawing, OutlineDrawnTwiceLeavesThePageAsItWas) {
     for (const Sample& sample : Samples()) {
         SCOPED_TRACE(sample.tag.toStdString());
         const ElementPtr element = sample.Element();
-        element->SetFocus(true);
+        element->SetSelected(true);
         element->SetGroup(0);
         OnScreen(*element, true);
         EXPECT_FALSE(page.Image() == blank);
@@ -192,11 +192,13 @@ TEST_F(Drawing, MeasuringGivesTheDrawnSizeWithoutAMark) {
 
 TEST_F(Drawing, BoxCanBeAWholeNumberOfRowsHigh) {
     auto record = At<BoxRecord>(10, 10, 40, 99);
-    record.rows = {
-        .heightMultiple = true, .heightMultipleText = "2.6", .fontName = "Arial", .fontSize = 20};
+    record.rows = {.height_multiple = true,
+                   .height_multiple_text = "2.6",
+                   .font_name = "Arial",
+                   .font_size = 20};
     BoxElement box(record);
     OnScreen(box);
-    EXPECT_NEAR(box.MouseHeight(), 6 * page.TextHeight(u"Z"), 0.05);
+    EXPECT_NEAR(box.Height(), 6 * page.TextHeight(u"Z"), 0.05);
 }
 
 TEST_F(Drawing, AbsurdPlacesDrawNothing) {
@@ -205,8 +207,8 @@ TEST_F(Drawing, AbsurdPlacesDrawNothing) {
         for (const float left : {-3e38f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
             const ElementPtr element = sample.Element();
             element->SetLocked(false);
-            element->SetMouseLeft(left);
-            element->SetFocus(true);
+            element->SetLeft(left);
+            element->SetSelected(true);
             OnScreen(*element);
         }
     }

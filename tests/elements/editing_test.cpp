@@ -37,9 +37,9 @@ TEST_F(Editing, EveryPropertyTravelsThroughTheDialogBothWays) {
     for (const auto& [type, mode] : kModes) {
         const Sample sample = SampleOf(type);
         SCOPED_TRACE(sample.tag.toStdString());
-        sample.Element()->PropertyBox();
+        sample.Element()->EditProperties();
         EXPECT_EQ(editor.mode, mode);
-        EXPECT_EQ(editor.offered.IsStream, type != ElementType::Stream);
+        EXPECT_EQ(editor.offered.is_stream, type != ElementType::Stream);
         EXPECT_EQ(editor.caption, type == ElementType::Stream ? "Stream area graphics." : "");
 
         // A new element, with only what no dialog shows, is to become the sample's twin.
@@ -55,7 +55,7 @@ TEST_F(Editing, EveryPropertyTravelsThroughTheDialogBothWays) {
 
         ScriptedEditor copying;
         copying.change = [&](ElementProperties& properties) { properties = editor.offered; };
-        EXPECT_FALSE(twin->PropertyBox());
+        EXPECT_FALSE(twin->EditProperties());
         EXPECT_TRUE(twin->NeedsSave());
         EXPECT_EQ(twin->CopyOut(), sample.Record());
     }
@@ -66,33 +66,33 @@ TEST_F(Editing, CancellingChangesNothing) {
     editor.change = [](ElementProperties& properties) { properties = {}; };
     for (const auto& [type, mode] : kModes) {
         const ElementPtr element = SampleOf(type).Element();
-        EXPECT_TRUE(element->PropertyBox());
+        EXPECT_TRUE(element->EditProperties());
         EXPECT_EQ(element->CopyOut(), SampleOf(type).Record());
         EXPECT_FALSE(element->NeedsSave());
     }
 }
 
 TEST_F(Editing, NewTextOrPictureWithoutContentIsRefused) {
-    EXPECT_TRUE(ImageElement().PropertyBox());
-    EXPECT_TRUE(TextElement().PropertyBox());
+    EXPECT_TRUE(ImageElement().EditProperties());
+    EXPECT_TRUE(TextElement().EditProperties());
     EXPECT_THAT(message_log.Texts(), testing::ElementsAre(HasText("No text was entered!  This")));
 
-    editor.change = [](ElementProperties& properties) { properties.text_.clear(); };
+    editor.change = [](ElementProperties& properties) { properties.text.clear(); };
     TextElement text(SampleRecord<TextElement>());
-    EXPECT_FALSE(text.PropertyBox());
-    EXPECT_EQ(text.getText(), "");
+    EXPECT_FALSE(text.EditProperties());
+    EXPECT_EQ(text.Text(), "");
 }
 
 TEST_F(Editing, MarkersAreAcceptedWithoutADialog) {
     NoAdjustmentMarker marker;
-    EXPECT_FALSE(marker.PropertyBox());
+    EXPECT_FALSE(marker.EditProperties());
     EXPECT_FALSE(editor.mode);
 }
 
 TEST_F(Editing, CommonFontGoesOnlyToTextsAndVariables) {
     for (const Sample& sample : Samples()) {
         const ElementPtr element = sample.Element();
-        element->FontGlobal({.fontName = "Times New Roman"});
+        element->TakeFont({.name = "Times New Roman"});
         const bool takes = sample.type == ElementType::Text || sample.type == ElementType::Var;
         EXPECT_EQ(element->CopyOut().contains("Times"), takes) << sample.tag.toStdString();
         EXPECT_EQ(element->NeedsSave(), takes);

@@ -7,7 +7,7 @@ namespace {
 
 VarRecord Variable(const QString& text, const QString& replacements = {}) {
     auto record = At<VarRecord>(100, 20, 30, 4);
-    record.VarText = text;
+    record.text = text;
     record.replacements = replacements;
     return record;
 }
@@ -35,37 +35,37 @@ TEST_F(Filling, PairsFillWholeWords) {
     for (const auto& test : kCases) {
         SCOPED_TRACE(std::string(test.text) + " <- " + test.pair);
         VarElement variable(Variable(test.text, test.replacements));
-        EXPECT_EQ(variable.DoReplace(QString(test.pair)), QString(test.text) != test.filled);
-        EXPECT_EQ(variable.record().VarText, test.filled);
-        EXPECT_EQ(variable.MouseLeft(), 100);
+        EXPECT_EQ(variable.Fill(QString(test.pair)), QString(test.text) != test.filled);
+        EXPECT_EQ(variable.record().text, test.filled);
+        EXPECT_EQ(variable.Left(), 100);
     }
 }
 
-TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilReInit) {
+TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilItsRecordIsRestored) {
     VarRecord record = Variable("AMOUNT");
-    record.font.fontName = "Courier New";
-    record.rightJustify = 1;
-    record.Locked = true;
+    record.font.name = "Courier New";
+    record.right_justify = 1;
+    record.locked = true;
     VarElement variable(record);
-    variable.SaveVars();
+    variable.SaveRecord();
 
-    ASSERT_TRUE(variable.DoReplace(u"AMOUNT~12.50"));
-    EXPECT_NEAR(variable.MouseWidth(), 5 * 25.4 / 12, 0.05);
+    ASSERT_TRUE(variable.Fill(u"AMOUNT~12.50"));
+    EXPECT_NEAR(variable.Width(), 5 * 25.4 / 12, 0.05);
     PictureSurface page;
     PictureLoader loader;
     variable.Measure(page, loader);
-    EXPECT_FLOAT_EQ(variable.MouseLeft() + variable.MouseWidth(), 130);
+    EXPECT_FLOAT_EQ(variable.Left() + variable.Width(), 130);
     EXPECT_FALSE(variable.NeedsSave());
 
     variable.SetPageNumber(2);
-    variable.ReInit();
+    variable.RestoreRecord();
     EXPECT_EQ(variable.record(), record);
 }
 
 TEST_F(Filling, ReplacementThatFeedsOnItselfEndsInAnError) {
     VarElement variable(Variable("A", R"("A" = "A A A A A A A A")"));
     const auto offer_pairs = [&] {
-        for (int pair = 0; pair < 8; ++pair) variable.DoReplace(u"OTHER~1");
+        for (int pair = 0; pair < 8; ++pair) variable.Fill(u"OTHER~1");
     };
     EXPECT_THROW(offer_pairs(), RunError);
 }

@@ -6,8 +6,8 @@ namespace {
 
 class Geometry : public Installation {
 protected:
-    void DrawSelected(IDesignElement& element) {
-        element.SetFocus(true);
+    void DrawSelected(DesignElement& element) {
+        element.SetSelected(true);
         element.Render(page_, loader_, 1, false);
     }
 
@@ -24,13 +24,13 @@ struct DragCase {
 
 template <class Element, class Record>
 void ExpectDrags(Record record, std::initializer_list<DragCase> cases) {
-    record.DiffX = 1;
-    record.DiffY = 2;
+    record.diff_x = 1;
+    record.diff_y = 2;
     for (const DragCase& drag : cases) {
         SCOPED_TRACE("grip " + std::to_string(drag.grip));
         Element element(record);
         const Place before = PlaceOf(element);
-        element.RelativeSize(drag.grip, drag.x, drag.y);
+        element.DragTo(drag.grip, drag.x, drag.y);
         EXPECT_EQ(PlaceOf(element), drag.result);
         EXPECT_EQ(element.NeedsSave(), drag.result != before);
     }
@@ -70,9 +70,9 @@ TEST_F(Geometry, LockedElementsStayPutButChangeLayer) {
     for (const Sample& sample : Samples()) {
         SCOPED_TRACE(sample.tag.toStdString());
         const ElementPtr element = sample.Element();
-        element->SetMouseLeft(1);
-        element->SetMouseHeight(1);
-        element->RelativeSize(kHitBody, 70, 70);
+        element->SetLeft(1);
+        element->SetHeight(1);
+        element->DragTo(kHitBody, 70, 70);
         EXPECT_EQ(element->CopyOut(), sample.Record());
         EXPECT_FALSE(element->NeedsSave());
 
@@ -85,8 +85,8 @@ TEST_F(Geometry, LockedElementsStayPutButChangeLayer) {
 
 TEST_F(Geometry, GripsAreHitOnceDrawnAndWinOverTheBody) {
     BoxElement box(At<BoxRecord>(40, 60, -30, -40));
-    box.SetLRGap(5);
-    box.SetTBGap(4);
+    box.SetLeftGap(5);
+    box.SetTopGap(4);
     EXPECT_EQ(box.HitTest(15, 24), kHitBody);
     EXPECT_EQ(box.HitTest(14.9, 24), kHitNothing);
 

@@ -25,11 +25,8 @@ TEST_F(Records, FieldsLandInTheirProperties) {
         10, 20, 30, 40, 1, 2, true, 1, 3, StreamPart::Data, PageRule::LastPageOnly, "A\tB", 200};
     const ShapeStyle style{0x332211, 0x665544, FillStyle::Cross, DrawStyle::DashDot};
     const RowRule rows{true, false, "3", "Courier New", 10.5, false, true};
-    const ElementFont font{.fontName = "Courier New",
-                           .fontSize = 12.5,
-                           .fontBold = true,
-                           .fontUnderline = true,
-                           .FontColor = 0x998877};
+    const ElementFont font{
+        .name = "Courier New", .size = 12.5, .bold = true, .underline = true, .color = 0x998877};
 
     EXPECT_EQ(SampleRecord<BoxElement>(), (BoxRecord{common, style, rows}));
     EXPECT_EQ(SampleRecord<LineElement>(),
@@ -37,10 +34,10 @@ TEST_F(Records, FieldsLandInTheirProperties) {
     EXPECT_EQ(SampleRecord<TextElement>(), (TextRecord{common, font, "€ 5\r\nnet"}));
     EXPECT_EQ(SampleRecord<VarElement>(),
               (VarRecord{common, font, "X Y\r\nZ", 5, 1, "\"1\" = \"one\"þ\"2\" = \"\"", "7"}));
-    EXPECT_EQ(SampleRecord<BarcodeElement>().startStop, "$");
+    EXPECT_EQ(SampleRecord<BarcodeElement>().start_stop, "$");
 
     TrayRecord tray{common, style, 2, "2: Lower", "A5", true, "Laser"};
-    tray.DependantVariable.clear();
+    tray.dependant_variable.clear();
     EXPECT_EQ(SampleRecord<TrayElement>(), tray);
 }
 
@@ -80,7 +77,7 @@ TEST_F(Records, MissingTextFieldsKeepOrEmptyTheirPropertiesByKind) {
 
     TextElement text(SampleRecord<TextElement>());
     text.CopyIn(SampleOf(ElementType::Text).fixed + "Total");
-    EXPECT_EQ(text.record().font.fontName, "");
+    EXPECT_EQ(text.record().font.name, "");
     EXPECT_EQ(text.DependantVariable(), "");
 
     TrayElement tray(SampleRecord<TrayElement>());
@@ -88,7 +85,7 @@ TEST_F(Records, MissingTextFieldsKeepOrEmptyTheirPropertiesByKind) {
     EXPECT_TRUE(tray.Thermal());
     tray.CopyIn(SampleOf(ElementType::Tray).fixed + QByteArray("\0A4\0true", 8));
     EXPECT_FALSE(tray.Thermal());
-    EXPECT_EQ(tray.record().DeviceName, "Laser");
+    EXPECT_EQ(tray.record().device_name, "Laser");
 }
 
 TEST_F(Records, BoxReadsAStreamArea) {
@@ -106,10 +103,10 @@ TEST_F(Records, WhatAFieldCannotHoldNeverCorruptsItsNeighbours) {
     EXPECT_TRUE(box.NeedsSave());
 
     VarElement variable(SampleRecord<VarElement>());
-    variable.DoReplace(QStringView(u"X~a\0b", 5));
+    variable.Fill(QStringView(u"X~a\0b", 5));
     VarElement copy;
     copy.CopyIn(variable.CopyOut());
-    EXPECT_EQ(copy.record().font.fontName, "Courier New");
+    EXPECT_EQ(copy.record().font.name, "Courier New");
 }
 
 TEST_F(Records, FieldsOfATextCountFromOne) {
@@ -121,12 +118,13 @@ TEST_F(Records, FieldsOfATextCountFromOne) {
 TEST_F(Records, DeletingTheStreamAreaFreesItsElements) {
     ElementList list;
     for (const Sample& sample : Samples()) list.Append(sample.Element());
-    list[0]->SetFocus(true);
+    list[0]->SetSelected(true);
     list.DeleteSelected();
-    EXPECT_EQ(list[0]->DEType(), ElementType::Var);
+    EXPECT_EQ(list[0]->Type(), ElementType::Var);
     EXPECT_EQ(list[0]->StreamNumber(), 3);
 
-    for (const ElementPtr& element : list) element->SetFocus(element->DEType() >= ElementType::Box);
+    for (const ElementPtr& element : list)
+        element->SetSelected(element->Type() >= ElementType::Box);
     list.DeleteSelected();
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0]->StreamNumber(), 0);

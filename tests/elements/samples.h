@@ -15,18 +15,18 @@
 template <class Record>
 Record At(float left, float top, float width = 0, float height = 0) {
     Record record;
-    record.MouseLeft = left;
-    record.MouseTop = top;
-    record.MouseWidth = width;
-    record.MouseHeight = height;
+    record.left = left;
+    record.top = top;
+    record.width = width;
+    record.height = height;
     return record;
 }
 
 // Left, top, width and height.
 using Place = std::array<float, 4>;
 
-inline Place PlaceOf(const IDesignElement& element) {
-    return {element.MouseLeft(), element.MouseTop(), element.MouseWidth(), element.MouseHeight()};
+inline Place PlaceOf(const DesignElement& element) {
+    return {element.Left(), element.Top(), element.Width(), element.Height()};
 }
 
 // One element line of each kind, spelled out field by field, with no field at its default.
@@ -77,6 +77,6 @@ inline Sample SampleOf(ElementType type) { return Samples().at(static_cast<int>(
 template <class Element>
 auto SampleRecord() {
     Element element;
-    element.CopyIn(SampleOf(element.DEType()).Record());
+    element.CopyIn(SampleOf(element.Type()).Record());
     return element.record();
 }

@@ -19,7 +19,7 @@ namespace {
 class Tray : public Installation {
 protected:
     void Apply(const TrayRecord& record) {
-        TrayElement(record).Render(page, loader, IDesignElement::kApplyOnly, false);
+        TrayElement(record).Render(page, loader, DesignElement::kApplyOnly, false);
     }
 
     PictureSurface page;
@@ -28,9 +28,9 @@ protected:
 
 TEST_F(Tray, ChoosesPrinterThenFormThenBin) {
     TrayRecord record;
-    record.DeviceName = "Label Printer";
-    record.formName = "A5";
-    record.Tray = 1;
+    record.device_name = "Label Printer";
+    record.form_name = "A5";
+    record.tray = 1;
     Apply(record);
     EXPECT_TRUE(InkBounds(page.Image()).isNull());
 
@@ -44,7 +44,7 @@ TEST_F(Tray, WithoutChoicesAppliesOnlyTheSavedPaper) {
     settings::Save(settings::kPrinting, "PaperSize", "11");
     CurrentPrinter().SetPaperBin(2);
     TrayRecord record;
-    record.DeviceName = "label printer";
+    record.device_name = "label printer";
     Apply(record);
 
     CurrentPrinter().Print(u"Invoice");
@@ -55,7 +55,7 @@ TEST_F(Tray, WithoutChoicesAppliesOnlyTheSavedPaper) {
 
 TEST_F(Tray, LabelBeyondThePageComesBackEvenWhenLocked) {
     auto record = At<TrayRecord>(500, 30);
-    record.Locked = true;
+    record.locked = true;
     TrayElement tray(record);
     tray.Render(page, loader, 1, false);
     EXPECT_TRUE(tray.NeedsSave());
@@ -73,28 +73,28 @@ TEST_F(Tray, ConfirmedDialogChangesTheTemplate) {
     user.start();
 
     TrayElement tray;
-    EXPECT_FALSE(tray.PropertyBox());
+    EXPECT_FALSE(tray.EditProperties());
     EXPECT_EQ(tray.Tray(), 2);
-    EXPECT_EQ(tray.record().TrayName, "2: Lower");
+    EXPECT_EQ(tray.record().tray_name, "2: Lower");
     EXPECT_TRUE(tray.NeedsSave());
 }
 
-TrayRecord Settings(std::int16_t bin, const QString& binName, const QString& form,
+TrayRecord Settings(std::int16_t bin, const QString& bin_name, const QString& form,
                     const QString& device) {
     TrayRecord record;
-    record.Tray = bin;
-    record.TrayName = binName;
-    record.formName = form;
-    record.Thermal = true;
-    record.DeviceName = device;
+    record.tray = bin;
+    record.tray_name = bin_name;
+    record.form_name = form;
+    record.thermal = true;
+    record.device_name = device;
     return record;
 }
 
 QString Settings(const TrayElement& tray) {
     const TrayRecord& r = tray.record();
     return QString("%1: %2|%3|%4|%5")
-        .arg(r.Tray)
-        .arg(r.TrayName, r.formName, r.Thermal ? "True" : "False", r.DeviceName);
+        .arg(r.tray)
+        .arg(r.tray_name, r.form_name, r.thermal ? "True" : "False", r.device_name);
 }
 
 // The dialog opens on what the element holds, so Ok after a click on the same bin changes nothing,
@@ -113,14 +113,14 @@ TEST_F(Tray, DialogOpensOnTheElementsSettings) {
         DialogUser user([&](QDialog& dialog) {
             // What Ok keeps is what the dialog shows.
             EXPECT_EQ(Find<QCheckBox>(dialog, "chkUsePrinter").isChecked(),
-                      !record.DeviceName.isEmpty());
-            if (!record.DeviceName.isEmpty()) {
-                EXPECT_EQ(Find<QComboBox>(dialog, "Combo2").currentText(), record.DeviceName);
+                      !record.device_name.isEmpty());
+            if (!record.device_name.isEmpty()) {
+                EXPECT_EQ(Find<QComboBox>(dialog, "Combo2").currentText(), record.device_name);
             }
-            ClickEntry(Find<QListWidget>(dialog, "lstTrays"), record.TrayName);
+            ClickEntry(Find<QListWidget>(dialog, "lstTrays"), record.tray_name);
             Press(dialog, "cmdOk");
         });
-        EXPECT_FALSE(tray.PropertyBox());
+        EXPECT_FALSE(tray.EditProperties());
         EXPECT_EQ(Settings(tray), before);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(Tray, DialogChangesOnlyWhatTheUserChanged) {
         ClickEntry(Find<QListWidget>(dialog, "lstTrays"), "1: ");
         Press(dialog, "cmdOk");
     });
-    tray.PropertyBox();
+    tray.EditProperties();
     EXPECT_EQ(Settings(tray), "1: 1: Upper|Letter|False|Office Laser");
 }
 

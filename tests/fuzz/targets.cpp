@@ -174,7 +174,7 @@ void FuzzSite::Record(const QByteArray& input) {
     if (!element) return;
     try {
         element->CopyIn(input.mid(1));
-        element->DoReplace(u"INVPART_PARTNUM~GASKET 12");
+        element->Fill(u"INVPART_PARTNUM~GASKET 12");
     } catch (const RunError&) {
         return;
     }
@@ -182,10 +182,10 @@ void FuzzSite::Record(const QByteArray& input) {
     PictureSurface picture;
     picture.SetSheet({.ratio = 0.1});
     PictureLoader loader;
-    element->SetFocus(true);
+    element->SetSelected(true);
     if (GoesToPaper(input)) element->Render(CurrentPrinter(), loader, 1, false);
     for (const bool outline : {false, true}) element->Render(picture, loader, 0.1, outline);
-    element->RelativeSize(element->HitTest(element->MouseLeft(), element->MouseTop()), 10, 10);
+    element->DragTo(element->HitTest(element->Left(), element->Top()), 10, 10);
 
     const QByteArray record = element->CopyOut();
     element->CopyIn(record);

@@ -352,7 +352,7 @@ TEST_F(Designing, APasteLandsWhereTheMenuWasOpenedAndIsWhatPropertiesEdits) {
     QStringList texts;
     for (const ElementPtr& element : Saved()) {
         const TextRecord& record = dynamic_cast<TextElement&>(*element).record();
-        texts << record.text + QString::number(record.font.fontSize);
+        texts << record.text + QString::number(record.font.size);
     }
     EXPECT_THAT(texts, ElementsAre("First18", "Copy18"));
     EXPECT_THAT(SavedPlace(1), StartsAt(100, 150));

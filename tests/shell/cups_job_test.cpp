@@ -74,8 +74,8 @@ TEST_F(CupsJobs, TheLandscapeInvoiceIsTurnedOnce) {
 TEST_F(CupsJobs, ALabelGoesToItsOwnPrinterAndForm) {
     paper_forms::Add("Shelf", 100'000, 50'000);
     TrayRecord tray;
-    tray.formName = "Shelf";
-    tray.DeviceName = "Label";
+    tray.form_name = "Shelf";
+    tray.device_name = "Label";
     Print(CaptureFile()
               .Add("TRAYEXTENDED", TrayElement(tray).CopyOut())
               .Add("LINE", 2, 3, 95, 40, 0, 1, "BF"));
@@ -91,8 +91,8 @@ TEST_F(CupsJobs, ALabelGoesToItsOwnPrinterAndForm) {
 TEST_F(CupsJobs, ALabelThatTheLaserHasNoRoomForFailsAndSaysWhy) {
     paper_forms::Add("Roll", 50'000, 25'000);
     TrayRecord tray;
-    tray.formName = "Roll";
-    tray.DeviceName = "Laser";
+    tray.form_name = "Roll";
+    tray.device_name = "Laser";
     Spool("label.kvq", CaptureFile()
                            .Add("TRAYEXTENDED", TrayElement(tray).CopyOut())
                            .Add("LINE", 2, 3, 45, 20, 0, 1, "BF"));

@@ -145,7 +145,7 @@ TEST_F(Paper, OnWindows98ATrayTakesItsFormFromTheServerDrive) {
               "[Forms]\r\nMaxForms=1\r\nFormName0=Shelf\r\nFormWidth0=100000\r\n"
               "FormHeight0=50000\r\n");
     TrayRecord tray;
-    tray.formName = "Shelf";
+    tray.form_name = "Shelf";
     Spool("shelf.kvq", CaptureFile().Add("TRAYEXTENDED", TrayElement(tray).CopyOut()).Text("Tag"));
     const Outcome run = Start("/DS:");
     EXPECT_EQ(run.status, 0);

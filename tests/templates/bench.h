@@ -20,7 +20,7 @@ public:
     using Sheet = std::vector<ElementPtr>;
     static inline const QString kJob = kSpool + "job.mrg";
 
-    Bench() { store.SetDictRTemplatePath({}, kTemplates); }
+    Bench() { store.SetPaths({}, kTemplates); }
 
     static void WriteTemplate(const QString& name, const default_rows::Rows& rows) {
         QByteArrayList lines;
@@ -35,11 +35,11 @@ public:
 
     // Empty for the kinds that show none.
     static QString TextOf(const ElementPtr& element) {
-        if (const auto* text = dynamic_cast<TextElement*>(element.get())) return text->getText();
+        if (const auto* text = dynamic_cast<TextElement*>(element.get())) return text->Text();
         const auto* variable = dynamic_cast<VarElement*>(element.get());
         if (!variable) return {};
         const VarRecord& record = variable->record();
-        return record.VarText == "PageNumber" ? '#' + record.pageNumberText : record.VarText;
+        return record.text == "PageNumber" ? '#' + record.page_number_text : record.text;
     }
 
     // For each page its texts, in drawing order.
@@ -55,7 +55,7 @@ public:
 
     float TopOf(const QString& text, int page_index = 0) const {
         for (const ElementPtr& element : pages.at(page_index)) {
-            if (TextOf(element) == text) return element->MouseTop();
+            if (TextOf(element) == text) return element->Top();
         }
         ADD_FAILURE() << qPrintable(text) << " is not on the page";
         return 0;
@@ -86,11 +86,11 @@ private:
     }
     std::optional<QString> ReplayTemplate(const QString& file, int) override {
         PrintPreviewInterface capture;
-        capture.SetPreviewControl(page);
+        capture.SetPage(page);
         return capture.Replay(file);
     }
-    void LoadDEObject(const QString& detype, const QByteArray& record) override {
-        store.LoadDEObject(detype, record);
+    void LoadElement(const QString& tag, const QByteArray& record) override {
+        store.LoadElement(tag, record);
     }
     void SetLandscape(bool mode) override {
         landscape = mode;

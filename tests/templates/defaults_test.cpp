@@ -13,9 +13,9 @@ namespace {
 class Defaults : public Bench {
 protected:
     QByteArrayList LoadedRecords(const QString& name) {
-        store.LoadRTemplate(name);
+        store.LoadTemplate(name);
         QByteArrayList records;
-        for (const ElementPtr& element : store.DesignElements) records << element->CopyOut();
+        for (const ElementPtr& element : store.elements) records << element->CopyOut();
         // A save moves the tray to the front.
         std::ranges::sort(records);
         return records;

@@ -188,7 +188,7 @@ TEST_F(Labels, ThermalPrinterGetsThemFromTheTopDownAndARuleOnce) {
 
     EXPECT_THAT(Texts(), ElementsAre("high low"));
     ASSERT_EQ(pages[0].size(), 4U);
-    EXPECT_EQ(pages[0][0]->DEType(), ElementType::Tray);
+    EXPECT_EQ(pages[0][0]->Type(), ElementType::Tray);
 }
 
 TEST(ElementSort, LeavesEqualsInTheOrderThatTemplatesRelyOn) {
@@ -196,12 +196,12 @@ TEST(ElementSort, LeavesEqualsInTheOrderThatTemplatesRelyOn) {
     for (const int group : {2, 1, 1, 2, 1, 1}) {
         elements.push_back(NewElement(ElementType::Box));
         elements.back()->SetGroup(group);
-        elements.back()->SetMouseTop(static_cast<float>(elements.size()));
+        elements.back()->SetTop(static_cast<float>(elements.size()));
     }
     SortByGroup(elements);
 
     std::vector<float> places;
-    for (const ElementPtr& element : elements) places.push_back(element->MouseTop());
+    for (const ElementPtr& element : elements) places.push_back(element->Top());
     EXPECT_THAT(places, ElementsAre(5, 6, 3, 2, 1, 4));
 }
 

@@ -41,16 +41,16 @@ private:
 
 TEST_F(MergeRun, OverrideReplacesOnlyADefaultTemplateAndTheDesignersPickAnyTemplate) {
     for (const char* name : {"mine.rpt", "other.rpt", "picked.rpt"}) WriteNamed(name);
-    engine.TemplateOverride = "mine.rpt";
+    engine.template_override = "mine.rpt";
 
     Merge(MergeFile().Template("OldDEFAULT.RPT"));
     EXPECT_THAT(Texts(), ElementsAre("mine.rpt"));
     Merge(MergeFile().Template("other.rpt"));
     EXPECT_THAT(Texts(), ElementsAre("other.rpt"));
-    store.TemplateOverridePath = kTemplates + "picked.rpt";
+    store.override_path = kTemplates + "picked.rpt";
     Merge(MergeFile().Template("other.rpt"));
     EXPECT_THAT(Texts(), ElementsAre("picked.rpt"));
-    EXPECT_EQ(store.TemplateName, "picked.rpt");
+    EXPECT_EQ(store.template_name, "picked.rpt");
 }
 
 TEST_F(MergeRun, PicturesAreLookedForOnTheTemplatesDrive) {
@@ -61,12 +61,12 @@ TEST_F(MergeRun, PicturesAreLookedForOnTheTemplatesDrive) {
     Merge(MergeFile().Template("F:\\forms\\x.rpt"));
 
     EXPECT_EQ(dynamic_cast<ImageElement&>(*pages.at(0).at(0)).image_file, "F:\\img\\logo.bmp");
-    EXPECT_EQ(store.TemplateDir, "F:\\forms\\");
+    EXPECT_EQ(store.template_dir, "F:\\forms\\");
 }
 
 TEST_F(MergeRun, MissingMergeFileOrDesignersPickIsFatal) {
     EXPECT_EQ(engine.PrintMerge(kJob, kScreenOutput).ending, MergeResult::kFatal);
-    store.TemplateOverridePath = kTemplates + "gone.rpt";
+    store.override_path = kTemplates + "gone.rpt";
     EXPECT_EQ(Merge(MergeFile()).ending, MergeResult::kFatal);
 
     EXPECT_THAT(message_log.Texts(),

@@ -11,9 +11,9 @@ class Store : public Bench {
 protected:
     void Load(const Rows& rows) {
         WriteTemplate("open.rpt", rows);
-        store.LoadRTemplate("open.rpt");
+        store.LoadTemplate("open.rpt");
     }
-    IDesignElement& At(int index) const { return *store.DesignElements[index]; }
+    DesignElement& At(int index) const { return *store.elements[index]; }
 
     const Row text = Text({1, 2, 3, 4}, Arial(10), "text");
 };
@@ -37,17 +37,17 @@ TEST(SaveName, GetsATemplatesExtension) {
 
 TEST_F(Store, SaveFromAnotherFolderAsksBeforeItReplacesATemplate) {
     Load({text});
-    store.InMergeMode = true;
+    store.in_merge_mode = true;
     WriteFile(kTemplates + "taken.rpt", "old");
 
     store.SaveAs("C:\\elsewhere\\taken.rpt");
     EXPECT_EQ(ReadFile(kTemplates + "taken.rpt"), "old");
-    EXPECT_EQ(store.TemplateName, "open.rpt");
+    EXPECT_EQ(store.template_name, "open.rpt");
 
     message_log.answers = {true};
     store.SaveAs("C:\\elsewhere\\taken.rpt");
     EXPECT_EQ(ReadFile(kTemplates + "taken.rpt"), ReadFile(kTemplates + "open.rpt"));
-    EXPECT_EQ(store.TemplateOverridePath, kTemplates + "taken.rpt");
+    EXPECT_EQ(store.override_path, kTemplates + "taken.rpt");
 
     store.SaveAs(kTemplates + "taken.rpt");
     EXPECT_EQ(message_log.shown.size(), 2U);
@@ -55,28 +55,28 @@ TEST_F(Store, SaveFromAnotherFolderAsksBeforeItReplacesATemplate) {
 
 TEST_F(Store, TemplateStillCountsAsChangedAfterAFailedSave) {
     Load({text});
-    At(0).SetMouseLeft(50);
+    At(0).SetLeft(50);
     files::MakeFolder(kTemplates + "folder.rpt");
 
     store.SaveAs(kTemplates + "folder.rpt");
-    store.DENeedsSave();
+    store.OfferToSave();
     EXPECT_THAT(message_log.Texts(), ElementsAre(testing::_, HasText("Save it now?")));
 
     store.SaveAs(kTemplates + "open.rpt");
-    store.DENeedsSave();
+    store.OfferToSave();
     EXPECT_EQ(message_log.shown.size(), 2U);
 }
 
 TEST_F(Store, MissingTemplateOpensEmptyButADamagedOneSaysSo) {
     Load({text});
-    store.LoadRTemplate("none.rpt");
-    EXPECT_TRUE(store.DesignElements.empty());
+    store.LoadTemplate("none.rpt");
+    EXPECT_TRUE(store.elements.empty());
     EXPECT_EQ(shown_name, "none.rpt");
     EXPECT_TRUE(message_log.shown.empty());
 
     WriteFile(kTemplates + "cut.rpt", TemplateText({text.Line(), text.Line().left(60)}, false));
-    store.LoadRTemplate("cut.rpt");
-    EXPECT_EQ(store.DesignElements.size(), 1);
+    store.LoadTemplate("cut.rpt");
+    EXPECT_EQ(store.elements.size(), 1);
     EXPECT_THAT(message_log.Texts(), testing::Contains(HasText("cut.rpt was loaded only in part")));
 }
 
@@ -86,12 +86,12 @@ TEST_F(Store, NewTemplateTakesTheNextNumberAndTheOrientationAskedFor) {
     }
     Load({text});
 
-    store.NewRTemplate(true);
+    store.NewTemplate(true);
     EXPECT_EQ(ReadFile(kTemplates + "report5.rpt"), "LANDSCAPE:\r\n");
     EXPECT_TRUE(landscape);
-    EXPECT_TRUE(store.DesignElements.empty());
+    EXPECT_TRUE(store.elements.empty());
 
-    store.NewRTemplate(false);
+    store.NewTemplate(false);
     EXPECT_EQ(shown_name, "report6.rpt");
     EXPECT_FALSE(paths::Exists(kTemplates + "report6.rpt"));
     EXPECT_FALSE(landscape);
@@ -105,12 +105,12 @@ TEST_F(Store, VerticalAdjustmentMovesWhatEndsBelowTheStreamArea) {
     for (const auto& [footer_top, area_height, moved_by] : cases) {
         Load({StreamArea({0, 100, 9, 100}).Locked(), Box({0, footer_top, 9, 20}, kShade).Locked(),
               Box({0, 190, 9, 10}, kShade), Box({0, 190, 9, 9.99}, kShade)});
-        EXPECT_TRUE(FitToPageHeight(store.DesignElements, 287));
+        EXPECT_TRUE(FitToPageHeight(store.elements, 287));
 
-        EXPECT_EQ(At(0).MouseHeight(), area_height);
-        EXPECT_EQ(At(1).MouseTop(), footer_top + moved_by);
-        EXPECT_EQ(At(2).MouseTop(), 190 + moved_by);
-        EXPECT_EQ(At(3).MouseTop(), 190);
+        EXPECT_EQ(At(0).Height(), area_height);
+        EXPECT_EQ(At(1).Top(), footer_top + moved_by);
+        EXPECT_EQ(At(2).Top(), 190 + moved_by);
+        EXPECT_EQ(At(3).Top(), 190);
     }
 }
 
@@ -118,10 +118,10 @@ TEST_F(Store, VerticalAdjustmentWaitsForAYes) {
     Load({StreamArea({0, 100, 9, 100}), Box({0, 250, 9, 20}, kShade)});
 
     store.VerticalAdjust(false);
-    EXPECT_EQ(At(1).MouseTop(), 250);
+    EXPECT_EQ(At(1).Top(), 250);
     message_log.answers = {true};
     store.VerticalAdjust(false);
-    EXPECT_NEAR(At(1).MouseTop(), 263, 0.05);
+    EXPECT_NEAR(At(1).Top(), 263, 0.05);
 }
 
 }  // namespace
