@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -87,6 +88,16 @@ public:
     // A rule of so many dots, a little to the right of the current position.
     void Rule(float w);
     void Rectangle(float top, float bottom, float left, float right);
+
+    // The same members under the names that sources written for a laser printer's own language
+    // call them by.
+    void LaserBackground(float w, float h) { Background(w, h); }
+    void LaserRectangle(float top, float bottom, float left, float right) {
+        Rectangle(top, bottom, left, right);
+    }
+    void LaserLocate(std::int16_t row, std::int16_t column) { LocateLC(row, column); }
+    void PclLocate(std::int16_t row, std::int16_t column) { LocateLC(row, column); }
+    void PclLocateAt(float x, float y) { Locate(x, y); }
 
 private:
     bool IsBusy() const { return replaying_ || recording_; }

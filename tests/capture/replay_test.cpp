@@ -170,10 +170,10 @@ TEST_F(Replay, ARecordingPlaysBackWhatWasDrawnAndGoesWithItsRecorder) {
         recorder.SetFontUnderline(true);
         recorder.SetFontStrikeThru(true);
         recorder.SetForeColor(RGB(200, 0, 0));
-        recorder.LocateLC(3, 20);
+        recorder.LaserLocate(3, 20);
         recorder.PrintText("total" + recorder.HTab(90) + "due", ";");
         recorder.Rule(236);
-        recorder.Locate(10.25, 60);
+        recorder.PclLocateAt(10.25, 60);
         recorder.Background(118, 59);
         recorder.Rectangle(100, 120, 30, 70);
         recorder.NewPage();
