@@ -9,7 +9,7 @@ namespace {
 
 using automation::Connection;
 
-class RemoteManager final : public IThreadManager {
+class RemoteManager final : public ThreadManagerInterface {
 public:
     explicit RemoteManager(Connection& connection) : connection_(connection) {}
 
@@ -35,7 +35,7 @@ private:
     Connection& connection_;
 };
 
-QVariant Invoke(IManagedThread& job, IThreadManager& manager, const QString& member,
+QVariant Invoke(ManagedThread& job, ThreadManagerInterface& manager, const QString& member,
                 const QVariantList& given) {
     if (member == "ThreadID") return job.ThreadID();
     if (member == "SetThreadManager") {
@@ -55,11 +55,11 @@ QVariant Invoke(IManagedThread& job, IThreadManager& manager, const QString& mem
 }  // namespace
 
 bool ServeManagedThread(const QUuid& class_id,
-                        const std::function<std::shared_ptr<IManagedThread>()>& create) {
+                        const std::function<std::shared_ptr<ManagedThread>()>& create) {
     const auto connection = Connection::Accept();
     if (!connection) return false;
     RemoteManager manager(*connection);
-    std::shared_ptr<IManagedThread> job;
+    std::shared_ptr<ManagedThread> job;
 
     connection->on_request = [&](const automation::Request& request) -> QVariant {
         if (job && request.interface_id == skein_ids::kManagedThreadInterface) {

@@ -9,4 +9,4 @@
 // it, until that releases the job or is gone. A job still running then is stopped. False at once
 // when the program was started in any other way.
 bool ServeManagedThread(const QUuid& class_id,
-                        const std::function<std::shared_ptr<IManagedThread>()>& create);
+                        const std::function<std::shared_ptr<ManagedThread>()>& create);

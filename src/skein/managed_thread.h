@@ -9,29 +9,29 @@
 // runs on its own once started. Members report a failure by throwing RunError.
 
 // What a job sees of its manager: any number of pulses, then one clean-up.
-class IThreadManager {
+class ThreadManagerInterface {
 public:
     virtual void ThreadPulse(const QVariant& data, std::int32_t thread_id) = 0;
     virtual void CleanupThread(std::int32_t thread_id, bool success, const QVariant& custom) = 0;
 
 protected:
-    ~IThreadManager() = default;
+    ~ThreadManagerInterface() = default;
 };
 
-class IManagedThread {
+class ManagedThread {
 public:
-    virtual ~IManagedThread() = default;
+    virtual ~ManagedThread() = default;
 
     // The manager finds the job by it.
     virtual std::int32_t ThreadID() { return 0; }
-    virtual void SetThreadManager(IThreadManager* /*manager*/) {}
+    virtual void SetThreadManager(ThreadManagerInterface* /*manager*/) {}
     virtual void ReleaseThreadManager() {}
     virtual void StopThread(bool /*silent*/ = false) {}
     // With async the call returns at once and the job runs later.
     virtual void Execute(bool /*async*/, const QVariant& /*custom*/) {}
 
 protected:
-    IManagedThread() = default;
+    ManagedThread() = default;
 };
 
 // The fixed identifiers. Every call between two processes carries that of its interface.

@@ -7,7 +7,7 @@ namespace {
 
 using automation::Connection;
 
-class RemoteThread : public IManagedThread, public std::enable_shared_from_this<RemoteThread> {
+class RemoteThread : public ManagedThread, public std::enable_shared_from_this<RemoteThread> {
 public:
     explicit RemoteThread(const automation::ServerClass& server)
         : connection_(Connection::Launch(server.program)) {
@@ -24,7 +24,7 @@ public:
 
     std::int32_t ThreadID() override { return id_; }
 
-    void SetThreadManager(IThreadManager* manager) override {
+    void SetThreadManager(ThreadManagerInterface* manager) override {
         Call("SetThreadManager");
         manager_ = manager;
     }
@@ -78,12 +78,12 @@ private:
 
     std::shared_ptr<Connection> connection_;
     std::int32_t id_ = 0;
-    IThreadManager* manager_ = nullptr;
+    ThreadManagerInterface* manager_ = nullptr;
     bool started_ = false;
 };
 
 }  // namespace
 
-std::shared_ptr<IManagedThread> CreateRemoteThread(const QString& prog_id) {
+std::shared_ptr<ManagedThread> CreateRemoteThread(const QString& prog_id) {
     return std::make_shared<RemoteThread>(automation::Resolve(prog_id));
 }

@@ -11,12 +11,12 @@
 
 // Starts jobs by programmatic identifier and turns their reports into signals, which are emitted
 // inside the member that causes them. Only ThreadPulse throws; other failures become Error.
-class ThreadManager : public QObject, public IThreadManager {
+class ThreadManager : public QObject, public ThreadManagerInterface {
     Q_OBJECT
 
 public:
     // Throws RunError when the class cannot be created.
-    using Factory = std::function<std::shared_ptr<IManagedThread>(const QString& class_name)>;
+    using Factory = std::function<std::shared_ptr<ManagedThread>(const QString& class_name)>;
 
     // Jobs run in server processes.
     ThreadManager();
@@ -42,7 +42,7 @@ signals:
 
 private:
     struct ThreadSlot {
-        std::shared_ptr<IManagedThread> job;
+        std::shared_ptr<ManagedThread> job;
         QString class_name;
         std::int32_t thread_id = 0;
         bool available = true;

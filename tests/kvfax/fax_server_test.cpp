@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using FaxServer = FaxBench;
 
-struct Reports : IThreadManager {
+struct Reports : ThreadManagerInterface {
     void ThreadPulse(const QVariant& data, std::int32_t) override {
         log << "pulse " + data.toString();
     }

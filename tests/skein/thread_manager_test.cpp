@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 
 // Writes what is asked of it into the log that the manager's signals go to.
-class Job : public IManagedThread {
+class Job : public ManagedThread {
 public:
     Job(int id, QStringList& log) : id_(id), log_(log) {}
     ~Job() override { Note("gone"); }
