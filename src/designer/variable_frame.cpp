@@ -48,14 +48,15 @@ QHBoxLayout* RowOf(std::initializer_list<QWidget*> controls) {
 }  // namespace
 
 QComboBox* MakeVariableList(const char* name, const QString& extra_entry) {
-    std::vector<DictEntry> entries = dictionary::entries;
+    std::vector<DictionaryEntry> entries = dictionary::entries;
     entries.insert(entries.begin(), {extra_entry, {}});
-    std::ranges::stable_sort(entries, [](const DictEntry& a, const DictEntry& b) {
+    std::ranges::stable_sort(entries, [](const DictionaryEntry& a, const DictionaryEntry& b) {
         return a.variable_name.compare(b.variable_name, Qt::CaseInsensitive) < 0;
     });
 
     auto* list = Named<QComboBox>(name);
-    for (const DictEntry& entry : entries) list->addItem(entry.variable_name, entry.description);
+    for (const DictionaryEntry& entry : entries)
+        list->addItem(entry.variable_name, entry.description);
     list->setCurrentIndex(-1);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;

@@ -57,14 +57,14 @@ void WriteLandscapeTemplate(const QString& path) {
 
 void WriteJobCardTemplate(const QString& path) { Write(path, default_rows::JobCard()); }
 
-void InstallLabelTemplates(const QString& dir) {
+void InstallLabelTemplates(const QString& folder) {
     // Unless the version could be noted, a user's own files of those names would go at every start.
     if (settings::Get(settings::kKvx, "LabelVersion") != kLabelVersion &&
         settings::Save(settings::kKvx, "LabelVersion", kLabelVersion)) {
-        for (const char* name : kEarlierLabelFiles) files::Remove(dir + name);
+        for (const char* name : kEarlierLabelFiles) files::Remove(folder + name);
     }
     for (const auto& [name, rows] : kLabelFiles) {
-        if (!paths::Exists(dir + name)) Write(dir + name, rows());
+        if (!paths::Exists(folder + name)) Write(folder + name, rows());
     }
 }
 

@@ -12,6 +12,6 @@ void WriteLandscapeTemplate(const QString& path);
 void WriteJobCardTemplate(const QString& path);
 
 // Writes the missing ones of the six, after clearing away an earlier set. The folder ends in "\".
-void InstallLabelTemplates(const QString& dir);
+void InstallLabelTemplates(const QString& folder);
 
 }  // namespace default_templates

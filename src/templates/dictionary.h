@@ -7,11 +7,11 @@
 
 // The report dictionary: the merge variables that the business system can supply.
 
-struct DictEntry {
+struct DictionaryEntry {
     QString variable_name;
     QString description;
 
-    bool operator==(const DictEntry&) const = default;
+    bool operator==(const DictionaryEntry&) const = default;
 };
 
 // The file of a fresh installation.
@@ -20,7 +20,7 @@ QByteArray DefaultDictionary();
 namespace dictionary {
 
 // In file order, as the last read left it.
-inline std::vector<DictEntry> entries;
+inline std::vector<DictionaryEntry> entries;
 
 // Writes the default dictionary first when the file is missing. False when no entry was read.
 bool ReadDictionary(const QString& path);

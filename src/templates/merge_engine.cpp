@@ -80,7 +80,7 @@ private:
     bool TrayWanted(const MergeTemplate& form) const {
         return form.has_tray || !data_.last_copy_tray.isEmpty();
     }
-    QString TemplatePath() const { return store_.template_dir + store_.template_name; }
+    QString TemplatePath() const { return store_.template_folder + store_.template_name; }
 
     void ReadMergeFile();
     LineReader OpenOverrideTemplate();
@@ -170,7 +170,7 @@ void MergeEngine::Run::ReadMergeFile() {
 
 LineReader MergeEngine::Run::OpenOverrideTemplate() {
     const QString path = store_.override_path;
-    store_.template_dir = paths::Folder(path);
+    store_.template_folder = paths::Folder(path);
     store_.template_name = paths::FileName(path);
     try {
         return LineReader(path);
@@ -182,7 +182,7 @@ LineReader MergeEngine::Run::OpenOverrideTemplate() {
 void MergeEngine::Run::UseNamedTemplate() {
     store_.template_name = paths::FileName(data_.template_name);
     if (const QString folder = paths::Folder(data_.template_name); !folder.isEmpty()) {
-        store_.template_dir = folder;
+        store_.template_folder = folder;
         folder_named_ = true;
         if (folder.mid(1, 1) == ":") template_drive_ = folder.left(2);
     }
@@ -194,7 +194,7 @@ void MergeEngine::Run::UseNamedTemplate() {
 // user picks now.
 LineReader MergeEngine::Run::OpenNamedTemplate() {
     UseNamedTemplate();
-    const QString folder = store_.template_dir;
+    const QString folder = store_.template_folder;
     QString& chosen = engine_.chosen_template_path_;
     QString reason;
     for (bool first_try = true;; first_try = false) {
@@ -212,7 +212,7 @@ LineReader MergeEngine::Run::OpenNamedTemplate() {
                                     host_.Widget());
             if (chosen.isEmpty()) throw Stop{MergeResult::kGivenUp, reason};
         }
-        store_.template_dir.clear();
+        store_.template_folder.clear();
         store_.template_name = chosen;
     }
 }

@@ -52,9 +52,9 @@ void ShowFailure(const RunError& error) {
 
 }  // namespace
 
-void TemplateStore::SetPaths(const QString& dictionary_file, const QString& template_folder) {
-    dictionary_path = dictionary_file;
-    template_dir = template_folder;
+void TemplateStore::SetPaths(const QString& dictionary, const QString& templates) {
+    dictionary_path = dictionary;
+    template_folder = templates;
 }
 
 QString TemplateStore::ShortFileName(const QString& path) { return paths::FileName(path); }
@@ -64,20 +64,21 @@ void TemplateStore::ShowTemplateName() { host_.ShowTemplateName(ShortFileName(te
 void TemplateStore::LoadTemplate(QString name) {
     OfferToSave();
     if (name.isEmpty()) {
-        files::MakeFolder(template_dir);
-        name = AskForTemplate("Choose an report template to load.", template_dir, host_.Widget());
+        files::MakeFolder(template_folder);
+        name =
+            AskForTemplate("Choose an report template to load.", template_folder, host_.Widget());
         if (name.isEmpty()) return;
         if (in_merge_mode) override_path = name;
     }
     if (IsWholePath(name)) {
-        template_dir = paths::Folder(name);
+        template_folder = paths::Folder(name);
         name = ShortFileName(name);
     }
     host_.HideClientArea();
     StartEmpty(name);
     host_.SetLandscape(false);
     host_.SetScale();
-    ReadIntoList(template_dir + name);
+    ReadIntoList(template_folder + name);
     host_.KillTempFiles();
     ShowTemplateName();
 }
@@ -102,8 +103,8 @@ void TemplateStore::ReadIntoList(const QString& path) {
 
 void TemplateStore::NewTemplate(bool landscape) {
     OfferToSave();
-    StartEmpty(NextReportName(template_dir));
-    const QString path = template_dir + template_name;
+    StartEmpty(NextReportName(template_folder));
+    const QString path = template_folder + template_name;
     try {
         if (landscape) files::Replace(path, QByteArray(kLandscapeLine) + "\r\n");
     } catch (const RunError& error) {
@@ -116,14 +117,14 @@ void TemplateStore::NewTemplate(bool landscape) {
 }
 
 void TemplateStore::SaveTemplate() {
-    files::MakeFolder(template_dir);
+    files::MakeFolder(template_folder);
     const QString chosen =
-        AskForSaveName(ShortFileName(template_name), template_dir, host_.Widget());
+        AskForSaveName(ShortFileName(template_name), template_folder, host_.Widget());
     if (!chosen.isEmpty()) SaveAs(chosen);
 }
 
 void TemplateStore::SaveAs(const QString& chosen) {
-    const QString target = template_dir + ShortFileName(chosen);
+    const QString target = template_folder + ShortFileName(chosen);
     // From another folder the user could not see that the name is taken.
     if (paths::Exists(target) && !paths::SameFile(chosen, target) &&
         !messages::Ask("Templates are saved in the template folder, and " + target +
@@ -164,12 +165,12 @@ void TemplateStore::OfferToSave() {
 // there: each copy is a new file of its own, which nobody may read whom the template keeps out.
 void TemplateStore::KeepRecoveryCopy() {
     const QString name = ShortFileName(template_name);
-    const QString first = template_dir + name + ".recovered";
+    const QString first = template_folder + name + ".recovered";
     QString copy = first;
     bool made = false;
     try {
-        files::MakeFolder(template_dir);
-        for (int number = 2; !(made = files::CreateNew(copy, template_dir + name)); ++number) {
+        files::MakeFolder(template_folder);
+        for (int number = 2; !(made = files::CreateNew(copy, template_folder + name)); ++number) {
             copy = first + '.' + QString::number(number);
         }
         files::Replace(copy, TemplateText(LinesOf(elements), host_.LandscapeMode()));

@@ -39,7 +39,7 @@ public:
 
     ElementList elements;
     QString template_name = QStringLiteral("default.rpt");  // may hold a whole path
-    QString template_dir;                                   // ends in "\"
+    QString template_folder;                                // ends in "\"
     QString dictionary_path;
     // The template picked or saved while a merge is shown, which that merge then uses.
     QString override_path;
@@ -51,7 +51,7 @@ public:
     bool in_merge_mode = false;
     bool merge_has_stream = false;
 
-    void SetPaths(const QString& dictionary_file, const QString& template_folder);
+    void SetPaths(const QString& dictionary, const QString& templates);
     static QString ShortFileName(const QString& path);
     void ShowTemplateName();
 

@@ -99,7 +99,7 @@ TEST_F(Defaults, MissingDictionaryIsWrittenWhereItsFolderExists) {
     files::MakeFolder("C:\\main");
     ASSERT_TRUE(ReadDictionary(path));
     ASSERT_EQ(entries.size(), 106U);
-    EXPECT_EQ(entries[1], (DictEntry{"COMP_STREET", "Your Company's Street Address."}));
+    EXPECT_EQ(entries[1], (DictionaryEntry{"COMP_STREET", "Your Company's Street Address."}));
     EXPECT_EQ(ReadFile(path).count("\r\n"), 144);
     EXPECT_THAT(ReadFile(path), HasText("\nINV_OPERATOR~0~66~0~1~~The staff member who made"));
 }
@@ -110,7 +110,7 @@ TEST_F(Defaults, DictionaryKeepsItsEntriesAsTheyStand) {
               "  'A~~~~~~comment\r\nB~1~2~3~4~short\r\n C~~~~~~kept ~more\r\n~~~~~~");
 
     EXPECT_TRUE(ReadDictionary("C:\\rdict.bin"));
-    EXPECT_THAT(entries, ElementsAre(DictEntry{" C", "kept "}, DictEntry{"", ""}));
+    EXPECT_THAT(entries, ElementsAre(DictionaryEntry{" C", "kept "}, DictionaryEntry{"", ""}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(MergeRun, PicturesAreLookedForOnTheTemplatesDrive) {
     Merge(MergeFile().Template("F:\\forms\\x.rpt"));
 
     EXPECT_EQ(dynamic_cast<ImageElement&>(*pages.at(0).at(0)).image_file, "F:\\img\\logo.bmp");
-    EXPECT_EQ(store.template_dir, "F:\\forms\\");
+    EXPECT_EQ(store.template_folder, "F:\\forms\\");
 }
 
 TEST_F(MergeRun, MissingMergeFileOrDesignersPickIsFatal) {
