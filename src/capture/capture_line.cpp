@@ -41,30 +41,32 @@ QByteArray DecodeField(QByteArrayView field) {
 
 }  // namespace
 
-QByteArray PrintPreviewInterface::OutHexParam(QByteArrayView x) {
+QByteArray PrintPreviewInterface::EncodeParameter(QByteArrayView bytes) {
     constexpr char kDigits[] = "0123456789ABCDEF";
-    QByteArray encoded(1 + 2 * x.size(), Qt::Uninitialized);
+    QByteArray encoded(1 + 2 * bytes.size(), Qt::Uninitialized);
     char* out = encoded.data();
     *out++ = ',';
-    for (const unsigned char byte : x) {
+    for (const unsigned char byte : bytes) {
         *out++ = kDigits[byte / 16];
         *out++ = kDigits[byte % 16];
     }
     return encoded;
 }
 
-QByteArray PrintPreviewInterface::OutHexParam(QStringView x) { return OutHexParam(ToAnsi(x)); }
+QByteArray PrintPreviewInterface::EncodeParameter(QStringView text) {
+    return EncodeParameter(ToAnsi(text));
+}
 
-QByteArray PrintPreviewInterface::InHexParam(QByteArrayView x, int num) {
+QByteArray PrintPreviewInterface::DecodeParameter(QByteArrayView parameters, int number) {
     QByteArrayView field;
-    for (int n = 0; n < num; ++n) field = TakeField(x, ',');
+    for (int n = 0; n < number; ++n) field = TakeField(parameters, ',');
     return DecodeField(field);
 }
 
-QByteArray PrintPreviewInterface::DecodeLine(QByteArrayView l) {
-    if (!l.contains(':')) throw RunError(RunError::kSubscriptOutOfRange);
-    QByteArray readable = TakeField(l, ':').toByteArray();
-    QByteArrayView parameters = WithoutFirst(TakeField(l, ':'));
+QByteArray PrintPreviewInterface::DecodeLine(QByteArrayView line) {
+    if (!line.contains(':')) throw RunError(RunError::kSubscriptOutOfRange);
+    QByteArray readable = TakeField(line, ':').toByteArray();
+    QByteArrayView parameters = WithoutFirst(TakeField(line, ':'));
     if (parameters.isEmpty()) return readable;
 
     const qsizetype count = std::ranges::count(parameters, ',') + 1;
@@ -88,7 +90,7 @@ std::optional<CaptureLine> CaptureLine::Parse(QByteArrayView line) {
 
 QByteArray CaptureLine::Compose(QByteArrayView word, std::initializer_list<QString> parameters) {
     QByteArray line = word.toByteArray() + ':';
-    for (const QString& text : parameters) line += PrintPreviewInterface::OutHexParam(text);
+    for (const QString& text : parameters) line += PrintPreviewInterface::EncodeParameter(text);
     return line;
 }
 

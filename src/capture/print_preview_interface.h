@@ -17,12 +17,13 @@ class Page;
 class PrintPreviewInterface {
 public:
     // "," and two hexadecimal digits for each byte, or for each character's Windows-1252 code.
-    static QByteArray OutHexParam(QByteArrayView x);
-    static QByteArray OutHexParam(QStringView x);
-    // Parameter num, from 1, of what follows a line's ":,". See CaptureLine for reading several.
-    static QByteArray InHexParam(QByteArrayView x, int num);
+    static QByteArray EncodeParameter(QByteArrayView bytes);
+    static QByteArray EncodeParameter(QStringView text);
+    // Parameter `number`, from 1, of what follows a line's ":,". See CaptureLine for reading
+    // several.
+    static QByteArray DecodeParameter(QByteArrayView parameters, int number);
     // "WORD:first,second", decoded. Throws RunError for a line without ":".
-    static QByteArray DecodeLine(QByteArrayView l);
+    static QByteArray DecodeLine(QByteArrayView line);
 
     PrintPreviewInterface() = default;
     PrintPreviewInterface(const PrintPreviewInterface&) = delete;
@@ -80,7 +81,7 @@ public:
               const QString& style);
     void DrawCircle(float cx, float cy, float radius, Colour color);
     // Counts in character cells.
-    void LocateLC(float row, float column);
+    void LocateRowColumn(float row, float column);
     void LocateIncrement(float dx, float dy);
 
     // The backgrounds count in dots of a 300 dpi printer.
@@ -95,8 +96,8 @@ public:
     void LaserRectangle(float top, float bottom, float left, float right) {
         Rectangle(top, bottom, left, right);
     }
-    void LaserLocate(std::int16_t row, std::int16_t column) { LocateLC(row, column); }
-    void PclLocate(std::int16_t row, std::int16_t column) { LocateLC(row, column); }
+    void LaserLocate(std::int16_t row, std::int16_t column) { LocateRowColumn(row, column); }
+    void PclLocate(std::int16_t row, std::int16_t column) { LocateRowColumn(row, column); }
     void PclLocateAt(float x, float y) { Locate(x, y); }
 
 private:

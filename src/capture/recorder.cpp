@@ -155,7 +155,7 @@ void PrintPreviewInterface::DrawCircle(float cx, float cy, float radius, Colour 
               {NumberText(cx), NumberText(cy), NumberText(radius), QString::number(color)});
 }
 
-void PrintPreviewInterface::LocateLC(float row, float column) {
+void PrintPreviewInterface::LocateRowColumn(float row, float column) {
     page_->LocateCell(column, row);
     WriteLine("LOCATELC", {NumberText(column), NumberText(row)});
 }

@@ -153,7 +153,7 @@ bool DesignElement::EditProperties() {
 }
 
 QByteArray DesignElement::WriteOutput() {
-    const QByteArray parameter = PrintPreviewInterface::OutHexParam(CopyOut());
+    const QByteArray parameter = PrintPreviewInterface::EncodeParameter(CopyOut());
     needs_save_ = false;
     return TagWord(Type()).toByteArray() + ':' + parameter;
 }

@@ -87,7 +87,7 @@ QByteArray Row::Line() const {
         record.truncate(record.lastIndexOf('\0'));
     }
     record += further_fields;
-    return TagWord(type).toByteArray() + ':' + PrintPreviewInterface::OutHexParam(record);
+    return TagWord(type).toByteArray() + ':' + PrintPreviewInterface::EncodeParameter(record);
 }
 
 Row Text(Place place, const ElementFont& font, const char* text) {

@@ -10,7 +10,7 @@ using Codec = PrintPreviewInterface;
 TEST(Codec, EveryByteSurvivesALine) {
     QByteArray all;
     for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
-    const QByteArray line = "BOXEXTENDED:" + Codec::OutHexParam(all);
+    const QByteArray line = "BOXEXTENDED:" + Codec::EncodeParameter(all);
     EXPECT_EQ(CaptureLine::Parse(line)->Bytes(1), all);
 }
 
@@ -30,7 +30,7 @@ TEST(Codec, ReadsWhatItCanOfAParameter) {
         {"54727565", 1, "-1"}, {"74727565", 1, "true"},
     };
     for (const auto& [parameters, number, value] : cases) {
-        EXPECT_EQ(Codec::InHexParam(parameters, number), value) << parameters.data();
+        EXPECT_EQ(Codec::DecodeParameter(parameters, number), value) << parameters.data();
         EXPECT_EQ(CaptureLine::Parse("X:," + parameters)->Bytes(number), value);
     }
 }
