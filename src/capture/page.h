@@ -27,7 +27,7 @@ class Page {
 public:
     explicit Page(PageHost& host) : host_(host) {}
 
-    PageHost& host() const { return host_; }
+    PageHost& Host() const { return host_; }
 
     // Set by the control.
     PictureSurface canvas;

@@ -39,8 +39,8 @@ void PrintPreviewInterface::StartDoc() {
 
 void PrintPreviewInterface::EndDoc() {
     if (auto recording = std::exchange(recording_, std::nullopt)) recording->Close();
-    page_->host().PrintCoda();
-    page_->host().EndDoc();
+    page_->Host().PrintCoda();
+    page_->Host().EndDoc();
 }
 
 void PrintPreviewInterface::WriteLine(QByteArrayView word,

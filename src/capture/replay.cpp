@@ -27,18 +27,18 @@ void ChangePaper(Page& page, Change change) {
 }
 
 void SetLandscape(Page& page, bool mode) {
-    ChangePaper(page, [&] { page.host().SetLandscape(mode); });
+    ChangePaper(page, [&] { page.Host().SetLandscape(mode); });
 }
 
 void SetPrinter(Page& page, Params p) {
     const auto integer = [&](int n) { return ToInteger(p.StrictNumber(n)); };
     const QString before = CurrentPrinter().DeviceName();
     ChangePaper(page,
-                [&] { page.host().SetUserPrinter(p.Text(1), integer(2), integer(3), integer(4)); });
+                [&] { page.Host().SetUserPrinter(p.Text(1), integer(2), integer(3), integer(4)); });
     if (CurrentPrinter().DeviceName() != before) page.DeviceChanged();
 }
 
-void LoadElement(Page& page, Params p) { page.host().LoadElement(FromAnsi(p.Word()), p.Bytes(1)); }
+void LoadElement(Page& page, Params p) { page.Host().LoadElement(FromAnsi(p.Word()), p.Bytes(1)); }
 
 void LoadTray(Page& page, Params p) {
     ChangePaper(page, [&] { LoadElement(page, p); });
@@ -78,13 +78,13 @@ constexpr Command kCommands[] = {
     {"TRAYEXTENDED",         {}, LoadTray},
     {"BAREXTENDED",          {}, DrawElement},
 
-    {"WINDOWSTATE",  'C', [](Page& page, Params p) { page.host().WindowState(p.Integer(1)); }},
+    {"WINDOWSTATE",  'C', [](Page& page, Params p) { page.Host().WindowState(p.Integer(1)); }},
     {"LOCATEINC",    'D', [](Page& page, Params p) {
         page.LocateIncrement(p.Single(1), p.Single(2)); }},
     {"LOCATELC",     'E', [](Page& page, Params p) {
         page.LocateCell(p.Single(1), p.Single(2)); }},
     {"PREVIEWSIZE",  'F', [](Page& page, Params p) {
-        ChangePaper(page, [&] { page.host().PreviewSize(p.Integer(1), true); }); }},
+        ChangePaper(page, [&] { page.Host().PreviewSize(p.Integer(1), true); }); }},
     {"RIGHTJUSTIFY", 'G', [](Page& page, Params p) {
         page.RightJustify(p.Single(1), p.Single(2), p.Text(3)); }},
     {"SETVTAB",      'H', [](Page& page, Params p) { page.SetVTabs(p.Single(1)); }},

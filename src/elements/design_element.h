@@ -201,7 +201,7 @@ public:
     RecordElement() = default;
     explicit RecordElement(Record record) : record_(std::move(record)) {}
 
-    const Record& record() const { return record_; }
+    const Record& PropertyRecord() const { return record_; }
 
     void SaveRecord() final { saved_ = record_; }
     void RestoreRecord() final { record_ = saved_; }

@@ -9,14 +9,14 @@ class RuledElement : public RecordElement<Record> {
 public:
     using RecordElement<Record>::RecordElement;
 
-    bool StreamRepeat() const { return rows().stream_repeat; }
-    bool HeightMultiple() const { return rows().height_multiple; }
-    double HeightRows() const { return Val(rows().height_multiple_text); }
-    const QString& FontName() const { return rows().font_name; }
-    float FontSize() const { return rows().font_size; }
-    bool FontBold() const { return rows().font_bold; }
-    bool FontItalic() const { return rows().font_italic; }
+    bool StreamRepeat() const { return Rows().stream_repeat; }
+    bool HeightMultiple() const { return Rows().height_multiple; }
+    double HeightRows() const { return Val(Rows().height_multiple_text); }
+    const QString& FontName() const { return Rows().font_name; }
+    float FontSize() const { return Rows().font_size; }
+    bool FontBold() const { return Rows().font_bold; }
+    bool FontItalic() const { return Rows().font_italic; }
 
 private:
-    const RowRule& rows() const { return this->record_.rows; }
+    const RowRule& Rows() const { return this->record_.rows; }
 };

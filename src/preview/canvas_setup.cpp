@@ -30,7 +30,7 @@ void CanvasSetup::SetLandscape(bool landscape) {
 
 void CanvasSetup::CheckPrinterWidth() {
     if (CurrentPrinter().Width() == 0 && !page_.target->IsPrinter()) {
-        FormType(page_.host().FormsFile()).SelectPrintForm({});
+        FormType(page_.Host().FormsFile()).SelectPrintForm({});
     }
 }
 

@@ -32,7 +32,7 @@ Shortfall DocumentOutput::EndScreenDocument() {
     page_.ShowPageNumber();
     page_.FlushQueues();
     return Attempt([this] {
-        page_.host().StorePage(page_.page_index);
+        page_.Host().StorePage(page_.page_index);
         pages_.Finish();
     });
 }

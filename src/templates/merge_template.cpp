@@ -55,7 +55,7 @@ void MergeTemplate::Take(ElementType type, const QByteArray& record, Page& page)
             break;
         case ElementType::Tray:
             tray.CopyIn(record);
-            tray.SetFormsFile(page.host().FormsFile());
+            tray.SetFormsFile(page.Host().FormsFile());
             has_tray = true;
             adjustable = false;
             break;

@@ -24,7 +24,7 @@ LineElement* AsRule(DesignElement& element) {
 float RowPitch(const LineElement& rule) {
     Printer& printer = CurrentPrinter();
     const Surface::Saved saved(printer);
-    printer.SetFont(rule.record().rows.ToFont());
+    printer.SetFont(rule.PropertyRecord().rows.ToFont());
     return static_cast<float>(printer.TextHeight(u"Z"));
 }
 

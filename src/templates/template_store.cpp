@@ -213,7 +213,7 @@ void TemplateStore::Settle(DesignElement& element) const {
     element.SetLeftGap(static_cast<float>(page_.left_gap));
     element.SetTopGap(static_cast<float>(page_.top_gap));
     if (auto* tray = dynamic_cast<TrayElement*>(&element)) {
-        tray->SetFormsFile(page_.host().FormsFile());
+        tray->SetFormsFile(page_.Host().FormsFile());
     }
 }
 

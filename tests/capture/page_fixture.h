@@ -25,7 +25,7 @@ public:
     void SetLandscape(bool mode) override;
     void SetUserPrinter(const QString& name, int size, int tray, int to_file) override;
     void LoadElement(const QString& tag, const QByteArray& record) override;
-    void PreviewSize(int perc, bool) override { calls << QString("zoom %1").arg(perc); }
+    void PreviewSize(int percent, bool) override { calls << QString("zoom %1").arg(percent); }
     void WindowState(int state) override { calls << QString("window %1").arg(state); }
     QString FormsFile() const override { return {}; }
     void KillTempFiles() override { screen_pages.clear(); }

@@ -36,7 +36,7 @@ TEST_F(Filling, PairsFillWholeWords) {
         SCOPED_TRACE(std::string(test.text) + " <- " + test.pair);
         VarElement variable(Variable(test.text, test.replacements));
         EXPECT_EQ(variable.Fill(QString(test.pair)), QString(test.text) != test.filled);
-        EXPECT_EQ(variable.record().text, test.filled);
+        EXPECT_EQ(variable.PropertyRecord().text, test.filled);
         EXPECT_EQ(variable.Left(), 100);
     }
 }
@@ -59,7 +59,7 @@ TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilItsRecordIsRestored) {
 
     variable.SetPageNumber(2);
     variable.RestoreRecord();
-    EXPECT_EQ(variable.record(), record);
+    EXPECT_EQ(variable.PropertyRecord(), record);
 }
 
 TEST_F(Filling, ReplacementThatFeedsOnItselfEndsInAnError) {

@@ -73,11 +73,12 @@ TEST_F(Records, MissingTextFieldsKeepOrEmptyTheirPropertiesByKind) {
     BoxElement box(SampleRecord<BoxElement>());
     box.CopyIn(SampleOf(ElementType::Box).fixed + QByteArray("C\0maybe\0-1", 10));
     EXPECT_EQ(box.DependantVariable(), "C");
-    EXPECT_EQ(box.record().rows, (RowRule{true, true, "3", "Courier New", 10.5, false, true}));
+    EXPECT_EQ(box.PropertyRecord().rows,
+              (RowRule{true, true, "3", "Courier New", 10.5, false, true}));
 
     TextElement text(SampleRecord<TextElement>());
     text.CopyIn(SampleOf(ElementType::Text).fixed + "Total");
-    EXPECT_EQ(text.record().font.name, "");
+    EXPECT_EQ(text.PropertyRecord().font.name, "");
     EXPECT_EQ(text.DependantVariable(), "");
 
     TrayElement tray(SampleRecord<TrayElement>());
@@ -85,14 +86,14 @@ TEST_F(Records, MissingTextFieldsKeepOrEmptyTheirPropertiesByKind) {
     EXPECT_TRUE(tray.Thermal());
     tray.CopyIn(SampleOf(ElementType::Tray).fixed + QByteArray("\0A4\0true", 8));
     EXPECT_FALSE(tray.Thermal());
-    EXPECT_EQ(tray.record().device_name, "Laser");
+    EXPECT_EQ(tray.PropertyRecord().device_name, "Laser");
 }
 
 TEST_F(Records, BoxReadsAStreamArea) {
     BoxElement box;
     box.CopyIn(SampleOf(ElementType::Stream).Record());
     EXPECT_EQ(PlaceOf(box), (Place{10, 20, 30, 40}));
-    EXPECT_EQ(box.record().style, SampleRecord<StreamElement>().style);
+    EXPECT_EQ(box.PropertyRecord().style, SampleRecord<StreamElement>().style);
     EXPECT_EQ(box.PageMethod(), PageRule::AllPages);
 }
 
@@ -106,7 +107,7 @@ TEST_F(Records, WhatAFieldCannotHoldNeverCorruptsItsNeighbours) {
     variable.Fill(QStringView(u"X~a\0b", 5));
     VarElement copy;
     copy.CopyIn(variable.CopyOut());
-    EXPECT_EQ(copy.record().font.name, "Courier New");
+    EXPECT_EQ(copy.PropertyRecord().font.name, "Courier New");
 }
 
 TEST_F(Records, FieldsOfATextCountFromOne) {

@@ -78,5 +78,5 @@ template <class Element>
 auto SampleRecord() {
     Element element;
     element.CopyIn(SampleOf(element.Type()).Record());
-    return element.record();
+    return element.PropertyRecord();
 }

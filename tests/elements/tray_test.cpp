@@ -75,7 +75,7 @@ TEST_F(Tray, ConfirmedDialogChangesTheTemplate) {
     TrayElement tray;
     EXPECT_FALSE(tray.EditProperties());
     EXPECT_EQ(tray.Tray(), 2);
-    EXPECT_EQ(tray.record().tray_name, "2: Lower");
+    EXPECT_EQ(tray.PropertyRecord().tray_name, "2: Lower");
     EXPECT_TRUE(tray.NeedsSave());
 }
 
@@ -91,7 +91,7 @@ TrayRecord Settings(std::int16_t bin, const QString& bin_name, const QString& fo
 }
 
 QString Settings(const TrayElement& tray) {
-    const TrayRecord& r = tray.record();
+    const TrayRecord& r = tray.PropertyRecord();
     return QString("%1: %2|%3|%4|%5")
         .arg(r.tray)
         .arg(r.tray_name, r.form_name, r.thermal ? "True" : "False", r.device_name);

@@ -351,7 +351,7 @@ TEST_F(Designing, APasteLandsWhereTheMenuWasOpenedAndIsWhatPropertiesEdits) {
 
     QStringList texts;
     for (const ElementPtr& element : Saved()) {
-        const TextRecord& record = dynamic_cast<TextElement&>(*element).record();
+        const TextRecord& record = dynamic_cast<TextElement&>(*element).PropertyRecord();
         texts << record.text + QString::number(record.font.size);
     }
     EXPECT_THAT(texts, ElementsAre("First18", "Copy18"));

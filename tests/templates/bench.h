@@ -38,7 +38,7 @@ public:
         if (const auto* text = dynamic_cast<TextElement*>(element.get())) return text->Text();
         const auto* variable = dynamic_cast<VarElement*>(element.get());
         if (!variable) return {};
-        const VarRecord& record = variable->record();
+        const VarRecord& record = variable->PropertyRecord();
         return record.text == "PageNumber" ? '#' + record.page_number_text : record.text;
     }
 
