@@ -6,7 +6,7 @@
 #include "platform/printer.h"
 #include "printers/form_type.h"
 #include "printers/installed_printers.h"
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 #include "printers/tray_dialog.h"
 #include "printers/value_names.h"
 
@@ -93,7 +93,7 @@ bool TrayElement::Edit() {
     record_.tray = dialog.Tray();
     record_.tray_name = dialog.TrayName();
     record_.form_name = dialog.FormName();
-    record_.thermal = dialog.thermal_;
+    record_.thermal = dialog.thermal;
     record_.device_name = dialog.device_name;
     return true;
 }

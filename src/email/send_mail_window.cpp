@@ -269,7 +269,7 @@ void SendMailWindow::Setup() {
     connect(&setup, &QDialog::finished, this, &SendMailWindow::LoadSettings,
             Qt::SingleShotConnection);
     // Loads the settings, unless the window is open already and may hold unsaved changes.
-    setup.ShowSMTP();
+    setup.ShowEmailSettings();
 }
 
 void SendMailWindow::PickRecipient() {

@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/picture_loader.h"
 #include "platform/printer.h"
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 
 namespace {
 

@@ -43,7 +43,7 @@ QWidget* AddressBookPage::MakeListFrame() {
     auto* remove = MakeButton("cmdContact_1", "Delete");
     auto* clear = MakeButton("cmdContact_2", "New");
     connect(add, &QPushButton::clicked, this, &AddressBookPage::AddName);
-    connect(remove, &QPushButton::clicked, this, &AddressBookPage::DelName);
+    connect(remove, &QPushButton::clicked, this, &AddressBookPage::DeleteName);
     connect(clear, &QPushButton::clicked, this, [this] {
         ClearBoxes();
         boxes_[0]->setFocus();
@@ -96,7 +96,7 @@ void AddressBookPage::AddName() {
     contact_list_->scrollToBottom();
 }
 
-void AddressBookPage::DelName() {
+void AddressBookPage::DeleteName() {
     if (QTreeWidgetItem* item = contact_list_->selectedItems().value(0)) {
         contacts_.removeAt(contact_list_->indexOfTopLevelItem(item));
     }

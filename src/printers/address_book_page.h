@@ -20,7 +20,7 @@ public:
     void Load();
     void Save();
     void AddName();
-    void DelName();
+    void DeleteName();
     void ClearBoxes();
 
 protected:

@@ -41,10 +41,10 @@ CustomPageDialog::CustomPageDialog(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, [=, this] {
-        form_name_ = name->text();
-        width_ = Thousandths(width);
-        height_ = Thousandths(height);
-        selected_ = true;
+        form_name = name->text();
+        form_width = Thousandths(width);
+        form_height = Thousandths(height);
+        confirmed = true;
         accept();
     });
     FixOnScreen(*this, 4335, 2040);

@@ -9,8 +9,8 @@ class CustomPageDialog : public QDialog {
 public:
     explicit CustomPageDialog(QWidget* parent = nullptr);
 
-    QString form_name_;
-    std::int32_t width_ = 0;  // thousandths of a millimetre
-    std::int32_t height_ = 0;
-    bool selected_ = false;
+    QString form_name;
+    std::int32_t form_width = 0;  // thousandths of a millimetre
+    std::int32_t form_height = 0;
+    bool confirmed = false;
 };

@@ -65,8 +65,8 @@ void DeleteSpoolerForm(const QString& name, bool prompt) {
 }  // namespace
 
 FormType::FormType(const QString& forms_file)
-    : is_win9x_(OSClass() == kOSClass9x), ini_path_(forms_file) {
-    if (is_win9x_) LoadIniForms();
+    : forms_in_file_(OSClass() == kOSClass9x), forms_file_(forms_file) {
+    if (forms_in_file_) LoadIniForms();
 }
 
 QString FormType::FileOnDrive(const QString& drive) {
@@ -75,7 +75,7 @@ QString FormType::FileOnDrive(const QString& drive) {
 
 void FormType::LoadFormTypes(QListWidget& list) const {
     list.clear();
-    if (is_win9x_) {
+    if (forms_in_file_) {
         for (int code = 0; code <= kHighestSizeCode; ++code) {
             const QString name = value_names::PaperSizeName(code);
             if (!name.endsWith(": ")) list.addItem(name + " - ");
@@ -92,7 +92,7 @@ void FormType::LoadFormTypes(QListWidget& list) const {
 }
 
 QString FormType::AddForm(const QString& form_name, std::int32_t width, std::int32_t height) {
-    if (!is_win9x_) {
+    if (!forms_in_file_) {
         // Also while no printer can be reached: the label forms are offered only once.
         printer_forms::AddCustomForm({width, height}, form_name);
         QString found;
@@ -110,7 +110,7 @@ QString FormType::AddForm(const QString& form_name, std::int32_t width, std::int
 }
 
 void FormType::DeleteFormType(const QListWidget& list, bool prompt) {
-    if (is_win9x_) {
+    if (forms_in_file_) {
         DeleteIniForm(SelectedText(list), prompt);
     } else {
         DeleteSpoolerForm(SelectedFormName(list), prompt);
@@ -118,7 +118,7 @@ void FormType::DeleteFormType(const QListWidget& list, bool prompt) {
 }
 
 QString FormType::SelectPrintForm(const QString& form_name) const {
-    if (is_win9x_) {
+    if (forms_in_file_) {
         SelectIniForm(form_name);
         return form_name;
     }
@@ -154,7 +154,7 @@ QString FormType::ReadIni(const IniText& ini, const QString& key, const QString&
 void FormType::LoadIniForms() {
     forms_.clear();
     try {
-        const IniText ini = ReadIniFile(ini_path_);
+        const IniText ini = ReadIniFile(forms_file_);
         // A garbled count cannot stand for more forms than there are keys.
         const auto count = std::min<qsizetype>(ClampToLong(Val(ReadIni(ini, "MaxForms", "0"))),
                                                ini.Keys(kSection).size());
@@ -172,7 +172,7 @@ void FormType::LoadIniForms() {
 
 void FormType::SaveIniForms() {
     try {
-        IniText ini = ReadIniFile(ini_path_);
+        IniText ini = ReadIniFile(forms_file_);
         ini.EmptySection(kSection);
         int count = 0;
         for (const FormEntry& form : forms_) {
@@ -183,7 +183,7 @@ void FormType::SaveIniForms() {
             WriteIni(ini, "FormHeight" + index, QString::number(form.height));
         }
         WriteIni(ini, "MaxForms", QString::number(count));
-        files::Replace(ini_path_, ToAnsi(ini.Text()));
+        files::Replace(forms_file_, ToAnsi(ini.Text()));
     } catch (const RunError&) {
         // The file is as it was, and the list below shows that.
     }

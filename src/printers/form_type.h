@@ -48,7 +48,7 @@ private:
     void DeleteIniForm(const QString& item, bool prompt);
     void SelectIniForm(const QString& form_name) const;
 
-    bool is_win9x_;
-    QString ini_path_;
+    bool forms_in_file_;  // on Windows 95/98, where the custom forms are the forms file's
+    QString forms_file_;
     std::vector<FormEntry> forms_;
 };

@@ -6,7 +6,7 @@
 #include "platform/printer.h"
 #include "printers/installed_printers.h"
 #include "printers/no_printer_dialog.h"
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 
 namespace {
 
@@ -38,12 +38,12 @@ void PrinterChoice::SetUserPrinter(const QString& name, std::int16_t paper_size,
 
     if (paper_tray == 0) paper_tray = 1;
     printer_name = WithoutTrailingBlanks(name);
-    printer_paper_size_ = paper_size;
-    printer_paper_tray_ = paper_tray;
+    printer_paper_size = paper_size;
+    printer_paper_tray = paper_tray;
     if (on_tool_tip) on_tool_tip("Printing to: \"" + printer_name + '"');
 
     FindPrinter();
-    ApplySettings(printer_paper_tray_);
+    ApplySettings(printer_paper_tray);
     if (on_printer_set) on_printer_set();
 }
 
@@ -51,7 +51,7 @@ void PrinterChoice::SetInvoicePrinter(const QString& name) {
     if (name == saved_printer::DeviceName(CurrentPrinter().DeviceName())) {
         saved_printer::LoadPrinterSettings();
         // Or the next canvas step would replace the saved bin with tray 1.
-        printer_paper_tray_ = kLeaveAlone;
+        printer_paper_tray = kLeaveAlone;
     } else {
         std::int16_t tray = kLeaveAlone;
         SetUserPrinter(name, kLeaveAlone, tray, kLeaveAlone);
@@ -62,7 +62,7 @@ void PrinterChoice::ApplyKeptPrinter() {
     if (printer_name.isEmpty()) {
         saved_printer::LoadPrinterSettings();
     } else {
-        SetUserPrinter(printer_name, printer_paper_size_, printer_paper_tray_, 0);
+        SetUserPrinter(printer_name, printer_paper_size, printer_paper_tray, 0);
     }
 }
 

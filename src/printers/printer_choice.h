@@ -17,8 +17,8 @@ public:
 
     // Empty while the document names no printer; the alias once one was followed.
     QString printer_name;
-    std::int16_t printer_paper_size_ = 0;
-    std::int16_t printer_paper_tray_ = 0;
+    std::int16_t printer_paper_size = 0;
+    std::int16_t printer_paper_tray = 0;
 
     // Makes the first printer whose name begins with `name` current, else the one its alias
     // names, else the one the user picks. A tray of 0 becomes 1; a negative one leaves the bin.

@@ -30,7 +30,7 @@ QString AddCustomForm(QSize size, const QString& name) {
     return result == paper_forms::Result::Done ? name : "none";
 }
 
-QString PtrToString(const char* address) {
+QString TextUpToNul(const char* address) {
     constexpr qsizetype kBufferSize = 512;
     const auto length = static_cast<qsizetype>(qstrnlen(address, kBufferSize));
     return length < kBufferSize ? FromAnsi({address, length}) : QString();

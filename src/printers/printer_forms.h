@@ -11,7 +11,7 @@ int FindFormBySize(QSize size, QString& name);
 // The name, or "none" when the spooler refused.
 QString AddCustomForm(QSize size, const QString& name);
 // The ANSI text up to its NUL; empty when none comes within 512 characters.
-QString PtrToString(const char* address);
+QString TextUpToNul(const char* address);
 // False when there is no printer. An unknown name leaves the paper as it is.
 bool SelectForm(const QString& name);
 

@@ -14,7 +14,7 @@
 #include "printers/fax_page.h"
 #include "printers/installed_printers.h"
 #include "printers/printer_page.h"
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 #include "printers/tray_test_page.h"
 #include "printers/value_names.h"
 #include "winhelpers/common_dialog.h"
@@ -106,7 +106,7 @@ void PrinterSetupDialog::SaveContacts() { address_page_->Save(); }
 
 void PrinterSetupDialog::LoadContacts() { address_page_->Load(); }
 
-void PrinterSetupDialog::DelName() { address_page_->DelName(); }
+void PrinterSetupDialog::DeleteName() { address_page_->DeleteName(); }
 
 void PrinterSetupDialog::LoadSettings() {
     Load();
@@ -126,7 +126,7 @@ void PrinterSetupDialog::AddDetail(const QString& caption, const QString& value)
     printer_page_->AddRow(caption, value);
 }
 
-void PrinterSetupDialog::ShowSMTP() {
+void PrinterSetupDialog::ShowEmailSettings() {
     if (!loaded_) Bind();
     tabs_->setCurrentWidget(email_page_->parentWidget());
     Present();

@@ -33,14 +33,14 @@ public:
     void AddName();
     void SaveContacts();
     void LoadContacts();
-    void DelName();
+    void DeleteName();
 
     // Also makes the saved printer current.
     void LoadSettings();
     // Saves the printer that the window shows, whichever a job has made current since.
     void SaveSettings();
     void AddDetail(const QString& caption, const QString& value);
-    void ShowSMTP();
+    void ShowEmailSettings();
     void ShowAddressBook();
     // Three empty texts when nothing was picked.
     void GetContactInfo(QString& name, QString& email, QString& fax) const;

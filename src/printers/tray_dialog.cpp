@@ -156,8 +156,8 @@ void TrayDialog::ChoosePrinter() {
 void TrayDialog::AddPageSize() {
     CustomPageDialog page(this);
     messages::RunDialog(page);
-    if (!page.selected_) return;
-    forms_.AddForm(page.form_name_, page.width_, page.height_);
+    if (!page.confirmed) return;
+    forms_.AddForm(page.form_name, page.form_width, page.form_height);
     LoadForms();
     forms_list_->scrollToBottom();
 }
@@ -176,7 +176,7 @@ void TrayDialog::Confirm() {
                          ? kept_form_
                          : FormType::SelectedFormName(*forms_list_);
         device_name = force_printer_->isChecked() ? printers_->currentText() : QString();
-        thermal_ = thermal_box_->isChecked();
+        thermal = thermal_box_->isChecked();
     }
     accept();
 }

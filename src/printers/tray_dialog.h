@@ -15,7 +15,7 @@ class TrayDialog : public QDialog {
 public:
     explicit TrayDialog(const QString& forms_file, QWidget* parent = nullptr);
 
-    bool thermal_ = false;
+    bool thermal = false;
     QString device_name;  // empty unless the printer is forced
 
     // False after a dialog that was left without Ok.

@@ -12,7 +12,7 @@
 #include "printers/printer_choice.h"
 #include "printers/printer_setup_dialog.h"
 #include "printers/raw_printing.h"
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 #include "templates/label_layout.h"
 #include "templates/merge_file.h"
 #include "templates/stream_layout.h"

@@ -4,7 +4,7 @@
 
 #include "platform/printer.h"
 #include "platform/settings.h"
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 #include "support/dialog_driver.h"
 
 namespace {

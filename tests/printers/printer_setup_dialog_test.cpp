@@ -125,7 +125,7 @@ TEST_F(PrinterSetup, FaxSettingsAreSavedByTheClickAlone) {
 
 TEST_F(PrinterSetup, EmailChoiceIsSavedOnClosing) {
     setup.Bind();
-    setup.ShowSMTP();
+    setup.ShowEmailSettings();
     EXPECT_TRUE(Box("chkEmail_0").isVisible() && Box("chkEmail_0").isChecked());
     EXPECT_FALSE(Box("chkEmail_2").isEnabled());
     Type(setup, "txtSMTP", "mail.example.com");
@@ -135,7 +135,7 @@ TEST_F(PrinterSetup, EmailChoiceIsSavedOnClosing) {
     }
     EXPECT_EQ(settings::Get(kKvx, "EmailMethod"), "1");
 
-    setup.ShowSMTP();
+    setup.ShowEmailSettings();
     EXPECT_FALSE(Box("chkEmail_0").isVisible());
     EXPECT_FALSE(Find<QLineEdit>(setup, "txtSMTP").isEnabled());
     Press(setup, "chkEmail_2");

@@ -65,7 +65,7 @@ TEST_F(TrayDialogTest, LabelPrinterIsForcedWithANewPageSize) {
     EXPECT_EQ(dialog.Tray(), 1);
     EXPECT_EQ(dialog.FormName(), "Tyre tag");
     EXPECT_EQ(dialog.device_name, "Label Printer");
-    EXPECT_TRUE(dialog.thermal_);
+    EXPECT_TRUE(dialog.thermal);
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Label Printer");
 }
 

@@ -1,4 +1,4 @@
-#include "printers/saved_settings.h"
+#include "printers/saved_printer.h"
 
 #include <algorithm>
 

@@ -11,10 +11,6 @@ namespace saved_printer {
 // Makes it current with its saved settings; changes nothing when it is not installed.
 void LoadPrinterSettings();
 
-}  // namespace saved_printer
-
-namespace saved_printer {
-
 QString DeviceName(const QString& fallback = {});
 
 // These act on the current printer. A value that is garbled or refused is passed over.
