@@ -43,7 +43,7 @@ void DeleteRemainingWindows() {
 
 QFrame* MakePanel(const QString& name) {
     auto* panel = Named<QFrame>(name);
-    window_style::AddWindowExStyle(panel, kSunkenEdge);
+    window_style::Add(panel, kSunkenEdge);
     return panel;
 }
 

@@ -43,7 +43,7 @@ FaxNumberPrompt::FaxNumberPrompt(QWidget* parent)
     connect(address_book, &QToolButton::clicked, this, &FaxNumberPrompt::PickFromAddressBook);
 
     auto* panel = Named("Picture1", new QFrame);
-    window_style::AddWindowExStyle(panel, kSunkenEdge);
+    window_style::Add(panel, kSunkenEdge);
     auto* entry = new QHBoxLayout(panel);
     entry->setContentsMargins(4, 3, 4, 3);
     entry->addWidget(Named("Label1", new QLabel("Type in the Fax Number:")));

@@ -62,7 +62,7 @@ QWidget* AddressBookPage::MakeListFrame() {
     for (QPushButton* button : {add, remove, clear}) buttons->addWidget(button);
     buttons->addStretch();
     auto* frame = Named<QFrame>("picContact");
-    window_style::AddWindowExStyle(frame, kSunkenEdge);
+    window_style::Add(frame, kSunkenEdge);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);

@@ -35,7 +35,7 @@ PrinterPage::PrinterPage()
     grid_->setColumnStretch(1, 1);
 
     auto* strip = Named<QFrame>("picToolBar");
-    window_style::AddWindowExStyle(strip, kSunkenEdge);
+    window_style::Add(strip, kSunkenEdge);
     auto* buttons = new QHBoxLayout(strip);
     buttons->setContentsMargins(6, 4, 6, 4);
     buttons->addWidget(driver_setup_button_);

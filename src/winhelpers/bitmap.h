@@ -45,10 +45,6 @@ namespace bitmap_files {
 // The bytes between the last pixel of a row and the next row.
 constexpr int RowPadBytes(int width, int channels) { return -(width * channels) & 3; }
 
-}  // namespace bitmap_files
-
-namespace bitmap_files {
-
 // Quality 75. Says so in a message box when it cannot, and then leaves no partial file.
 bool SaveJpeg(const Bitmap& bitmap, const QString& filename);
 void ShowJpegError(const QString& text, int code);

@@ -119,7 +119,7 @@ public:
     std::int16_t printer_collate = 0;
 
     // Passes a message of the open dialog on to its event sink, and gives the dialog's answer.
-    int DialogHook(QWidget* dialog, DialogMessage msg, QWidget* button);
+    int DialogHook(QWidget* dialog, DialogMessage message, QWidget* button);
 
     // Of the last dialog: 1 confirmed, 0 cancelled, -1 failed for the reason in ExtendedError.
     int LastResult() const { return last_result_; }

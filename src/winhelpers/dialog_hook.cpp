@@ -14,17 +14,17 @@ DialogCalls* dialog_hook::GetHookTarget() { return hook_target; }
 
 void dialog_hook::ClearHookTarget() { hook_target = nullptr; }
 
-int dialog_hook::Send(QWidget* dialog, DialogMessage msg, QWidget* button) {
+int dialog_hook::Send(QWidget* dialog, DialogMessage message, QWidget* button) {
     DialogCalls* target = GetHookTarget();
-    return target ? target->DialogHook(dialog, msg, button) : 0;
+    return target ? target->DialogHook(dialog, message, button) : 0;
 }
 
-int DialogCalls::DialogHook(QWidget* dialog, DialogMessage msg, QWidget* button) {
+int DialogCalls::DialogHook(QWidget* dialog, DialogMessage message, QWidget* button) {
     DialogEventSink* sink = stored_event_sink_;
     if (!sink) return 0;
     using enum DialogMessage;
     // clang-format off
-    switch (msg) {
+    switch (message) {
         case kInitDialog: sink->InitDialog(dialog); break;
         case kCommand: sink->ButtonPressed(dialog, button); break;
         case kSelectionChange: sink->FileChange(dialog); break;

@@ -22,6 +22,6 @@ DialogCalls* GetHookTarget();
 void ClearHookTarget();
 
 // 0 when there is no target. One procedure serves every kind of dialog.
-int Send(QWidget* dialog, DialogMessage msg, QWidget* button = nullptr);
+int Send(QWidget* dialog, DialogMessage message, QWidget* button = nullptr);
 
 }  // namespace dialog_hook

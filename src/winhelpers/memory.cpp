@@ -16,18 +16,18 @@ double memory_info::FreePhysicalMemoryMB() {
 
 double memory_info::BytesToMB(double bytes) { return std::round(bytes / 1024 / 1024 * 100) / 100; }
 
-void MemoryBlock::SetHandle(std::unique_ptr<Block> block) {
-    UnlockMemory();
+void MemoryBlock::Hold(std::unique_ptr<Block> block) {
+    Unlock();
     block_ = std::move(block);
 }
 
 std::byte* MemoryBlock::Pointer() {
-    LockMemory();
+    Lock();
     return pointer_;
 }
 
-bool MemoryBlock::AllocateMemory(int size) {
-    FreeMemory();
+bool MemoryBlock::Allocate(int size) {
+    Free();
     if (size < 0) return false;
     try {
         block_ = std::make_unique<Block>(size);
@@ -37,13 +37,13 @@ bool MemoryBlock::AllocateMemory(int size) {
     }
 }
 
-bool MemoryBlock::LockMemory() {
+bool MemoryBlock::Lock() {
     if (!block_ || pointer_) return false;
     pointer_ = block_->data();
     return pointer_ != nullptr;
 }
 
-std::unique_ptr<MemoryBlock::Block> MemoryBlock::ReleaseDontFreeMemory() {
-    UnlockMemory();
+std::unique_ptr<MemoryBlock::Block> MemoryBlock::Release() {
+    Unlock();
     return std::move(block_);
 }

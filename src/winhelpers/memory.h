@@ -20,18 +20,19 @@ class MemoryBlock {
 public:
     using Block = std::vector<std::byte>;
 
-    Block* Handle() const { return block_.get(); }
-    void SetHandle(std::unique_ptr<Block> block);
+    Block* Held() const { return block_.get(); }
+    void Hold(std::unique_ptr<Block> block);
     // Locks the block; null when there is none.
     std::byte* Pointer();
     std::size_t Size() const { return block_ ? block_->size() : 0; }
 
-    bool AllocateMemory(int size);
+    bool Allocate(int size);
     // True only when this call made the lock.
-    bool LockMemory();
-    void UnlockMemory() { pointer_ = nullptr; }
-    void FreeMemory() { SetHandle(nullptr); }
-    [[nodiscard]] std::unique_ptr<Block> ReleaseDontFreeMemory();
+    bool Lock();
+    void Unlock() { pointer_ = nullptr; }
+    void Free() { Hold(nullptr); }
+    // Gives the block up, unfreed.
+    [[nodiscard]] std::unique_ptr<Block> Release();
 
 private:
     std::unique_ptr<Block> block_;

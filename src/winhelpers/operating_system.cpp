@@ -86,11 +86,11 @@ void OperatingSystem::AddProcessEntry(const QString& id) {
     }
 }
 
-QString OperatingSystem::GetProcessDetail(int num, int col) const {
-    if (num < 0 || num >= GetMaxProcesses() || col < kId || col > kCount) {
+QString OperatingSystem::GetProcessDetail(int row, int column) const {
+    if (row < 0 || row >= GetMaxProcesses() || column < kId || column > kCount) {
         throw RunError(RunError::kSubscriptOutOfRange);
     }
-    return processes_[num][col];
+    return processes_[row][column];
 }
 
 bool OperatingSystem::Search(const QString& name) const {

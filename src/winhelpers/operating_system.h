@@ -26,11 +26,11 @@ public:
 
     int GetMaxProcesses() const { return static_cast<int>(processes_.size()); }
     // Rows count from 0. Throws RunError for a cell outside the table.
-    QString GetProcessDetail(int num, int col) const;
+    QString GetProcessDetail(int row, int column) const;
     bool Search(const QString& name) const;
     int GetProcessId(int i) const { return GetProcessDetail(i, kId).toInt(); }
     QString GetBaseName(int i) const { return GetProcessDetail(i, kName); }
-    QString GetMemUsage(int i) const { return GetProcessDetail(i, kMemory).trimmed(); }
+    QString GetMemoryUsage(int i) const { return GetProcessDetail(i, kMemory).trimmed(); }
     QString GetExecutable(int i) const { return GetProcessDetail(i, kExecutable); }
     // Threads on Windows 95 and 98, modules elsewhere.
     QString GetModules(int i) const { return GetProcessDetail(i, kCount); }

@@ -10,8 +10,8 @@ constexpr char kStyleProperty[] = "extendedStyle";
 
 }  // namespace
 
-void AddWindowExStyle(QWidget* window, int style) {
-    window->setProperty(kStyleProperty, WindowExStyle(window) | style);
+void Add(QWidget* window, int style) {
+    window->setProperty(kStyleProperty, Of(window) | style);
     auto* frame = qobject_cast<QFrame*>(window);
     if (frame && style & kSunkenEdge) {
         frame->setFrameShape(QFrame::StyledPanel);
@@ -19,6 +19,6 @@ void AddWindowExStyle(QWidget* window, int style) {
     }
 }
 
-int WindowExStyle(const QWidget* window) { return window->property(kStyleProperty).toInt(); }
+int Of(const QWidget* window) { return window->property(kStyleProperty).toInt(); }
 
 }  // namespace window_style

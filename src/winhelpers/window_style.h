@@ -15,8 +15,9 @@ inline constexpr int kSunkenEdge = 1;
 
 namespace window_style {
 
-// Adds the bits to the window's extended style. With kSunkenEdge a QFrame gets a sunken edge.
-void AddWindowExStyle(QWidget* window, int style);
-int WindowExStyle(const QWidget* window);
+// Adds the bits to the window's style. With kSunkenEdge a QFrame gets a sunken edge.
+void Add(QWidget* window, int style);
+// The bits added so far.
+int Of(const QWidget* window);
 
 }  // namespace window_style

@@ -40,7 +40,8 @@ TEST_F(System, TheTaskListHoldsThisProcessAndOnRequestItsLibraries) {
     int row = 0;
     while (system.GetProcessId(row) != getpid()) ++row;
     EXPECT_EQ(system.GetBaseName(row), name);
-    EXPECT_THAT(system.GetMemUsage(row).toStdString(), testing::MatchesRegex("[0-9,]+,[0-9]{3}KB"));
+    EXPECT_THAT(system.GetMemoryUsage(row).toStdString(),
+                testing::MatchesRegex("[0-9,]+,[0-9]{3}KB"));
 
     system.ShowModules(1);
     system.GetTaskList();
@@ -56,10 +57,10 @@ TEST(Memory, IsReportedInMegabytes) {
 
 TEST(Memory, ABlockCanChangeOwnersWithItsContents) {
     MemoryBlock first, second;
-    ASSERT_TRUE(first.AllocateMemory(26));
+    ASSERT_TRUE(first.Allocate(26));
     first.Pointer()[25] = std::byte{7};
-    EXPECT_FALSE(first.LockMemory());
-    second.SetHandle(first.ReleaseDontFreeMemory());
+    EXPECT_FALSE(first.Lock());
+    second.Hold(first.Release());
     EXPECT_EQ(first.Pointer(), nullptr);
     EXPECT_EQ(second.Pointer()[25], std::byte{7});
 }
