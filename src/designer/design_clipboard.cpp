@@ -8,8 +8,8 @@ void DesignClipboard::Copy(const std::vector<ElementPtr>& elements) {
         if (element->Type() == ElementType::Stream) continue;
         DesignElement& entry = *entries_.emplace_back(CopyOfElement(*element));
         entry.SetLocked(false);
-        entry.SetDiffX(entry.Left() - entries_.front()->Left());
-        entry.SetDiffY(entry.Top() - entries_.front()->Top());
+        entry.SetOffsetX(entry.Left() - entries_.front()->Left());
+        entry.SetOffsetY(entry.Top() - entries_.front()->Top());
     }
 }
 
@@ -17,8 +17,8 @@ std::vector<ElementPtr> DesignClipboard::CopiesAt(QPointF position) const {
     std::vector<ElementPtr> copies;
     for (const ElementPtr& entry : entries_) {
         DesignElement& copy = *copies.emplace_back(CopyOfElement(*entry));
-        copy.SetLeft(float(position.x() + copy.DiffX()));
-        copy.SetTop(float(position.y() + copy.DiffY()));
+        copy.SetLeft(float(position.x() + copy.OffsetX()));
+        copy.SetTop(float(position.y() + copy.OffsetY()));
     }
     return copies;
 }

@@ -71,8 +71,8 @@ void Selection::SelectElementAt(QPointF point, Qt::KeyboardModifiers shift) {
     DesignElement& focus = *elements_[hit.index];
     if (!focus.Selected() && shift != Qt::ControlModifier) DeselectAll();
     for (const ElementPtr& element : elements_) {
-        element->SetDiffX(float(point.x() - element->LeftGap() - element->Left()));
-        element->SetDiffY(float(point.y() - element->TopGap() - element->Top()));
+        element->SetOffsetX(float(point.x() - element->LeftGap() - element->Left()));
+        element->SetOffsetY(float(point.y() - element->TopGap() - element->Top()));
     }
     ClearHotFocus();
     focus.SetSelected(true);

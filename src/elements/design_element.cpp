@@ -112,23 +112,23 @@ void DesignElement::DragTo(int grip, float x, float y) {
 }
 
 void DesignElement::Move(float x, float y) {
-    Common().left = x - DiffX();
-    Common().top = y - DiffY();
+    Common().left = x - OffsetX();
+    Common().top = y - OffsetY();
 }
 
 bool DesignElement::Drag(int grip, float x, float y) {
     CommonRecord next = Common();
     const GripSides sides = SidesOf(grip);
     if (grip == kHitBody) {
-        next.left = x - DiffX();
-        next.top = y - DiffY();
+        next.left = x - OffsetX();
+        next.top = y - OffsetY();
     }
     if (sides.left) {
         next.width -= x - Left();
         next.left = x;
     }
     if (sides.top) {
-        next.top = grip == kGripTopLeft ? y : y - DiffY();
+        next.top = grip == kGripTopLeft ? y : y - OffsetY();
         next.height -= next.top - Top();
     }
     if (sides.right) next.width = x - Left();

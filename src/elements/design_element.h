@@ -71,14 +71,14 @@ public:
     void SetZIndex(int layer);
     void SetGroup(int group);
 
-    float DiffX() const { return Common().diff_x; }
-    float DiffY() const { return Common().diff_y; }
+    float OffsetX() const { return Common().offset_x; }
+    float OffsetY() const { return Common().offset_y; }
     int StreamNumber() const { return Common().stream_number; }
     StreamPart StreamMode() const { return Common().stream_mode; }
     PageRule PageMethod() const { return Common().page_method; }
     const QString& DependantVariable() const { return Common().dependant_variable; }
-    void SetDiffX(float offset) { Common().diff_x = offset; }
-    void SetDiffY(float offset) { Common().diff_y = offset; }
+    void SetOffsetX(float offset) { Common().offset_x = offset; }
+    void SetOffsetY(float offset) { Common().offset_y = offset; }
     void SetStreamNumber(int number) { Common().stream_number = number; }
     void SetStreamMode(StreamPart part) { Common().stream_mode = part; }
 

@@ -7,7 +7,7 @@
 #include "basics/ansi.h"
 #include "basics/numbers.h"
 #include "basics/run_error.h"
-#include "elements/pack_utils.h"
+#include "elements/packed_numbers.h"
 
 RecordWriter::RecordWriter(int group_offset, int group) {
     constexpr qsizetype kUsualSize = 160;
@@ -23,17 +23,17 @@ RecordWriter& RecordWriter::Character(QChar character) {
 
 RecordWriter& RecordWriter::Integer(int value) {
     if (!std::in_range<std::int16_t>(value)) throw RunError(RunError::kOverflow);
-    bytes_.append(pack_utils::PackInteger(static_cast<std::int16_t>(value)));
+    bytes_.append(packed_numbers::PackInteger(static_cast<std::int16_t>(value)));
     return *this;
 }
 
 RecordWriter& RecordWriter::Long(std::int32_t value) {
-    bytes_.append(pack_utils::PackLong(value));
+    bytes_.append(packed_numbers::PackLong(value));
     return *this;
 }
 
 RecordWriter& RecordWriter::Single(float value) {
-    bytes_.append(pack_utils::PackSingle(value));
+    bytes_.append(packed_numbers::PackSingle(value));
     return *this;
 }
 
@@ -60,7 +60,7 @@ RecordWriter& RecordWriter::Style(const ShapeStyle& style) {
 RecordWriter& RecordWriter::Position(const CommonRecord& record) {
     Single(record.left).Single(record.top);
     Single(record.width).Single(record.height);
-    return Single(record.diff_x).Single(record.diff_y);
+    return Single(record.offset_x).Single(record.offset_y);
 }
 
 RecordWriter& RecordWriter::FontBlock(const ElementFont& font) {
@@ -105,9 +105,9 @@ QByteArrayView RecordReader::Take(qsizetype count) {
 }
 
 QString RecordReader::Character() { return FromAnsi(Take(1)); }
-int RecordReader::Integer() { return pack_utils::UnpackInteger(Take(2)); }
-std::int32_t RecordReader::Long() { return pack_utils::UnpackLong(Take(4)); }
-float RecordReader::Single() { return pack_utils::UnpackSingle(Take(4)); }
+int RecordReader::Integer() { return packed_numbers::UnpackInteger(Take(2)); }
+std::int32_t RecordReader::Long() { return packed_numbers::UnpackLong(Take(4)); }
+float RecordReader::Single() { return packed_numbers::UnpackSingle(Take(4)); }
 
 RecordReader& RecordReader::Header() {
     record_.page_method = static_cast<PageRule>(Integer());
@@ -136,7 +136,7 @@ RecordReader& RecordReader::Style(ShapeStyle& style) {
 
 RecordReader& RecordReader::Position() {
     for (float* field : {&record_.left, &record_.top, &record_.width, &record_.height,
-                         &record_.diff_x, &record_.diff_y}) {
+                         &record_.offset_x, &record_.offset_y}) {
         *field = Single();
     }
     return *this;

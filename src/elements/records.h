@@ -16,7 +16,7 @@ struct CommonRecord {
     // A line starts here and its extents are signed. A circle has its centre here and its radius as
     // its width.
     float left = 0, top = 0, width = 0, height = 0;
-    float diff_x = 0, diff_y = 0;  // from the position to the pointer, during a drag
+    float offset_x = 0, offset_y = 0;  // from the position to the pointer, during a drag
     bool locked = false;
     int z_index = 0;        // 0 back, 1 front
     int stream_number = 0;  // 0 outside the stream

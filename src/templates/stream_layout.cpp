@@ -52,7 +52,7 @@ bool StreamLayout::Write(const QStringList& stream_lines) {
 void StreamLayout::PrepareTitles() {
     for (const ElementPtr& element : form_.stream) {
         element->SetLocked(false);
-        element->SetDiffY(0);
+        element->SetOffsetY(0);
         if (element->StreamMode() == StreamPart::Title) {
             titles_[element->StreamNumber()].elements.push_back(element.get());
         }
@@ -61,8 +61,8 @@ void StreamLayout::PrepareTitles() {
         float top = kLowestTitleTop;
         for (const DesignElement* element : title.elements) top = std::min(top, element->Top());
         for (DesignElement* element : title.elements) {
-            element->SetDiffY(element->Top() - top);
-            title.height = std::max(title.height, element->DiffY() + element->Height());
+            element->SetOffsetY(element->Top() - top);
+            title.height = std::max(title.height, element->OffsetY() + element->Height());
         }
     }
     for (const ElementPtr& element : form_.stream) element->SaveRecord();
@@ -147,7 +147,7 @@ void StreamLayout::WriteTitle(int stream_line, float row_height) {
 
     const bool ruled = row_pitch_ != 0;
     for (DesignElement* element : title.elements) {
-        element->SetTop(ruled ? RowTop() : cursor_ + element->DiffY());
+        element->SetTop(ruled ? RowTop() : cursor_ + element->OffsetY());
         out_.Write(*element);
     }
     if (!title.elements.empty()) ++row_;

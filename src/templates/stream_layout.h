@@ -16,7 +16,7 @@ public:
 
 private:
     struct Title {
-        std::vector<DesignElement*> elements;  // DiffY is each one's offset within the title
+        std::vector<DesignElement*> elements;  // OffsetY is each one's offset within the title
         float height = 0;
     };
 

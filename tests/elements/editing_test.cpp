@@ -47,8 +47,8 @@ TEST_F(Editing, EveryPropertyTravelsThroughTheDialogBothWays) {
         twin->SetGroup(200);
         twin->SetZIndex(1);
         twin->SetLocked(true);
-        twin->SetDiffX(1);
-        twin->SetDiffY(2);
+        twin->SetOffsetX(1);
+        twin->SetOffsetY(2);
         if (auto* variable = dynamic_cast<VarElement*>(twin.get())) variable->SetPageNumber(7);
         if (auto* barcode = dynamic_cast<BarcodeElement*>(twin.get())) barcode->SetPageNumber(7);
         twin->WriteOutput();

@@ -24,8 +24,8 @@ struct DragCase {
 
 template <class Element, class Record>
 void ExpectDrags(Record record, std::initializer_list<DragCase> cases) {
-    record.diff_x = 1;
-    record.diff_y = 2;
+    record.offset_x = 1;
+    record.offset_y = 2;
     for (const DragCase& drag : cases) {
         SCOPED_TRACE("grip " + std::to_string(drag.grip));
         Element element(record);

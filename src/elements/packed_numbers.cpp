@@ -1,4 +1,4 @@
-#include "elements/pack_utils.h"
+#include "elements/packed_numbers.h"
 
 #include <bit>
 
@@ -8,7 +8,7 @@
 #include "elements/element_graphics.h"
 #include "kvtools/kvtools.h"
 
-namespace pack_utils {
+namespace packed_numbers {
 namespace {
 
 template <class Integer>
@@ -43,4 +43,4 @@ float UnpackSingle(QByteArrayView bytes) {
     return std::bit_cast<float>(Unpack<std::int32_t>(bytes, "CVS"));
 }
 
-}  // namespace pack_utils
+}  // namespace packed_numbers

@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 
 // Numbers as element records hold them: low byte first, floats in IEEE single precision.
-namespace pack_utils {
+namespace packed_numbers {
 
 std::array<char, 2> PackInteger(std::int16_t value);
 std::array<char, 4> PackLong(std::int32_t value);
@@ -17,4 +17,4 @@ std::int16_t UnpackInteger(QByteArrayView bytes);
 std::int32_t UnpackLong(QByteArrayView bytes);
 float UnpackSingle(QByteArrayView bytes);
 
-}  // namespace pack_utils
+}  // namespace packed_numbers
