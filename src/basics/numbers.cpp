@@ -83,7 +83,7 @@ Integer Narrow(double value) {
 
 }  // namespace
 
-double Val(QStringView text) { return ScanNumber(text).value; }
+double LeadingNumber(QStringView text) { return ScanNumber(text).value; }
 
 std::optional<double> ParseNumber(QStringView text) {
     text = text.trimmed();

@@ -9,7 +9,7 @@
 
 // The number at the start of the text, 0 when there is none: blanks, a sign, digits, a fraction and
 // an exponent, or "&H" hexadecimal and "&O" octal digits. Too large a number reads as infinity.
-double Val(QStringView text);
+double LeadingNumber(QStringView text);
 
 // The whole text as a number, nothing when it is not one.
 std::optional<double> ParseNumber(QStringView text);

@@ -98,7 +98,7 @@ QByteArray CaptureLine::Bytes(int n) const { return DecodeField(fields_.value(n 
 
 QString CaptureLine::Text(int n) const { return FromAnsi(Bytes(n)); }
 
-double CaptureLine::Number(int n) const { return Val(Text(n)); }
+double CaptureLine::Number(int n) const { return LeadingNumber(Text(n)); }
 
 float CaptureLine::Single(int n) const { return ToSingle(Number(n)); }
 

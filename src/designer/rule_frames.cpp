@@ -166,5 +166,5 @@ StreamFrame::StreamFrame(ElementProperties& properties)
 
 void StreamFrame::SaveStreamNumber() {
     properties_.stream_number =
-        std::clamp<int>(ClampToLong(Val(line_number_->text())), INT16_MIN, INT16_MAX);
+        std::clamp<int>(ClampToLong(LeadingNumber(line_number_->text())), INT16_MIN, INT16_MAX);
 }

@@ -165,7 +165,7 @@ void RecordReader::RuleFields(RowRule& rows) const {
         flag = ParseFlag(fields.value(index)).value_or(flag);
     };
     const auto read_single = [&](int index, float& single) {
-        const double value = index < fields.size() ? Val(fields[index]) : single;
+        const double value = index < fields.size() ? LeadingNumber(fields[index]) : single;
         if (std::abs(value) <= std::numeric_limits<float>::max())
             single = static_cast<float>(value);
     };

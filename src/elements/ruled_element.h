@@ -11,7 +11,7 @@ public:
 
     bool StreamRepeat() const { return Rows().stream_repeat; }
     bool HeightMultiple() const { return Rows().height_multiple; }
-    double HeightRows() const { return Val(Rows().height_multiple_text); }
+    double HeightRows() const { return LeadingNumber(Rows().height_multiple_text); }
     const QString& FontName() const { return Rows().font_name; }
     float FontSize() const { return Rows().font_size; }
     bool FontBold() const { return Rows().font_bold; }

@@ -31,7 +31,7 @@ void TrayElement::CopyIn(QByteArrayView record) {
     record_ = std::move(read);
 }
 
-void TrayElement::TakeTrayFrom(QStringView text) { record_.tray = ToInteger(Val(text)); }
+void TrayElement::TakeTrayFrom(QStringView text) { record_.tray = ToInteger(LeadingNumber(text)); }
 
 void TrayElement::Render(Surface& surface, PictureLoader& loader, double ratio, bool xor_mode) {
     ApplyToPrinter();

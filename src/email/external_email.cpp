@@ -104,7 +104,7 @@ Failure external_email::SendExternalEmail(const QString& subject, const QString&
                                           const QString& recipient, const QStringList& attachments,
                                           HandedOver ended, const StatusChannel& status) {
     const auto program = static_cast<MailProgram>(
-        ClampToLong(Val(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
+        ClampToLong(LeadingNumber(settings::Get(settings::kKvx, "ExternalEmailMethod", "0"))));
     mail::Draft draft{recipient.trimmed(), subject, body.isEmpty() ? kStandardBody : body,
                       attachments};
     draft.attachments.removeAll(QString());

@@ -35,7 +35,7 @@ QString ConnectionNote() {
 }
 
 void Confirm(const QStringList& fields, const QString& time) {
-    if (Val(settings::Get(settings::kPrinting, "FaxPrintConfirmation")) == 0) return;
+    if (LeadingNumber(settings::Get(settings::kPrinting, "FaxPrintConfirmation")) == 0) return;
     try {
         PrintFaxConfirmation(fields[fax_job::kFile], fields[fax_job::kPhone], time);
     } catch (const RunError& error) {
@@ -107,7 +107,7 @@ void FaxQueue::AddFaxToQueue(QString& job, OutputEnding ending) {
     const std::int16_t port = FaxSession().DeterminePort();
     if (!alive) return;
 
-    if (Val(fields[fax_job::kVisible]) != 0) Tell({"SETFAXVISIBLE"});
+    if (LeadingNumber(fields[fax_job::kVisible]) != 0) Tell({"SETFAXVISIBLE"});
     const int line = static_cast<int>(fax_list_.lines.size());
     AddFaxListLine(fields[fax_job::kPhone], "Queued awaiting modem..");
 

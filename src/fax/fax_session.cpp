@@ -140,7 +140,7 @@ void FaxSession::InitFax(const QString& fax_path, std::int16_t& port) {
     fax_->error_ = cancelled_ ? kFaxAborted : 0;
     if (!cancelled_) fax_->SetAction(kFaxInit);
     FaxPause("Initialising Fax Modem on Port " + QString::number(port));
-    if (fax_->error_ == 0 && Val(fax_->modem_class_) != 0) return;
+    if (fax_->error_ == 0 && LeadingNumber(fax_->modem_class_) != 0) return;
 
     port = -1;
     error_message_ = "Modem failed to initialise.";

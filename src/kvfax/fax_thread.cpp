@@ -35,7 +35,7 @@ void FaxThread::Execute(bool async, const QVariant& custom) {
 void FaxThread::RunFax() {
     const QStringList fields = custom_.toStringList();
     if (fields.size() < fax_job::kFieldCount) throw RunError(RunError::kSubscriptOutOfRange);
-    std::int16_t port = ToInteger(Val(fields[fax_job::kPort]));
+    std::int16_t port = ToInteger(LeadingNumber(fields[fax_job::kPort]));
 
     fax_.ShowFaxing();
     fax_.InitFax(fields[fax_job::kFile], port);

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool ExternalEmail() { return Val(settings::Get(settings::kKvx, "EmailMethod")) != 0; }
+bool ExternalEmail() { return LeadingNumber(settings::Get(settings::kKvx, "EmailMethod")) != 0; }
 
 const QString kNotSent = "the e-mail was not sent";
 

@@ -19,7 +19,9 @@ QLayout* InMillimetres(QLineEdit* box) {
     return row;
 }
 
-std::int32_t Thousandths(const QLineEdit* box) { return ClampToLong(Val(box->text()) * 1000); }
+std::int32_t Thousandths(const QLineEdit* box) {
+    return ClampToLong(LeadingNumber(box->text()) * 1000);
+}
 
 }  // namespace
 

@@ -57,7 +57,7 @@ EmailPage::EmailPage()
 }
 
 void EmailPage::Load() {
-    const bool other = Val(settings::Get(kKvx, "EmailMethod", "0")) != 0;
+    const bool other = LeadingNumber(settings::Get(kKvx, "EmailMethod", "0")) != 0;
     (other ? other_program_ : built_in_)->setChecked(true);
     EnableForMethod();
 

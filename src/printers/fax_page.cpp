@@ -50,8 +50,8 @@ FaxPage::FaxPage()
 
 void FaxPage::Load() {
     port_->setCurrentIndex(
-        port_->findText(NumberText(Val(settings::Get(kPrinting, "FaxPort", "0")))));
-    print_confirmation_->setChecked(Val(settings::Get(kPrinting, "FaxPrintConfirmation", "1")) !=
-                                    0);
-    no_modem_->setChecked(Val(settings::Get(kPrinting, "NoFax", "0")) != 0);
+        port_->findText(NumberText(LeadingNumber(settings::Get(kPrinting, "FaxPort", "0")))));
+    print_confirmation_->setChecked(
+        LeadingNumber(settings::Get(kPrinting, "FaxPrintConfirmation", "1")) != 0);
+    no_modem_->setChecked(LeadingNumber(settings::Get(kPrinting, "NoFax", "0")) != 0);
 }

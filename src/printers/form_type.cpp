@@ -156,14 +156,15 @@ void FormType::LoadIniForms() {
     try {
         const IniText ini = ReadIniFile(forms_file_);
         // A garbled count cannot stand for more forms than there are keys.
-        const auto count = std::min<qsizetype>(ClampToLong(Val(ReadIni(ini, "MaxForms", "0"))),
-                                               ini.Keys(kSection).size());
+        const auto count = std::min<qsizetype>(
+            ClampToLong(LeadingNumber(ReadIni(ini, "MaxForms", "0"))), ini.Keys(kSection).size());
         for (qsizetype i = 0; i < count; ++i) {
             const QString index = QString::number(i);
             const QString name = ReadIni(ini, "FormName" + index, "");
             if (name.isEmpty()) continue;
-            forms_.push_back({name, ClampToLong(Val(ReadIni(ini, "FormWidth" + index, "0"))),
-                              ClampToLong(Val(ReadIni(ini, "FormHeight" + index, "0")))});
+            forms_.push_back({name,
+                              ClampToLong(LeadingNumber(ReadIni(ini, "FormWidth" + index, "0"))),
+                              ClampToLong(LeadingNumber(ReadIni(ini, "FormHeight" + index, "0")))});
         }
     } catch (const RunError&) {
         // An unreadable file holds no custom forms.

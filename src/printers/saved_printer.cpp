@@ -28,8 +28,8 @@ bool ApplyCustomSheet() {
     Printer& printer = CurrentPrinter();
     const int orientation = printer.Settings().orientation;
     printer.SetOrientation(kPortrait);
-    printer.SetWidth(ClampToLong(Val(width) * kTwipsPerInch));
-    printer.SetHeight(ClampToLong(Val(height) * kTwipsPerInch));
+    printer.SetWidth(ClampToLong(LeadingNumber(width) * kTwipsPerInch));
+    printer.SetHeight(ClampToLong(LeadingNumber(height) * kTwipsPerInch));
     printer.SetOrientation(orientation);
     return true;
 }

@@ -42,7 +42,7 @@ void JobOptions::Apply(const Switch& given) {
         case 'M': merge_file = argument; break;
         case 'N': no_install = true; break;
         case 'O': template_override = argument; break;
-        case 'P': scale = std::clamp(ClampToLong(Val(argument)), -32768, 32767); break;
+        case 'P': scale = std::clamp(ClampToLong(LeadingNumber(argument)), -32768, 32767); break;
         case 'T': template_check = no_batch = true; break;
         case 'Z': design_disabled = true; break;
         case 'S':

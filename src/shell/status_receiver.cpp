@@ -9,9 +9,9 @@ namespace {
 
 using Fields = QStringList;
 
-int Number(const QString& field) { return ClampToLong(Val(field)); }
+int Number(const QString& field) { return ClampToLong(LeadingNumber(field)); }
 JobStatus Status(const QString& field) { return static_cast<JobStatus>(Number(field)); }
-QString Count(const QString& field) { return NumberText(Val(field)); }
+QString Count(const QString& field) { return NumberText(LeadingNumber(field)); }
 
 // Each action gives the line number to reply with, 0 for no reply.
 

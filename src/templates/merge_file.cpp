@@ -90,7 +90,7 @@ Sections ReadSections(const QString& path) {
 // 0, nothing and words give one copy, and so does a number below 0.
 std::optional<int> CopiesFrom(const QString& text) {
     try {
-        return std::max<int>(ToInteger(Val(text)), 1);
+        return std::max<int>(ToInteger(LeadingNumber(text)), 1);
     } catch (const RunError&) {
         return std::nullopt;
     }

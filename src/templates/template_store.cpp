@@ -25,7 +25,7 @@ QString NextReportName(const QString& folder) {
     qint64 highest = 0;
     for (const QString& name : paths::Find(folder + "*.rpt")) {
         if (!name.startsWith(stem, Qt::CaseInsensitive)) continue;
-        highest = std::max<qint64>(highest, ClampToLong(Val(name.mid(stem.size()))));
+        highest = std::max<qint64>(highest, ClampToLong(LeadingNumber(name.mid(stem.size()))));
     }
     QString name;
     do {

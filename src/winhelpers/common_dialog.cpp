@@ -137,7 +137,7 @@ void CommonDialog::ShowHelp() {
         throw RunError(kInvalidHelpCommand, "Invalid WinHelp Command Passed to ShowHelp function.",
                        QCoreApplication::applicationName());
     }
-    const int topic = ClampToLong(Val(help_context));
+    const int topic = ClampToLong(LeadingNumber(help_context));
     try {
         switch (help_command) {
             case kHelpContext:

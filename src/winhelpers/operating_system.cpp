@@ -24,7 +24,8 @@ QStringList ReadLines(const QString& id, const char* name) {
 
 int StatusNumber(const QString& id, const QString& label) {
     for (const QString& line : ReadLines(id, "status")) {
-        if (line.startsWith(label)) return ClampToLong(Val(line.mid(label.size()).trimmed()));
+        if (line.startsWith(label))
+            return ClampToLong(LeadingNumber(line.mid(label.size()).trimmed()));
     }
     return 0;
 }

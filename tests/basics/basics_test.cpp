@@ -10,14 +10,15 @@
 
 namespace {
 
-TEST(Numbers, ValReadsTheLeadingNumber) {
+TEST(Numbers, ALooseReadTakesTheLeadingNumber) {
     const std::pair<QString, double> cases[] = {
         {"12.5mm", 12.5},   {" \t\n-3", -3},     {"+.5", 0.5},  {"7.", 7},    {"1e3x", 1000},
         {"2e", 2},          {"1,5", 1},          {"70%", 70},   {"x1", 0},    {"", 0},
         {"-.", 0},          {"nan", 0},          {"&HfF", 255}, {"&O17", 15}, {"1E-999", 0},
         {"&HFFFFFFFF", -1}, {"1e999", INFINITY},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(Val(text), value) << text.toStdString();
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(LeadingNumber(text), value) << text.toStdString();
 }
 
 TEST(Numbers, AStrictReadTakesNothingButANumber) {
