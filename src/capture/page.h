@@ -96,7 +96,7 @@ public:
     // Graphics. A left or top of -1 is the current position.
     float ScaleConvert(float x) const;
     void SetFillStyle(int style);
-    void SetFillColor(Colour colour) { target->SetFillColor(colour); }
+    void SetFillColour(Colour colour) { target->SetFillColour(colour); }
     void Box(float l, float t, float w, float h, Colour shade, Colour border_shade);
     void Draw(float l, float t, float w, float h, Colour colour, int thickness,
               const QString& style);

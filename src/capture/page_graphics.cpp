@@ -37,8 +37,8 @@ void Page::Box(float l, float t, float w, float h, Colour shade, Colour border_s
 
     const Surface::Saved saved(*target);
     target->SetFillStyle(::FillStyle::Solid);
-    target->SetFillColor(shade);
-    target->SetForeColor(border_shade);
+    target->SetFillColour(shade);
+    target->SetForeColour(border_shade);
     target->Box(corner, corner + size);
 }
 
@@ -64,7 +64,7 @@ void Page::QueueLine(const QueuedLine& line) {
 
 void Page::PaintQueuedLines() {
     for (const auto& [from, to, colour, width, shape] : line_queue_) {
-        target->SetForeColor(colour);
+        target->SetForeColour(colour);
         target->SetDrawWidth(width);
         target->SetFillStyle(::FillStyle::Transparent);
         if (shape == LineShape::Filled) {
@@ -85,7 +85,7 @@ void Page::DrawCircle(float cx, float cy, float radius, Colour colour) {
     BeginMark();
 
     const Surface::Saved saved(*target);
-    target->SetForeColor(colour);
+    target->SetForeColour(colour);
     target->Circle(centre, millimetres);
 }
 

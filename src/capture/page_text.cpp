@@ -111,13 +111,13 @@ void Page::PrintRun(QStringView run, double lift) {
 void Page::QueueText(QPointF place, QStringView run) {
     target->BeginSheet();
     text_queue_.push_back(
-        {place, run.toString(), target->CurrentFont(), target->CurrentState().fore_color});
+        {place, run.toString(), target->CurrentFont(), target->CurrentState().fore_colour});
 }
 
 void Page::PaintQueuedTexts() {
     for (const QueuedText& text : text_queue_) {
         target->SetFont(text.font);
-        target->SetForeColor(text.colour);
+        target->SetForeColour(text.colour);
         target->MoveTo(text.place.x(), text.place.y());
         box_chars::PrintBoxText(*target, text.run, u";");
     }

@@ -68,18 +68,18 @@ public:
     bool FontItalic() const;
     bool FontUnderline() const;
     bool FontStrikeThru() const;
-    Colour ForeColor() const;
+    Colour ForeColour() const;
     int FillStyle() const;
-    Colour FillColor() const;
+    Colour FillColour() const;
 
     void NewPage();
-    void SetForeColor(Colour colour);
+    void SetForeColour(Colour colour);
     void SetFillStyle(int style);
-    void SetFillColor(Colour colour);
+    void SetFillColour(Colour colour);
     void Box(float l, float t, float w, float h, Colour shade, Colour border_shade);
-    void Line(float x, float y, float w, float h, Colour color, int thickness,
+    void Line(float x, float y, float w, float h, Colour colour, int thickness,
               const QString& style);
-    void DrawCircle(float cx, float cy, float radius, Colour color);
+    void DrawCircle(float cx, float cy, float radius, Colour colour);
     // Counts in character cells.
     void LocateRowColumn(float row, float column);
     void LocateIncrement(float dx, float dy);

@@ -60,8 +60,8 @@ bool PrintPreviewInterface::FontBold() const { return Target().CurrentFont().bol
 bool PrintPreviewInterface::FontItalic() const { return Target().CurrentFont().italic; }
 bool PrintPreviewInterface::FontUnderline() const { return Target().CurrentFont().underline; }
 bool PrintPreviewInterface::FontStrikeThru() const { return Target().CurrentFont().strike_thru; }
-Colour PrintPreviewInterface::ForeColor() const { return Target().CurrentState().fore_color; }
-Colour PrintPreviewInterface::FillColor() const { return Target().CurrentState().fill_color; }
+Colour PrintPreviewInterface::ForeColour() const { return Target().CurrentState().fore_colour; }
+Colour PrintPreviewInterface::FillColour() const { return Target().CurrentState().fill_colour; }
 
 int PrintPreviewInterface::FillStyle() const {
     return static_cast<int>(Target().CurrentState().fill_style);
@@ -120,8 +120,8 @@ void PrintPreviewInterface::NewPage() {
     WriteLine("NEWPAGE");
 }
 
-void PrintPreviewInterface::SetForeColor(Colour colour) {
-    Target().SetForeColor(colour);
+void PrintPreviewInterface::SetForeColour(Colour colour) {
+    Target().SetForeColour(colour);
     WriteLine("FORECOLOR", {QString::number(colour)});
 }
 
@@ -130,8 +130,8 @@ void PrintPreviewInterface::SetFillStyle(int style) {
     WriteLine("FILLSTYLE", {QString::number(style)});
 }
 
-void PrintPreviewInterface::SetFillColor(Colour colour) {
-    page_->SetFillColor(colour);
+void PrintPreviewInterface::SetFillColour(Colour colour) {
+    page_->SetFillColour(colour);
     WriteLine("FILLCOLOR", {QString::number(colour)});
 }
 
@@ -142,17 +142,17 @@ void PrintPreviewInterface::Box(float l, float t, float w, float h, Colour shade
                       QString::number(shade), QString::number(border_shade)});
 }
 
-void PrintPreviewInterface::Line(float x, float y, float w, float h, Colour color, int thickness,
+void PrintPreviewInterface::Line(float x, float y, float w, float h, Colour colour, int thickness,
                                  const QString& style) {
-    page_->Draw(x, y, w, h, color, thickness, style);
+    page_->Draw(x, y, w, h, colour, thickness, style);
     WriteLine("LINE", {NumberText(x), NumberText(y), NumberText(w), NumberText(h),
-                       QString::number(color), QString::number(thickness), style});
+                       QString::number(colour), QString::number(thickness), style});
 }
 
-void PrintPreviewInterface::DrawCircle(float cx, float cy, float radius, Colour color) {
-    page_->DrawCircle(cx, cy, radius, color);
+void PrintPreviewInterface::DrawCircle(float cx, float cy, float radius, Colour colour) {
+    page_->DrawCircle(cx, cy, radius, colour);
     WriteLine("CIRCLE",
-              {NumberText(cx), NumberText(cy), NumberText(radius), QString::number(color)});
+              {NumberText(cx), NumberText(cy), NumberText(radius), QString::number(colour)});
 }
 
 void PrintPreviewInterface::LocateRowColumn(float row, float column) {

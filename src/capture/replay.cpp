@@ -98,7 +98,7 @@ constexpr Command kCommands[] = {
     {"CIRCLE",       'N', [](Page& page, Params p) {
         page.DrawCircle(p.Single(1), p.Single(2), p.Single(3), p.Long(4)); }},
     {"FILLSTYLE",    'O', [](Page& page, Params p) { page.SetFillStyle(p.Integer(1)); }},
-    {"FILLCOLOR",    'P', [](Page& page, Params p) { page.SetFillColor(p.Long(1)); }},
+    {"FILLCOLOR",    'P', [](Page& page, Params p) { page.SetFillColour(p.Long(1)); }},
     {"LINE",         'Q', [](Page& page, Params p) {
         page.Draw(p.Single(1), p.Single(2), p.Single(3), p.Single(4), p.Long(5), p.Integer(6),
                   p.Text(7)); }},
@@ -113,7 +113,7 @@ constexpr Command kCommands[] = {
     {"FONTSTRIKETHRU", 'Y', [](Page& page, Params p) {
         page.target->SetFontStrikeThru(p.Flag(1)); }},
     {"LOCATE",         'Z', [](Page& page, Params p) { page.Locate(p.Single(1), p.Single(2)); }},
-    {"FORECOLOR",      '1', [](Page& page, Params p) { page.target->SetForeColor(p.Long(1)); }},
+    {"FORECOLOR",      '1', [](Page& page, Params p) { page.target->SetForeColour(p.Long(1)); }},
 };
 // clang-format on
 

@@ -176,7 +176,7 @@ void DesignSurface::DrawRubberBand() {
     const Surface::Saved saved(outlines_);
     outlines_.SetDrawMode(DrawMode::Xor);
     outlines_.SetDrawStyle(DrawStyle::Dot);
-    outlines_.SetForeColor(RGB(255, 255, 255));
+    outlines_.SetForeColour(RGB(255, 255, 255));
     switch (tool_->band) {
         case BandShape::Box:
             return outlines_.Box(band_.p1(), band_.p2());

@@ -130,6 +130,6 @@ void ElementCommands::FontProperties() {
                              .italic = font.italic,
                              .underline = font.underline,
                              .strike_thru = font.strike_thru,
-                             .color = colour};
+                             .colour = colour};
     for (const ElementPtr& element : selection_.Selected()) element->TakeFont(chosen);
 }

@@ -47,7 +47,7 @@ void FontSample::SelectFont() {
     dialog.SetFontItalic(properties_.font_italic);
     dialog.SetFontUnderline(properties_.font_underline);
     dialog.SetFontStrikeThru(properties_.font_strike_thru);
-    dialog.font_colour = properties_.font_color;
+    dialog.font_colour = properties_.font_colour;
     try {
         dialog.ShowFont(window());
     } catch (const RunError&) {
@@ -59,7 +59,7 @@ void FontSample::SelectFont() {
     properties_.font_italic = dialog.FontItalic();
     properties_.font_underline = dialog.FontUnderline();
     properties_.font_strike_thru = dialog.FontStrikeThru();
-    properties_.font_color = dialog.font_colour;
+    properties_.font_colour = dialog.font_colour;
     ShowFontSample();
 }
 
@@ -73,7 +73,7 @@ void FontSample::ShowFontSample() {
                      .italic = properties_.font_italic,
                      .underline = properties_.font_underline,
                      .strike_thru = properties_.font_strike_thru});
-    picture.SetForeColor(properties_.font_color);
+    picture.SetForeColour(properties_.font_colour);
     const double height = picture.TextHeight(kSample);
     const double overhang = height / 4;
     picture.SetSheet({.paper = {picture.TextWidth(kSample) + 2 * overhang, height},

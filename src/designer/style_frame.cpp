@@ -35,7 +35,7 @@ StyleFrame::StyleFrame(ElementProperties& properties, EditorMode mode)
         row->addWidget(MakeOptions("Frame3(1)", "Line Style", "optLineStyle2", kLineStyles,
                                    properties.draw_style),
                        1);
-        side->addWidget(MakeColourButton(3, "&Line Colour", properties.border_color));
+        side->addWidget(MakeColourButton(3, "&Line Colour", properties.border_colour));
     } else {
         row->addWidget(
             MakeOptions("Frame2", "Fill Style", "optFillStyle", kFillStyles, properties.fill_style),
@@ -43,8 +43,8 @@ StyleFrame::StyleFrame(ElementProperties& properties, EditorMode mode)
         row->addWidget(MakeOptions("Frame3(0)", "Line Style", "optLineStyle", kLineStyles,
                                    properties.draw_style),
                        1);
-        side->addWidget(MakeColourButton(0, "&Border Colour", properties.border_color));
-        side->addWidget(MakeColourButton(1, "&Fill Colour", properties.fill_color));
+        side->addWidget(MakeColourButton(0, "&Border Colour", properties.border_colour));
+        side->addWidget(MakeColourButton(1, "&Fill Colour", properties.fill_colour));
     }
     row->addLayout(side);
     ShowStylePreview();
@@ -72,7 +72,7 @@ void StyleFrame::ChooseColour(Colour& colour) {
     dialog.cancel_error = true;
     dialog.colour = colour;
     try {
-        dialog.ShowColor(window());
+        dialog.ShowColour(window());
     } catch (const RunError&) {
         return;
     }
@@ -85,8 +85,8 @@ void StyleFrame::ShowStylePreview() {
     picture.SetSheet({.paper = kPreviewSize, .density = devicePixelRatioF()});
     picture.SetFillStyle(static_cast<FillStyle>(properties_.fill_style));
     picture.SetDrawStyle(static_cast<DrawStyle>(properties_.draw_style));
-    picture.SetForeColor(properties_.border_color);
-    picture.SetFillColor(properties_.fill_color);
+    picture.SetForeColour(properties_.border_colour);
+    picture.SetFillColour(properties_.fill_colour);
 
     const QRectF sheet({}, kPreviewSize);
     const QRectF figure = sheet.adjusted(kInset, kInset, -2 * kInset, -2 * kInset);

@@ -60,7 +60,7 @@ void DesignElement::Render(Surface& surface, PictureLoader& loader, double ratio
     if (xor_mode) {
         surface.SetDrawMode(DrawMode::Xor);
         surface.SetDrawStyle(DrawStyle::Dot);
-        surface.SetForeColor(RGB(255, 255, 0));
+        surface.SetForeColour(RGB(255, 255, 0));
     }
     Draw({surface, loader, on_paper ? QPointF() : QPointF(left_gap_, top_gap_), xor_mode});
     if (on_paper) return;

@@ -15,7 +15,7 @@ struct ElementProperties {
     bool font_strike_thru = false;
     bool font_underline = false;
     bool font_italic = false;
-    Colour font_color = 0;
+    Colour font_colour = 0;
     QString text;       // rows separated by CR LF
     QString grid_text;  // likewise, and words by single blanks
     int right_justify = 0;
@@ -24,10 +24,10 @@ struct ElementProperties {
     float left = 0, top = 0, width = 0, height = 0;
     QString replacements;
     QString start_stop;
-    Colour fill_color = 0;
-    Colour border_color = 0;  // also a line's colour
-    int fill_style = 0;       // a FillStyle
-    int draw_style = 0;       // a DrawStyle
+    Colour fill_colour = 0;
+    Colour border_colour = 0;  // also a line's colour
+    int fill_style = 0;        // a FillStyle
+    int draw_style = 0;        // a DrawStyle
     QString image_file;
     int stream_number = 0;
     int stream_mode = 0;  // a StreamPart

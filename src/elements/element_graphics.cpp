@@ -25,8 +25,8 @@ void DrawGrips(DesignElement& element, Surface& surface, std::initializer_list<G
     constexpr float kSide = 1;
     const Surface::Saved saved(surface);
     const Colour colour = element.Locked() ? RGB(128, 0, 0) : RGB(0, 0, 128);
-    surface.SetForeColor(colour);
-    surface.SetFillColor(colour);
+    surface.SetForeColour(colour);
+    surface.SetFillColour(colour);
     surface.SetDrawStyle(DrawStyle::Solid);
     surface.SetFillStyle(element.HotFocus() ? FillStyle::Transparent : FillStyle::Solid);
 
@@ -88,12 +88,12 @@ void DrawGroupLabel(const DesignElement& element, Surface& surface, double ratio
     surface.SetDrawWidth(1);
     surface.SetDrawStyle(DrawStyle::Solid);
     surface.SetFillStyle(FillStyle::Solid);
-    surface.SetForeColor(0);
-    surface.SetFillColor(RGB(0, 180, 0));
+    surface.SetForeColour(0);
+    surface.SetFillColour(RGB(0, 180, 0));
     surface.Box(label.topLeft(), label.bottomRight());
 
     surface.MoveTo(label.left(), label.top());
-    surface.SetForeColor(RGB(0, 0, 255));
+    surface.SetForeColour(RGB(0, 0, 255));
     surface.Print(QString(' ' + number));
 }
 

@@ -8,7 +8,7 @@
 
 QByteArray LineElement::CopyOut() const {
     RecordWriter out(kGroupOffset, record_.group);
-    out.Header(record_).Long(record_.line_color).Integer(static_cast<int>(record_.draw_style));
+    out.Header(record_).Long(record_.line_colour).Integer(static_cast<int>(record_.draw_style));
     return out.Position(record_).RuleFields(record_, record_.rows);
 }
 
@@ -16,7 +16,7 @@ void LineElement::CopyIn(QByteArrayView record) {
     LineRecord read = record_;
     RecordReader in(record, kGroupOffset, read);
     in.Header();
-    read.line_color = in.Long();
+    read.line_colour = in.Long();
     read.draw_style = static_cast<DrawStyle>(in.Integer());
     in.Position().RuleFields(read.rows);
     record_ = std::move(read);
@@ -27,7 +27,7 @@ void LineElement::Draw(const Drawing& drawing) {
     if (!drawing.xor_mode) {
         UseOutlineWidth(surface, kThickOutline);
         surface.SetDrawStyle(record_.draw_style);
-        surface.SetForeColor(record_.line_color);
+        surface.SetForeColour(record_.line_colour);
     }
     const QRectF place = PlaceIn(drawing);
     surface.Line(place.topLeft(), place.bottomRight());
@@ -60,12 +60,12 @@ bool LineElement::Drag(int grip, float x, float y) {
 
 bool LineElement::Edit() {
     ElementProperties properties = OfferCommon(record_);
-    properties.border_color = record_.line_color;
+    properties.border_colour = record_.line_colour;
     properties.draw_style = static_cast<int>(record_.draw_style);
     OfferRows(record_.rows, properties);
     if (!ElementEditor::Run(EditorMode::Line, properties)) return false;
     TakeCommon(properties, record_);
-    record_.line_color = properties.border_color;
+    record_.line_colour = properties.border_colour;
     record_.draw_style = static_cast<DrawStyle>(properties.draw_style);
     record_.rows = RowsOf(properties);
     return true;

@@ -18,10 +18,10 @@ void MarkerElement::Draw(const Drawing& drawing) {
     const QRectF place = PlaceIn(drawing);
     DrawLabelGround(surface, place, drawing.xor_mode);
     if (CrossedOut()) {
-        surface.SetForeColor(RGB(255, 0, 0));
+        surface.SetForeColour(RGB(255, 0, 0));
         surface.Line(place.topLeft(), place.bottomRight());
         surface.Line(place.bottomLeft(), place.topRight());
-        surface.SetForeColor(0);
+        surface.SetForeColour(0);
     }
     if (!drawing.xor_mode) PrintRows(surface, place.topLeft(), Label());
 }

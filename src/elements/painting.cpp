@@ -8,15 +8,15 @@ void UseOutlineWidth(Surface& surface, int printer_dots) { surface.SetDrawWidth(
 
 void UseStyle(Surface& surface, const ShapeStyle& style, int printer_dots) {
     UseOutlineWidth(surface, printer_dots);
-    surface.SetForeColor(style.border_color);
-    surface.SetFillColor(style.fill_color);
+    surface.SetForeColour(style.border_colour);
+    surface.SetFillColour(style.fill_colour);
     surface.SetFillStyle(style.fill_style);
     surface.SetDrawStyle(style.draw_style);
 }
 
 void UseFont(Surface& surface, const ElementFont& font) {
     surface.SetFont(font.ToFont());
-    surface.SetForeColor(font.color);
+    surface.SetForeColour(font.colour);
 }
 
 void FitToText(CommonRecord& record, const Surface& surface, QStringView text) {
@@ -42,9 +42,9 @@ void DrawLabelGround(Surface& surface, const QRectF& place, bool xor_mode) {
     if (xor_mode) {
         surface.SetFillStyle(FillStyle::Transparent);
     } else {
-        UseStyle(surface, {.fill_color = kGround, .border_color = kGround}, 1);
+        UseStyle(surface, {.fill_colour = kGround, .border_colour = kGround}, 1);
     }
     surface.FilledBox(place.topLeft(), place.bottomRight());
-    surface.SetForeColor(0);
+    surface.SetForeColour(0);
     surface.Box(place.topLeft(), place.bottomRight());
 }

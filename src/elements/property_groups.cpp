@@ -35,15 +35,15 @@ void TakePlace(const ElementProperties& properties, CommonRecord& record) {
 }
 
 void OfferStyle(const ShapeStyle& style, ElementProperties& properties) {
-    properties.fill_color = style.fill_color;
-    properties.border_color = style.border_color;
+    properties.fill_colour = style.fill_colour;
+    properties.border_colour = style.border_colour;
     properties.fill_style = static_cast<int>(style.fill_style);
     properties.draw_style = static_cast<int>(style.draw_style);
 }
 
 ShapeStyle StyleOf(const ElementProperties& properties) {
-    return {.fill_color = properties.fill_color,
-            .border_color = properties.border_color,
+    return {.fill_colour = properties.fill_colour,
+            .border_colour = properties.border_colour,
             .fill_style = static_cast<FillStyle>(properties.fill_style),
             .draw_style = static_cast<DrawStyle>(properties.draw_style)};
 }
@@ -55,7 +55,7 @@ void OfferFont(const ElementFont& font, ElementProperties& properties) {
     properties.font_italic = font.italic;
     properties.font_underline = font.underline;
     properties.font_strike_thru = font.strike_thru;
-    properties.font_color = font.color;
+    properties.font_colour = font.colour;
 }
 
 ElementFont FontOf(const ElementProperties& properties) {
@@ -65,7 +65,7 @@ ElementFont FontOf(const ElementProperties& properties) {
             .italic = properties.font_italic,
             .underline = properties.font_underline,
             .strike_thru = properties.font_strike_thru,
-            .color = properties.font_color};
+            .colour = properties.font_colour};
 }
 
 void OfferRows(const RowRule& rows, ElementProperties& properties) {

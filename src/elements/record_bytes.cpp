@@ -53,7 +53,7 @@ RecordWriter& RecordWriter::LayerAndLock(const CommonRecord& record) {
 }
 
 RecordWriter& RecordWriter::Style(const ShapeStyle& style) {
-    Long(style.fill_color).Long(style.border_color);
+    Long(style.fill_colour).Long(style.border_colour);
     return Integer(static_cast<int>(style.fill_style)).Integer(static_cast<int>(style.draw_style));
 }
 
@@ -66,7 +66,7 @@ RecordWriter& RecordWriter::Position(const CommonRecord& record) {
 RecordWriter& RecordWriter::FontBlock(const ElementFont& font) {
     Flag(font.bold).Single(font.size);
     Flag(font.strike_thru).Flag(font.underline).Flag(font.italic);
-    return Long(font.color);
+    return Long(font.colour);
 }
 
 QByteArray RecordWriter::Rest(QStringView text) {
@@ -127,8 +127,8 @@ RecordReader& RecordReader::LayerAndLock() {
 }
 
 RecordReader& RecordReader::Style(ShapeStyle& style) {
-    style.fill_color = Long();
-    style.border_color = Long();
+    style.fill_colour = Long();
+    style.border_colour = Long();
     style.fill_style = static_cast<FillStyle>(Integer());
     style.draw_style = static_cast<DrawStyle>(Integer());
     return *this;
@@ -148,7 +148,7 @@ RecordReader& RecordReader::FontBlock(ElementFont& font) {
     font.strike_thru = Flag();
     font.underline = Flag();
     font.italic = Flag();
-    font.color = Long();
+    font.colour = Long();
     return *this;
 }
 

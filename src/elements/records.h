@@ -31,8 +31,8 @@ struct CommonRecord {
 inline constexpr int kLastGroup = 255;
 
 struct ShapeStyle {
-    Colour fill_color = RGB(225, 225, 225);
-    Colour border_color = 0;
+    Colour fill_colour = RGB(225, 225, 225);
+    Colour border_colour = 0;
     FillStyle fill_style = FillStyle::Solid;
     DrawStyle draw_style = DrawStyle::Solid;
 
@@ -60,7 +60,7 @@ struct ElementFont {
     bool italic = false;
     bool underline = false;
     bool strike_thru = false;
-    Colour color = 0;
+    Colour colour = 0;
 
     Font ToFont() const;
     bool operator==(const ElementFont&) const = default;
@@ -109,7 +109,7 @@ struct BoxRecord : CommonRecord {
 };
 
 struct LineRecord : CommonRecord {
-    Colour line_color = 0;
+    Colour line_colour = 0;
     DrawStyle draw_style = DrawStyle::Solid;
     RowRule rows{};
 
@@ -118,7 +118,7 @@ struct LineRecord : CommonRecord {
 
 // Neither its stream line nor its page and visual rules are stored.
 struct StreamRecord : CommonRecord {
-    ShapeStyle style{.fill_color = RGB(200, 200, 200)};
+    ShapeStyle style{.fill_colour = RGB(200, 200, 200)};
 
     bool operator==(const StreamRecord&) const = default;
 };

@@ -88,7 +88,7 @@ QRectF Surroundings(const DrawTarget& target, const Surface::State& state) {
 QPen PenFor(const DrawTarget& target, const Surface::State& state) {
     // As thick as on paper, where that can be shown at all.
     const double width = std::max(state.draw_width * target.dot, target.pixel);
-    QPen pen(ToQColor(state.fore_color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(ToQColor(state.fore_colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 
     QList<double> dashes;
     switch (state.draw_style) {
@@ -160,7 +160,7 @@ void Hatch(const DrawTarget& target, const Surface::State& state, const QPainter
     QPainter& painter = *target.painter;
     painter.save();
     painter.setClipPath(shape);
-    painter.setPen(QPen(ToQColor(state.fill_color), std::max(kHatchWidth, target.pixel)));
+    painter.setPen(QPen(ToQColor(state.fill_colour), std::max(kHatchWidth, target.pixel)));
     painter.drawLines(lines);
     painter.restore();
 }
@@ -234,7 +234,7 @@ void Surface::EndLine() { MoveTo(0, CurrentY() + TextHeight({})); }
 void Surface::PrintRow(QStringView row) {
     const Typeface& face = TypefaceFor(CurrentFont());
     TextRun run{row, state_.position, CurrentFont().size * kMmPerPoint,
-                ToQColor(state_.fore_color)};
+                ToQColor(state_.fore_colour)};
     const QRectF cell(run.top_left, QSizeF(Width(face, row), face.Height()) * run.em);
     SetCurrentX(cell.right());
 
@@ -283,7 +283,7 @@ void Surface::Box(QPointF corner, QPointF opposite) {
 void Surface::FilledBox(QPointF corner, QPointF opposite) {
     const Saved saved(*this);
     state_.fill_style = FillStyle::Solid;
-    state_.fill_color = state_.fore_color;
+    state_.fill_colour = state_.fore_colour;
     Box(corner, opposite);
 }
 
@@ -312,7 +312,7 @@ void Surface::Shape(const QRectF& bounds, bool round) {
     const bool solid = state_.fill_style == FillStyle::Solid;
     if (!solid && state_.fill_style != FillStyle::Transparent) Hatch(target, state_, shape);
     painter.setPen(pen);
-    painter.setBrush(solid ? QBrush(ToQColor(state_.fill_color)) : QBrush());
+    painter.setBrush(solid ? QBrush(ToQColor(state_.fill_colour)) : QBrush());
     painter.drawPath(shape);
 }
 

@@ -68,8 +68,8 @@ public:
     struct State {
         QPointF position;  // the top left corner of the next text
         Font font;
-        Colour fore_color = 0;
-        Colour fill_color = 0;
+        Colour fore_colour = 0;
+        Colour fill_colour = 0;
         int draw_width = 1;  // printer dots, also on a picture of the page
         DrawMode draw_mode = DrawMode::Copy;
         DrawStyle draw_style = DrawStyle::Solid;
@@ -121,8 +121,8 @@ public:
     void SetFontStrikeThru(bool on) { state_.font.strike_thru = on; }
     void SetFontTransparent(bool on) { state_.font_transparent = on; }
 
-    void SetForeColor(Colour colour) { state_.fore_color = colour; }
-    void SetFillColor(Colour colour) { state_.fill_color = colour; }
+    void SetForeColour(Colour colour) { state_.fore_colour = colour; }
+    void SetFillColour(Colour colour) { state_.fill_colour = colour; }
     void SetDrawMode(DrawMode mode) { state_.draw_mode = mode; }
     bool SetDrawWidth(int width);        // 1 to 32767
     bool SetDrawStyle(DrawStyle style);  // a value of the enumeration

@@ -161,7 +161,7 @@ int PrintPreview::ScaleMode() const { return parts_->page.scale_mode; }
 void PrintPreview::SetScaleMode(int mode) { parts_->page.scale_mode = mode; }
 float PrintPreview::ScaleConvert(float x) const { return parts_->page.ScaleConvert(x); }
 void PrintPreview::FillStyle(int style) { parts_->page.SetFillStyle(style); }
-void PrintPreview::FillColor(Colour colour) { parts_->page.SetFillColor(colour); }
+void PrintPreview::FillColour(Colour colour) { parts_->page.SetFillColour(colour); }
 void PrintPreview::Box(float left, float top, float width, float height, Colour fill,
                        Colour border) {
     parts_->page.Box(left, top, width, height, fill, border);

@@ -80,7 +80,7 @@ public:
     // A document that another user gave reads only the files that that user could read too.
     void Replay(const DocumentSource& file, int mode);
     void FillStyle(int style);
-    void FillColor(Colour colour);
+    void FillColour(Colour colour);
     void Box(float left, float top, float width, float height, Colour fill, Colour border);
     void Locate(float x, float y);
     void Draw(float left, float top, float width, float height, Colour colour, int thickness,

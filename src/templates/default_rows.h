@@ -22,7 +22,7 @@ ElementFont NarrowCode39(float points);
 
 inline constexpr ShapeStyle kFramedShade{};
 inline constexpr ShapeStyle kShade{.draw_style = DrawStyle::Transparent};
-inline constexpr ShapeStyle kFrame{.fill_color = RGB(200, 200, 200),
+inline constexpr ShapeStyle kFrame{.fill_colour = RGB(200, 200, 200),
                                    .fill_style = FillStyle::Transparent};
 
 // Each kind takes from a row what its record has room for.

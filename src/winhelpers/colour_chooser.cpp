@@ -10,13 +10,13 @@
 
 namespace {
 
-QColor StartColour(const ColorRequest& request) {
+QColor StartColour(const ColourRequest& request) {
     return ToQColor(std::max<Colour>(request.colour, 0));
 }
 
 }  // namespace
 
-ColourChooser::ColourChooser(const ColorRequest& request)
+ColourChooser::ColourChooser(const ColourRequest& request)
     : QColorDialog(StartColour(request), request.owner) {
     setOption(DontUseNativeDialog);
     // The widgets may be new, in place of the desktop's own dialog.

@@ -7,7 +7,7 @@
 // The colour dialog: the basic and the custom colours, and a button that unfolds the mixer.
 class ColourChooser : public QColorDialog {
 public:
-    explicit ColourChooser(const ColorRequest& request);
+    explicit ColourChooser(const ColourRequest& request);
 
 private:
     void FoldMixer(bool for_good);

@@ -79,10 +79,10 @@ void CommonDialog::ShowFileDialog(bool (DialogCalls::*show)(FileRequest&, QLibra
     if (!confirmed) RaiseDialogError();
 }
 
-void CommonDialog::ShowColor(QWidget* window) {
+void CommonDialog::ShowColour(QWidget* window) {
     owner = window;
-    auto request = NewRequest<ColorRequest>();
-    request.colour = TranslateColor(colour);
+    auto request = NewRequest<ColourRequest>();
+    request.colour = TranslateColour(colour);
     request.full_open = FlagIsSet(flags, kColourFullOpen);
     request.disable_full_open = FlagIsSet(flags, kColourPreventFullOpen);
     if (engine.ChooseColour(request)) {

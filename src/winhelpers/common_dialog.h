@@ -42,8 +42,8 @@ public:
     int panel_number = 0;  // a panel of PanelModule(), shown with kFilePanel
 
     Colour colour = 0;
-    Colour CustomColor(int index) { return engine.CustomColor(index); }
-    void SetCustomColor(int index, Colour colour) { engine.SetCustomColor(index, colour); }
+    Colour CustomColour(int index) { return engine.CustomColour(index); }
+    void SetCustomColour(int index, Colour colour) { engine.SetCustomColour(index, colour); }
 
     ::Font font;
     Colour font_colour = 0;
@@ -79,7 +79,7 @@ public:
 
     void ShowOpen(QWidget* window);
     void ShowSave(QWidget* window);
-    void ShowColor(QWidget* window);
+    void ShowColour(QWidget* window);
     void ShowFont(QWidget* window);
     // Never throws.
     void ShowPrinter();

@@ -142,24 +142,24 @@ QString DialogCalls::FileTitle(const QString& path) {
     return path.contains(wildcard) ? QString() : QString(path).remove(folder);
 }
 
-DialogCalls::Palette& DialogCalls::CustomColors() {
-    if (!custom_colors_) {
+DialogCalls::Palette& DialogCalls::CustomColours() {
+    if (!custom_colours_) {
         int index = 0;
-        for (Colour& colour : custom_colors_.emplace()) colour = SystemColour(index++);
+        for (Colour& colour : custom_colours_.emplace()) colour = SystemColour(index++);
     }
-    return *custom_colors_;
+    return *custom_colours_;
 }
 
-Colour DialogCalls::CustomColor(int index) {
-    return index >= 0 && index < std::ssize(CustomColors()) ? CustomColors()[index] : -1;
+Colour DialogCalls::CustomColour(int index) {
+    return index >= 0 && index < std::ssize(CustomColours()) ? CustomColours()[index] : -1;
 }
 
-void DialogCalls::SetCustomColor(int index, Colour colour) {
-    if (index >= 0 && index < std::ssize(CustomColors())) CustomColors()[index] = colour;
+void DialogCalls::SetCustomColour(int index, Colour colour) {
+    if (index >= 0 && index < std::ssize(CustomColours())) CustomColours()[index] = colour;
 }
 
-bool DialogCalls::ChooseColour(ColorRequest& request) {
-    Palette& custom = CustomColors();
+bool DialogCalls::ChooseColour(ColourRequest& request) {
+    Palette& custom = CustomColours();
     for (int i = 0; i < std::ssize(custom); ++i) {
         QColorDialog::setCustomColor(i, ToQColor(custom[i]));
     }

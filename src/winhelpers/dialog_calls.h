@@ -58,7 +58,7 @@ struct FileRequest : DialogRequest {
     QString default_extension;
 };
 
-struct ColorRequest : DialogRequest {
+struct ColourRequest : DialogRequest {
     Colour colour = 0;  // -1 after a cancel
     bool full_open = false;
     bool disable_full_open = false;
@@ -134,10 +134,10 @@ public:
     // Empty when the path names no single file.
     static QString FileTitle(const QString& path);
 
-    bool ChooseColour(ColorRequest& request);
+    bool ChooseColour(ColourRequest& request);
     // Index 0 to 15; any other reads as -1 and is not written.
-    Colour CustomColor(int index);
-    void SetCustomColor(int index, Colour colour);
+    Colour CustomColour(int index);
+    void SetCustomColour(int index, Colour colour);
 
     bool ChooseFont(FontRequest& request);
 
@@ -159,11 +159,11 @@ private:
     bool Record(bool confirmed);
     bool Fail(int extended_error);
     void Keep(const PrinterSelection& selection);
-    Palette& CustomColors();
+    Palette& CustomColours();
 
     int last_result_ = 0;
     int extended_error_ = 0;
     PrintSettings chosen_settings_;
     DialogEventSink* stored_event_sink_ = nullptr;
-    std::optional<Palette> custom_colors_;
+    std::optional<Palette> custom_colours_;
 };

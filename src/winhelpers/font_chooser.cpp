@@ -189,7 +189,7 @@ void FontChooser::DrawSample() {
     PictureSurface sheet;
     sheet.SetSheet({.paper = QSizeF(kSampleSize) * kMmPerPixel, .density = devicePixelRatioF()});
     sheet.SetFont(font);
-    sheet.SetForeColor(ChosenColour());
+    sheet.SetForeColour(ChosenColour());
     sheet.MoveTo((sheet.ScaleWidth() - sheet.TextWidth(text)) / 2,
                  (sheet.ScaleHeight() - sheet.TextHeight(text)) / 2);
     sheet.Print(text);

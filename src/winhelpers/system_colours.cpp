@@ -18,7 +18,7 @@ Colour SystemColour(int index) {
     return FromQColor(QGuiApplication::palette().color(kRoles[index]));
 }
 
-Colour TranslateColor(Colour colour) {
+Colour TranslateColour(Colour colour) {
     const Colour rest = colour & 0xffffff;
     switch (static_cast<std::uint32_t>(colour) >> 24) {
         case 0:

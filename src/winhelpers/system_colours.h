@@ -6,4 +6,4 @@
 Colour SystemColour(int index);
 
 // A system colour code (the top bit and an index) as its RGB value; -1 when it is no colour.
-Colour TranslateColor(Colour colour);
+Colour TranslateColour(Colour colour);

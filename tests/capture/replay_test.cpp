@@ -169,7 +169,7 @@ TEST_F(Replay, ARecordingPlaysBackWhatWasDrawnAndGoesWithItsRecorder) {
         recorder.SetFontItalic(true);
         recorder.SetFontUnderline(true);
         recorder.SetFontStrikeThru(true);
-        recorder.SetForeColor(RGB(200, 0, 0));
+        recorder.SetForeColour(RGB(200, 0, 0));
         recorder.LaserLocate(3, 20);
         recorder.PrintText("total" + recorder.HTab(90) + "due", ";");
         recorder.Rule(236);
@@ -178,7 +178,7 @@ TEST_F(Replay, ARecordingPlaysBackWhatWasDrawnAndGoesWithItsRecorder) {
         recorder.Rectangle(100, 120, 30, 70);
         recorder.NewPage();
         recorder.SetFillStyle(7);
-        recorder.SetFillColor(RGB(0, 0, 255));
+        recorder.SetFillColour(RGB(0, 0, 255));
         recorder.DrawCircle(50, 60, 10, 0);
         EXPECT_NE(recorder.Replay({}), std::nullopt);
         recorder.EndDoc();

@@ -259,7 +259,7 @@ TEST_F(PropertyDialog, TheStreamLineIsTheNumberItsTextStartsWith) {
 
 TEST_F(PropertyDialog, ChosenStylesAndColoursShowInThePreview) {
     properties.fill_style = 1;
-    properties.border_color = RGB(1, 2, 3);
+    properties.border_colour = RGB(1, 2, 3);
     Confirm(Circle, [](QDialog& dialog) {
         const auto centre = [&] {
             const QImage picture = Find<QLabel>(dialog, "picBoxPreview(0)").pixmap().toImage();
@@ -279,8 +279,8 @@ TEST_F(PropertyDialog, ChosenStylesAndColoursShowInThePreview) {
         Press(dialog, "optLineStyle(2)");
         EXPECT_EQ(centre(), Qt::red);
     });
-    EXPECT_EQ(properties.fill_color, RGB(255, 0, 0));
-    EXPECT_EQ(properties.border_color, RGB(1, 2, 3));
+    EXPECT_EQ(properties.fill_colour, RGB(255, 0, 0));
+    EXPECT_EQ(properties.border_colour, RGB(1, 2, 3));
     EXPECT_EQ(properties.draw_style, 2);
 }
 

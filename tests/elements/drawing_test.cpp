@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Drawing, FiguresLandOnTheSamePlaceOnScreenAndPaper) {
     auto box = At<BoxRecord>(10, 10, 40, 20);
-    box.style.fill_color = RGB(0, 0, 255);
+    box.style.fill_colour = RGB(0, 0, 255);
     OnBoth(BoxElement(box));
     box.left = 30;
     box.style.fill_style = FillStyle::Transparent;

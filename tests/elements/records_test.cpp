@@ -26,7 +26,7 @@ TEST_F(Records, FieldsLandInTheirProperties) {
     const ShapeStyle style{0x332211, 0x665544, FillStyle::Cross, DrawStyle::DashDot};
     const RowRule rows{true, false, "3", "Courier New", 10.5, false, true};
     const ElementFont font{
-        .name = "Courier New", .size = 12.5, .bold = true, .underline = true, .color = 0x998877};
+        .name = "Courier New", .size = 12.5, .bold = true, .underline = true, .colour = 0x998877};
 
     EXPECT_EQ(SampleRecord<BoxElement>(), (BoxRecord{common, style, rows}));
     EXPECT_EQ(SampleRecord<LineElement>(),

@@ -40,7 +40,7 @@ TEST_P(Drawing, MarksLandWhereTheyArePut) {
     surface.PaintPicture(logo, {100, 100, 30, 10});
     surface.Line({10, 10}, {60, 30});
     surface.Circle({150, 40}, 20);
-    surface.SetForeColor(RGB(255, 0, 0));
+    surface.SetForeColour(RGB(255, 0, 0));
     surface.FilledBox({50, 120}, {20, 100});
     surface.SetFont({.name = "Courier New", .size = 20, .underline = true});
     surface.MoveTo(20, 200);
@@ -146,7 +146,7 @@ TEST(Picture, AnOutlineDrawnTwiceByExclusiveOrLeavesNoTrace) {
     EXPECT_EQ(before.deviceIndependentSize().toSize().width(), surface.LogicalSize().width());
 
     surface.SetDrawMode(DrawMode::Xor);
-    surface.SetForeColor(RGB(255, 255, 0));
+    surface.SetForeColour(RGB(255, 255, 0));
     surface.Circle({10, 10}, 9);
     EXPECT_NE(surface.Image(), before);
     surface.Circle({10, 10}, 9);

@@ -30,9 +30,9 @@ protected:
 
 TEST_F(Dialogs, ColourChangesOnlyWhenConfirmed) {
     dialog.colour = RGB(10, 20, 30);
-    dialog.SetCustomColor(3, RGB(1, 2, 3));
+    dialog.SetCustomColour(3, RGB(1, 2, 3));
     InNextDialog();
-    dialog.ShowColor(nullptr);
+    dialog.ShowColour(nullptr);
     EXPECT_EQ(dialog.colour, RGB(10, 20, 30));
 
     InNextDialog([](const Form& form) {
@@ -43,10 +43,10 @@ TEST_F(Dialogs, ColourChangesOnlyWhenConfirmed) {
         colours.setCustomColor(4, {4, 5, 6});
         form.PressOk();
     });
-    dialog.ShowColor(nullptr);
+    dialog.ShowColour(nullptr);
     EXPECT_EQ(dialog.colour, RGB(200, 100, 0));
-    EXPECT_EQ(dialog.CustomColor(4), RGB(4, 5, 6));
-    EXPECT_EQ(dialog.CustomColor(16), -1);
+    EXPECT_EQ(dialog.CustomColour(4), RGB(4, 5, 6));
+    EXPECT_EQ(dialog.CustomColour(16), -1);
 }
 
 TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
@@ -63,7 +63,7 @@ TEST_F(Dialogs, TheColourMixerIsFoldedOpenOrWithheld) {
             if (!expected.at_first) form.Get<QPushButton>("unfold").click();
             EXPECT_EQ(red->isVisible(), expected.after_more) << expected.flags;
         });
-        dialog.ShowColor(nullptr);
+        dialog.ShowColour(nullptr);
     }
 }
 
