@@ -139,8 +139,8 @@ void Page::DiscardTextOutput() {
     text_output_.Discard();
 }
 
-void Page::TraceIn(const QString& s) {
-    const QByteArray line = QByteArray(std::max(++trace_depth_, 0), '|') + ToAnsi(s) + "\r\n";
+void Page::TraceIn(const QString& entry) {
+    const QByteArray line = QByteArray(std::max(++trace_depth_, 0), '|') + ToAnsi(entry) + "\r\n";
     QFile file(paths::ToHost(paths::TempFolder()) + "/trace.txt");
     // As every file of the temporary folder, the user's alone.
     if (!file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner) ||

@@ -105,7 +105,7 @@ public:
     static QString FormatMeasure(float value);
 
     // A nesting trace, in trace.txt of the temporary folder.
-    void TraceIn(const QString& s);
+    void TraceIn(const QString& entry);
     void TraceOut() { --trace_depth_; }
 
 private:

@@ -28,12 +28,12 @@ public:
     // Rows count from 0. Throws RunError for a cell outside the table.
     QString GetProcessDetail(int row, int column) const;
     bool Search(const QString& name) const;
-    int GetProcessId(int i) const { return GetProcessDetail(i, kId).toInt(); }
-    QString GetBaseName(int i) const { return GetProcessDetail(i, kName); }
-    QString GetMemoryUsage(int i) const { return GetProcessDetail(i, kMemory).trimmed(); }
-    QString GetExecutable(int i) const { return GetProcessDetail(i, kExecutable); }
+    int GetProcessId(int row) const { return GetProcessDetail(row, kId).toInt(); }
+    QString GetBaseName(int row) const { return GetProcessDetail(row, kName); }
+    QString GetMemoryUsage(int row) const { return GetProcessDetail(row, kMemory).trimmed(); }
+    QString GetExecutable(int row) const { return GetProcessDetail(row, kExecutable); }
     // Threads on Windows 95 and 98, modules elsewhere.
-    QString GetModules(int i) const { return GetProcessDetail(i, kCount); }
+    QString GetModules(int row) const { return GetProcessDetail(row, kCount); }
 
 private:
     using Row = std::array<QString, kCount + 1>;
