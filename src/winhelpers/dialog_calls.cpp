@@ -192,7 +192,7 @@ bool DialogCalls::ChoosePrintJob(PrintRequest& request) {
     chooser.SetCopies(printer_copies);
     if (!Run(chooser, request)) return false;
 
-    const JobOptions job = chooser.Job();
+    const PrintJobOptions job = chooser.Job();
     request.device = chooser.Selection().device;
     request.range = job.flags & kPrintPageNumbers ? PrintRequest::kPages
                     : job.flags & kPrintSelection ? PrintRequest::kSelection

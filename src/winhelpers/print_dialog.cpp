@@ -21,7 +21,7 @@ bool PrintDialog::ShowPrinter() {
     chooser.SetLayout(printer.Settings().orientation, printer.Settings().duplex);
     if (!messages::RunDialog(chooser)) return false;
 
-    const JobOptions job = chooser.Job();
+    const PrintJobOptions job = chooser.Job();
     flags = job.flags;
     SetFromPage(job.from);
     SetToPage(job.to);

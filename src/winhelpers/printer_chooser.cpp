@@ -139,7 +139,7 @@ void PrinterChooser::SetLayout(int orientation, int duplex) {
 
 void PrinterChooser::SetCopies(int copies) { copies_->setValue(copies); }
 
-void PrinterChooser::AddJobOptions(const JobOptions& job, int min_page, int max_page) {
+void PrinterChooser::AddJobOptions(const PrintJobOptions& job, int min_page, int max_page) {
     job_ = job;
     const bool setup = job.flags & kPrintSetup;
     setWindowTitle(setup ? "Print Setup" : "Print");
@@ -220,8 +220,8 @@ PrinterSelection PrinterChooser::Selection() const {
              .quality = Chosen(quality_, defaults.quality)}};
 }
 
-JobOptions PrinterChooser::Job() const {
-    JobOptions job = job_;
+PrintJobOptions PrinterChooser::Job() const {
+    PrintJobOptions job = job_;
     const auto take = [&job](const QAbstractButton* button, int bit) {
         if (button) job.flags = button->isChecked() ? job.flags | bit : job.flags & ~bit;
     };

@@ -21,7 +21,7 @@ struct PrinterSelection {
     PrintSettings settings;
 };
 
-struct JobOptions {
+struct PrintJobOptions {
     int flags = 0;  // kPrint bits
     int from = 0;
     int to = 0;
@@ -36,14 +36,14 @@ public:
 
     PrinterChooser(QWidget* owner, const std::shared_ptr<PrintDevice>& start);
 
-    void AddJobOptions(const JobOptions& job, int min_page, int max_page);
+    void AddJobOptions(const PrintJobOptions& job, int min_page, int max_page);
     void AddPageOptions(const PageSetupRequest& request);
 
     void SetCopies(int copies);
     void SetLayout(int orientation, int duplex);
 
     PrinterSelection Selection() const;
-    JobOptions Job() const;
+    PrintJobOptions Job() const;
     // In the request's unit.
     QMarginsF Margins() const;
     QMarginsF MinMargins() const;
@@ -54,7 +54,7 @@ private:
 
     const PrintDevices devices_;
     std::vector<PaperForm> forms_;
-    JobOptions job_;
+    PrintJobOptions job_;
     double mm_per_unit_ = 1;
 
     QGridLayout* groups_;
