@@ -11,7 +11,7 @@ constexpr DesignTool kTools[] = {
     {"Line", "Line Tool.", design_icons::Line, ElementType::Line, BandShape::Line},
     {"Box", "Box Tool.", design_icons::Box, ElementType::Box, BandShape::Box},
     {"Circle", "Circle Tool.", design_icons::Circle, ElementType::Circle, BandShape::Circle},
-    {"Var", "Invoice Variable.", design_icons::Variable, ElementType::Var},
+    {"Var", "Invoice Variable.", design_icons::Variable, ElementType::Variable},
     {"StreamArea", "Define the stream area.", design_icons::StreamArea, ElementType::Stream,
      BandShape::Box},
     {"NoAdjustment", "Use this object to prevent page depth alignment.", design_icons::NoAdjustment,

@@ -7,7 +7,7 @@ namespace {
 
 bool SizedByContent(ElementType type) {
     using enum ElementType;
-    return type == Text || type == Var || type == Image || type == Barcode;
+    return type == Text || type == Variable || type == Image || type == Barcode;
 }
 
 // QRectF::contains refuses a rectangle without an area, such as a horizontal line's. The edges are

@@ -14,7 +14,7 @@ class PictureLoader;
 
 enum class ElementType {
     Text,
-    Var,
+    Variable,
     Box,
     Line,
     Circle,

@@ -27,7 +27,7 @@ ElementPtr Make() {
 
 constexpr Kind kKinds[] = {
     {ElementType::Text, "TEXTEXTENDED", Make<TextElement>},
-    {ElementType::Var, "VAREXTENDED", Make<VarElement>},
+    {ElementType::Variable, "VAREXTENDED", Make<VariableElement>},
     {ElementType::Box, "BOXEXTENDED", Make<BoxElement>},
     {ElementType::Line, "LINEEXTENDED", Make<LineElement>},
     {ElementType::Circle, "CIRCLEEXTENDED", Make<CircleElement>},

@@ -73,7 +73,7 @@ struct TextRecord : CommonRecord {
     bool operator==(const TextRecord&) const = default;
 };
 
-struct VarRecord : CommonRecord {
+struct VariableRecord : CommonRecord {
     ElementFont font{};
     QString text{};             // rows separated by CR LF, words by single blanks
     int right_justify = 0;      // on unless 0
@@ -81,12 +81,12 @@ struct VarRecord : CommonRecord {
     QString replacements{};     // entries "from" = "to", separated by kReplacementSeparator
     QString page_number_text{};
 
-    bool operator==(const VarRecord&) const = default;
+    bool operator==(const VariableRecord&) const = default;
 };
 
 inline constexpr QChar kReplacementSeparator = u'\u00FE';
 
-struct BarcodeRecord : VarRecord {
+struct BarcodeRecord : VariableRecord {
     BarcodeRecord();
 
     QString start_stop = QStringLiteral("*");  // one character; a blank or nothing for none

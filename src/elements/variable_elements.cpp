@@ -12,11 +12,11 @@ namespace {
 constexpr QStringView kPageNumber = u"PageNumber";
 
 // A barcode has its start and stop character between the group byte and the rest.
-constexpr int kVarGroupOffset = 7;
+constexpr int kVariableGroupOffset = 7;
 constexpr int kBarcodeGroupOffset = 6;
 
 // Text measures the same on every surface, so a merge needs no printer to justify its values.
-void KeepRightEdge(VarRecord& record) {
+void KeepRightEdge(VariableRecord& record) {
     PictureSurface ruler;
     UseFont(ruler, record.font);
     const auto width = static_cast<float>(ruler.TextWidth(record.text));
@@ -24,7 +24,7 @@ void KeepRightEdge(VarRecord& record) {
     record.width = width;
 }
 
-QString PrintedText(const VarRecord& record, const Surface& surface) {
+QString PrintedText(const VariableRecord& record, const Surface& surface) {
     if (record.text != kPageNumber) return record.text;
     if (const auto* printer = dynamic_cast<const Printer*>(&surface)) {
         return QString::number(printer->Page());
@@ -32,14 +32,14 @@ QString PrintedText(const VarRecord& record, const Surface& surface) {
     return record.page_number_text.isEmpty() ? record.text : record.page_number_text;
 }
 
-QByteArray WriteVariable(RecordWriter& out, const VarRecord& record) {
+QByteArray WriteVariable(RecordWriter& out, const VariableRecord& record) {
     out.Integer(record.ignore_whitespace).Integer(static_cast<int>(record.page_method));
     out.Integer(record.right_justify).StreamLine(record).Position(record).FontBlock(record.font);
     return out.Fields({record.text, record.font.name, record.dependant_variable,
                        record.replacements, record.page_number_text});
 }
 
-void ReadVariable(RecordReader& in, VarRecord& record) {
+void ReadVariable(RecordReader& in, VariableRecord& record) {
     record.ignore_whitespace = in.Integer();
     record.page_method = static_cast<PageRule>(in.Integer());
     record.right_justify = in.Integer();
@@ -51,7 +51,7 @@ void ReadVariable(RecordReader& in, VarRecord& record) {
     record.page_number_text = fields.value(4);
 }
 
-ElementProperties OfferVariable(const VarRecord& record) {
+ElementProperties OfferVariable(const VariableRecord& record) {
     ElementProperties properties = OfferCommon(record);
     OfferFont(record.font, properties);
     properties.grid_text = record.text;
@@ -61,7 +61,7 @@ ElementProperties OfferVariable(const VarRecord& record) {
     return properties;
 }
 
-void TakeVariable(const ElementProperties& properties, VarRecord& record) {
+void TakeVariable(const ElementProperties& properties, VariableRecord& record) {
     TakeCommon(properties, record);
     record.font = FontOf(properties);
     record.text = properties.grid_text;
@@ -73,8 +73,8 @@ void TakeVariable(const ElementProperties& properties, VarRecord& record) {
 }  // namespace
 
 template <class Record>
-bool VariableElement<Record>::Fill(QStringView pair) {
-    VarRecord& record = this->record_;
+bool FillableElement<Record>::Fill(QStringView pair) {
+    VariableRecord& record = this->record_;
     if (record.text == kPageNumber) return false;
     auto filled = FillVariableText(record.text, pair, record.replacements);
     if (!filled) return false;
@@ -84,24 +84,24 @@ bool VariableElement<Record>::Fill(QStringView pair) {
 }
 
 template <class Record>
-bool VariableElement<Record>::SetPageNumber(int number) {
+bool FillableElement<Record>::SetPageNumber(int number) {
     this->record_.page_number_text = QString::number(number);
     return this->record_.text == kPageNumber;
 }
 
 template <class Record>
-void VariableElement<Record>::TakeSize(Surface& surface, PictureLoader&) {
+void FillableElement<Record>::TakeSize(Surface& surface, PictureLoader&) {
     UseFont(surface, this->record_.font);
     FitToText(this->record_, surface, PrintedText(this->record_, surface));
 }
 
 template <class Record>
-void VariableElement<Record>::Draw(const DesignElement::Drawing& drawing) {
+void FillableElement<Record>::Draw(const DesignElement::Drawing& drawing) {
     if (drawing.xor_mode) {
         this->DrawRectangle(drawing);
         return;
     }
-    VarRecord& record = this->record_;
+    VariableRecord& record = this->record_;
     const QString text = PrintedText(record, drawing.surface);
     UseFont(drawing.surface, record.font);
     FitToText(record, drawing.surface, text);
@@ -109,27 +109,27 @@ void VariableElement<Record>::Draw(const DesignElement::Drawing& drawing) {
               {.skip_blank = record.ignore_whitespace != 0, .frame = RowFrame()});
 }
 
-template class VariableElement<VarRecord>;
-template class VariableElement<BarcodeRecord>;
+template class FillableElement<VariableRecord>;
+template class FillableElement<BarcodeRecord>;
 
-QByteArray VarElement::CopyOut() const {
-    RecordWriter out(kVarGroupOffset, record_.group);
+QByteArray VariableElement::CopyOut() const {
+    RecordWriter out(kVariableGroupOffset, record_.group);
     return WriteVariable(out, record_);
 }
 
-void VarElement::CopyIn(QByteArrayView record) {
-    VarRecord read;
-    RecordReader in(record, kVarGroupOffset, read);
+void VariableElement::CopyIn(QByteArrayView record) {
+    VariableRecord read;
+    RecordReader in(record, kVariableGroupOffset, read);
     ReadVariable(in, read);
     record_ = std::move(read);
 }
 
-void VarElement::TakeFont(const ElementFont& font) {
+void VariableElement::TakeFont(const ElementFont& font) {
     record_.font = font;
     MarkChanged();
 }
 
-bool VarElement::Edit() {
+bool VariableElement::Edit() {
     ElementProperties properties = OfferVariable(record_);
     if (!ElementEditor::Run(EditorMode::Variable, properties)) return false;
     TakeVariable(properties, record_);

@@ -4,7 +4,7 @@
 
 // Words that a merge fills with values. The text "PageNumber" prints the page's number instead.
 template <class Record>
-class VariableElement : public SelfSizedElement<Record> {
+class FillableElement : public SelfSizedElement<Record> {
 public:
     using SelfSizedElement<Record>::SelfSizedElement;
 
@@ -20,14 +20,14 @@ protected:
     virtual QString RowFrame() const { return {}; }
 };
 
-extern template class VariableElement<VarRecord>;
-extern template class VariableElement<BarcodeRecord>;
+extern template class FillableElement<VariableRecord>;
+extern template class FillableElement<BarcodeRecord>;
 
-class VarElement final : public VariableElement<VarRecord> {
+class VariableElement final : public FillableElement<VariableRecord> {
 public:
-    using VariableElement::VariableElement;
+    using FillableElement::FillableElement;
 
-    ElementType Type() const override { return ElementType::Var; }
+    ElementType Type() const override { return ElementType::Variable; }
     QByteArray CopyOut() const override;
     void CopyIn(QByteArrayView record) override;
     void TakeFont(const ElementFont& font) override;
@@ -37,9 +37,9 @@ private:
 };
 
 // The font draws the bars. The measured width leaves out the start and stop characters.
-class BarcodeElement final : public VariableElement<BarcodeRecord> {
+class BarcodeElement final : public FillableElement<BarcodeRecord> {
 public:
-    using VariableElement::VariableElement;
+    using FillableElement::FillableElement;
 
     ElementType Type() const override { return ElementType::Barcode; }
     QByteArray CopyOut() const override;

@@ -138,7 +138,7 @@ Rows LandscapeInvoice() {
     };
     for (Row& row : rows) {
         if (row.type != ElementType::Stream) row.Locked();
-        if (row.type == ElementType::Var) row.Fields(3);
+        if (row.type == ElementType::Variable) row.Fields(3);
         if (row.type == ElementType::Box) row.Fields(1);
     }
     return rows;

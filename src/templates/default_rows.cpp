@@ -38,11 +38,11 @@ QByteArray RecordOf(const Row& row) {
     switch (row.type) {
         case ElementType::Text:
             return TextElement({common, font, row.values.text}).CopyOut();
-        case ElementType::Var:
-            return VarElement(row.values).CopyOut();
+        case ElementType::Variable:
+            return VariableElement(row.values).CopyOut();
         case ElementType::Barcode: {
             BarcodeRecord record;
-            static_cast<VarRecord&>(record) = row.values;
+            static_cast<VariableRecord&>(record) = row.values;
             return BarcodeElement(record).CopyOut();
         }
         case ElementType::Box:
@@ -95,7 +95,7 @@ Row Text(Place place, const ElementFont& font, const char* text) {
 }
 
 Row Variable(Place place, const ElementFont& font, const char* names) {
-    return At(ElementType::Var, place, font, names);
+    return At(ElementType::Variable, place, font, names);
 }
 
 Row Barcode(Place place, const ElementFont& font, const char* names) {

@@ -47,7 +47,7 @@ struct Row {
     QByteArray Line() const;
 
     ElementType type;
-    VarRecord values{};  // its text also holds a text element's text and a tray's name
+    VariableRecord values{};  // its text also holds a text element's text and a tray's name
     ShapeStyle style{};
     int bin = 0;
     std::optional<int> fields{};

@@ -82,7 +82,7 @@ void LabelLayout::RemoveUnfilledLabels() {
     QSet<int> unfilled;
     for (const ElementPtr& element : form_.statics) {
         const ElementType type = element->Type();
-        const bool takes_values = type == ElementType::Var || type == ElementType::Barcode;
+        const bool takes_values = type == ElementType::Variable || type == ElementType::Barcode;
         const int group = element->Group();
         if (takes_values && group != 0 && !filled.contains(group)) unfilled.insert(group);
     }

@@ -5,7 +5,7 @@
 void Layout::CountPage() {
     ++page_count_;
     for (const ElementPtr& element : form_.statics) {
-        if (auto* variable = dynamic_cast<VarElement*>(element.get())) {
+        if (auto* variable = dynamic_cast<VariableElement*>(element.get())) {
             variable->SetPageNumber(page_count_);
         }
     }

@@ -76,13 +76,13 @@ TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
     auto text = At<TextRecord>(10, 20);
     text.text = "One\r\nTwo\r\nThree";
     OnBoth(TextElement(text));
-    auto variable = At<VarRecord>(60, 20);
+    auto variable = At<VariableRecord>(60, 20);
     variable.text = "Name\r\n  \r\nTown";
-    OnBoth(VarElement(variable));
+    OnBoth(VariableElement(variable));
     variable.left = 110;
     variable.text = "Make\r\n  \r\nModel";
     variable.ignore_whitespace = 1;
-    OnBoth(VarElement(variable));
+    OnBoth(VariableElement(variable));
 
     const Pdf pdf = Printed();
     EXPECT_NEAR(pdf.Find("Three").left(), 15, 0.1);
@@ -94,9 +94,9 @@ TEST_F(Drawing, RowsStandAtOnePitchAndBlankOnesCanCloseUp) {
 }
 
 TEST_F(Drawing, PageNumberComesFromThePrinterOnPaperAndFromTheMergeOnScreen) {
-    auto record = At<VarRecord>(10, 20);
+    auto record = At<VariableRecord>(10, 20);
     record.text = "PageNumber";
-    VarElement number(record);
+    VariableElement number(record);
     ASSERT_TRUE(number.SetPageNumber(123));
     OnScreen(number);
     EXPECT_FLOAT_EQ(number.Width(), page.TextWidth(u"123"));

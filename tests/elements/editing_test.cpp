@@ -22,7 +22,7 @@ struct ScriptedEditor : ElementEditor {
 };
 
 const std::map<ElementType, EditorMode> kModes = {
-    {ElementType::Text, EditorMode::Text},     {ElementType::Var, EditorMode::Variable},
+    {ElementType::Text, EditorMode::Text},     {ElementType::Variable, EditorMode::Variable},
     {ElementType::Box, EditorMode::Box},       {ElementType::Line, EditorMode::Line},
     {ElementType::Circle, EditorMode::Circle}, {ElementType::Image, EditorMode::Image},
     {ElementType::Stream, EditorMode::Box},    {ElementType::Barcode, EditorMode::Barcode},
@@ -49,7 +49,7 @@ TEST_F(Editing, EveryPropertyTravelsThroughTheDialogBothWays) {
         twin->SetLocked(true);
         twin->SetOffsetX(1);
         twin->SetOffsetY(2);
-        if (auto* variable = dynamic_cast<VarElement*>(twin.get())) variable->SetPageNumber(7);
+        if (auto* variable = dynamic_cast<VariableElement*>(twin.get())) variable->SetPageNumber(7);
         if (auto* barcode = dynamic_cast<BarcodeElement*>(twin.get())) barcode->SetPageNumber(7);
         twin->WriteOutput();
 
@@ -93,7 +93,7 @@ TEST_F(Editing, CommonFontGoesOnlyToTextsAndVariables) {
     for (const Sample& sample : Samples()) {
         const ElementPtr element = sample.Element();
         element->TakeFont({.name = "Times New Roman"});
-        const bool takes = sample.type == ElementType::Text || sample.type == ElementType::Var;
+        const bool takes = sample.type == ElementType::Text || sample.type == ElementType::Variable;
         EXPECT_EQ(element->CopyOut().contains("Times"), takes) << sample.tag.toStdString();
         EXPECT_EQ(element->NeedsSave(), takes);
     }

@@ -5,8 +5,8 @@
 
 namespace {
 
-VarRecord Variable(const QString& text, const QString& replacements = {}) {
-    auto record = At<VarRecord>(100, 20, 30, 4);
+VariableRecord Variable(const QString& text, const QString& replacements = {}) {
+    auto record = At<VariableRecord>(100, 20, 30, 4);
     record.text = text;
     record.replacements = replacements;
     return record;
@@ -34,7 +34,7 @@ TEST_F(Filling, PairsFillWholeWords) {
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(std::string(test.text) + " <- " + test.pair);
-        VarElement variable(Variable(test.text, test.replacements));
+        VariableElement variable(Variable(test.text, test.replacements));
         EXPECT_EQ(variable.Fill(QString(test.pair)), QString(test.text) != test.filled);
         EXPECT_EQ(variable.PropertyRecord().text, test.filled);
         EXPECT_EQ(variable.Left(), 100);
@@ -42,11 +42,11 @@ TEST_F(Filling, PairsFillWholeWords) {
 }
 
 TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilItsRecordIsRestored) {
-    VarRecord record = Variable("AMOUNT");
+    VariableRecord record = Variable("AMOUNT");
     record.font.name = "Courier New";
     record.right_justify = 1;
     record.locked = true;
-    VarElement variable(record);
+    VariableElement variable(record);
     variable.SaveRecord();
 
     ASSERT_TRUE(variable.Fill(u"AMOUNT~12.50"));
@@ -63,7 +63,7 @@ TEST_F(Filling, RightJustifiedValueKeepsItsRightEdgeUntilItsRecordIsRestored) {
 }
 
 TEST_F(Filling, ReplacementThatFeedsOnItselfEndsInAnError) {
-    VarElement variable(Variable("A", R"("A" = "A A A A A A A A")"));
+    VariableElement variable(Variable("A", R"("A" = "A A A A A A A A")"));
     const auto offer_pairs = [&] {
         for (int pair = 0; pair < 8; ++pair) variable.Fill(u"OTHER~1");
     };

@@ -32,8 +32,9 @@ TEST_F(Records, FieldsLandInTheirProperties) {
     EXPECT_EQ(SampleRecord<LineElement>(),
               (LineRecord{common, 0x665544, DrawStyle::DashDot, rows}));
     EXPECT_EQ(SampleRecord<TextElement>(), (TextRecord{common, font, "€ 5\r\nnet"}));
-    EXPECT_EQ(SampleRecord<VarElement>(),
-              (VarRecord{common, font, "X Y\r\nZ", 5, 1, "\"1\" = \"one\"þ\"2\" = \"\"", "7"}));
+    EXPECT_EQ(
+        SampleRecord<VariableElement>(),
+        (VariableRecord{common, font, "X Y\r\nZ", 5, 1, "\"1\" = \"one\"þ\"2\" = \"\"", "7"}));
     EXPECT_EQ(SampleRecord<BarcodeElement>().start_stop, "$");
 
     TrayRecord tray{common, style, 2, "2: Lower", "A5", true, "Laser"};
@@ -103,9 +104,9 @@ TEST_F(Records, WhatAFieldCannotHoldNeverCorruptsItsNeighbours) {
     EXPECT_THROW(box.WriteOutput(), RunError);
     EXPECT_TRUE(box.NeedsSave());
 
-    VarElement variable(SampleRecord<VarElement>());
+    VariableElement variable(SampleRecord<VariableElement>());
     variable.Fill(QStringView(u"X~a\0b", 5));
-    VarElement copy;
+    VariableElement copy;
     copy.CopyIn(variable.CopyOut());
     EXPECT_EQ(copy.PropertyRecord().font.name, "Courier New");
 }
@@ -121,7 +122,7 @@ TEST_F(Records, DeletingTheStreamAreaFreesItsElements) {
     for (const Sample& sample : Samples()) list.Append(sample.Element());
     list[0]->SetSelected(true);
     list.DeleteSelected();
-    EXPECT_EQ(list[0]->Type(), ElementType::Var);
+    EXPECT_EQ(list[0]->Type(), ElementType::Variable);
     EXPECT_EQ(list[0]->StreamNumber(), 3);
 
     for (const ElementPtr& element : list)

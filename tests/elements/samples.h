@@ -59,7 +59,7 @@ inline std::vector<Sample> Samples() {
     const QByteArray words = "X Y\r\nZ|Courier New|A\tB|\"1\" = \"one\"\xFE\"2\" = \"\"|7";
     return {
         {ElementType::Text, "TEXT", header + place + font, "\x80 5\r\nnet|Courier New|A\tB"},
-        {ElementType::Var, "VAR", group_at(7) + variable, words},
+        {ElementType::Variable, "VAR", group_at(7) + variable, words},
         {ElementType::Box, "BOX", header + style + place, rule},
         {ElementType::Line, "LINE", header + hex("44556600 0300") + place, rule},
         {ElementType::Circle, "CIRCLE", header + style + place, "A|B"},

@@ -36,9 +36,9 @@ public:
     // Empty for the kinds that show none.
     static QString TextOf(const ElementPtr& element) {
         if (const auto* text = dynamic_cast<TextElement*>(element.get())) return text->Text();
-        const auto* variable = dynamic_cast<VarElement*>(element.get());
+        const auto* variable = dynamic_cast<VariableElement*>(element.get());
         if (!variable) return {};
-        const VarRecord& record = variable->PropertyRecord();
+        const VariableRecord& record = variable->PropertyRecord();
         return record.text == "PageNumber" ? '#' + record.page_number_text : record.text;
     }
 
