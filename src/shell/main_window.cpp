@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "basics/globals.h"
+#include "basics/version.h"
 #include "email/send_mail_window.h"
 #include "fax/fax_queue.h"
 #include "platform/printer.h"
