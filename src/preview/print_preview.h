@@ -45,7 +45,7 @@ public:
     // now or after the control is gone.
     void WhenSettled(std::function<void(const std::optional<QString>&)> then);
 
-    // The template of this control's merges, in place of the process-wide override.
+    // The template of this control's merges, in place of a default one that a merge file names.
     void SetTemplateOverride(const QString& file);
 
     // True once the file named to StartFax holds the whole document and may be queued. A fax with a
