@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "basics/globals.h"
+#include "basics/trace.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
@@ -66,11 +66,11 @@ double PrintedWidth(Surface& target, QStringView row) {
 }
 
 void InstallFont() {
-    start_up::DebugTrace("InstallFont()");
+    trace::Step("InstallFont()");
     for (const QString& name : paths::Find(paths::ProgramFolder() + "\\*.ttf")) {
         InstallFontFile(name);
     }
-    start_up::DebugTrace("Install Font Ok");
+    trace::Step("Install Font Ok");
 }
 
 }  // namespace box_chars

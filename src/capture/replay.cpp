@@ -4,8 +4,8 @@
 #include <QScopedValueRollback>
 
 #include "basics/ansi.h"
-#include "basics/globals.h"
 #include "basics/numbers.h"
+#include "basics/trace.h"
 #include "capture/capture_line.h"
 #include "capture/page.h"
 #include "capture/print_preview_interface.h"
@@ -242,7 +242,7 @@ std::optional<QString> PlayFile(Page& page, const QString& path, UnknownWords& u
 std::optional<QString> PrintPreviewInterface::Replay(const QString& path, const QString& shown_as,
                                                      bool tell_unknown) {
     if (IsBusy()) {
-        start_up::DebugPrint("Replay 1");
+        trace::Print("Replay 1");
         return "Another recording or replay is under way";
     }
     const QScopedValueRollback busy(replaying_, true);

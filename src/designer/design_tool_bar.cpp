@@ -46,7 +46,9 @@ void DesignToolBar::resizeEvent(QResizeEvent*) {
 
 void DesignToolBar::PressArrow() { tools_->actions().front()->setChecked(true); }
 
-void DesignToolBar::DisableVarTool() { tool_bar_->findChild<QAction*>("Var")->setEnabled(false); }
+void DesignToolBar::DisableVariableTool() {
+    tool_bar_->findChild<QAction*>("Var")->setEnabled(false);
+}
 
 void DesignToolBar::ShowFileName(const QString& name) { file_name_->setText(name); }
 

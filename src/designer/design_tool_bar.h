@@ -16,7 +16,7 @@ public:
     DesignToolBar();
 
     void PressArrow();
-    void DisableVarTool();
+    void DisableVariableTool();
     void ShowFileName(const QString& name);
     void ShowLocation(const QString& text);
 

@@ -25,7 +25,7 @@ void Designer::ToggleDesignMode(bool ask) {
     if (ask) store_.OfferToSave();
     if (!tool_bar_) MakeToolBar();
     if (!surface_) MakeSurface();
-    if (!dictionary::ReadDictionary(store_.dictionary_path)) tool_bar_->DisableVarTool();
+    if (!dictionary::ReadDictionary(store_.dictionary_path)) tool_bar_->DisableVariableTool();
     store_.elements.Clear();
     store_.needs_save = false;
 

@@ -14,7 +14,7 @@ public:
     ElementCommands(TemplateStore& store, Selection& selection, DesignerHost& host)
         : store_(store), selection_(selection), host_(host) {}
 
-    const Selection& selection() const { return selection_; }
+    const Selection& CurrentSelection() const { return selection_; }
 
     // Adds the element that a tool's drag describes, unless the user cancels its properties.
     void CreateDesignElement(ElementType type, QLineF drag);

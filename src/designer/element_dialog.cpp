@@ -119,7 +119,7 @@ void ElementDialog::Confirm() {
     selected_ = true;
     attributes_->Confirm();
     SaveReplacements();
-    page_rules_->SaveDependantVars();
+    page_rules_->SaveDependantVariables();
     stream_->SaveStreamNumber();
     accept();
 }

@@ -32,7 +32,7 @@ ElementMenu::ElementMenu(ElementCommands& commands, std::function<void(const Com
 
 void ElementMenu::PopUp(QPointF position, QPoint on_screen) {
     position_ = position;
-    const int selected = commands_.selection().SelectedCount();
+    const int selected = commands_.CurrentSelection().SelectedCount();
     for (const Entry& entry : entries_)
         entry.action->setEnabled(selected >= entry.selected_at_least);
     paste_->setEnabled(!design_clipboard.IsEmpty());
@@ -68,7 +68,7 @@ void ElementMenu::AddChoices(const char* name, const char* caption, int selected
 
 void ElementMenu::AddArranging() {
     using namespace arrange;
-    const Selection& selection = commands_.selection();
+    const Selection& selection = commands_.CurrentSelection();
     const Qt::Orientations both = Qt::Horizontal | Qt::Vertical;
     const std::initializer_list<std::pair<const char*, Spacing>> spacings = {
         {"Make &Equal", Spacing::Equal},

@@ -76,7 +76,7 @@ PageRuleFrame::PageRuleFrame(ElementProperties& properties, bool with_substituti
     LoadReplacements();
 }
 
-void PageRuleFrame::SaveDependantVars() {
+void PageRuleFrame::SaveDependantVariables() {
     properties_.dependant_variable = Joined(*dependant_list_, '\t');
 }
 

@@ -14,7 +14,7 @@ class PageRuleFrame : public QGroupBox {
 public:
     PageRuleFrame(ElementProperties& properties, bool with_substitutions);
 
-    void SaveDependantVars();
+    void SaveDependantVariables();
     // These two do nothing in a frame without substitutions.
     void LoadReplacements();
     void SaveReplacements();

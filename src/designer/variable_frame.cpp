@@ -83,16 +83,17 @@ VariableFrame::VariableFrame(ElementProperties& properties, bool barcode)
         variables_,
         MakeGridButton(0, "Insert As Row",
                        [this](int row, int) { grid_.InsertAsRow(row, variables_->currentText()); }),
-        MakeGridButton(
-            1, "Insert As Col",
-            [this](int row, int col) { grid_.InsertAsCol(row, col, variables_->currentText()); }),
+        MakeGridButton(1, "Insert As Col",
+                       [this](int row, int cell) {
+                           grid_.InsertAsColumn(row, cell, variables_->currentText());
+                       }),
     }));
     column->addWidget(description_);
     column->addWidget(table_, 1);
     column->addLayout(RowOf({
         MakeGridButton(2, "Delete Entire Row", [this](int row, int) { grid_.DeleteRow(row); }),
         MakeGridButton(3, "Delete Individual Cell",
-                       [this](int row, int col) { grid_.DeleteCell(row, col); }),
+                       [this](int row, int cell) { grid_.DeleteCell(row, cell); }),
         MakeCheckBox("chkRightJustify", "Right Justify", properties.right_justify),
         MakeCheckBox("chkIgnoreW", "No Whitespace", properties.ignore_whitespace),
     }));

@@ -22,7 +22,7 @@ QString VariableGrid::GridToText() const {
 
 void VariableGrid::InsertAsRow(int row, const QString& name) { rows_.insert(row, {name}); }
 
-void VariableGrid::InsertAsCol(int row, int column, const QString& name) {
+void VariableGrid::InsertAsColumn(int row, int column, const QString& name) {
     ++columns_;
     QStringList& cells = rows_[row];
     if (cells.size() < column) cells.resize(column);

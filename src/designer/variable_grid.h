@@ -17,7 +17,7 @@ public:
     const QStringList& Row(int row) const { return rows_[row]; }
 
     void InsertAsRow(int row, const QString& name);
-    void InsertAsCol(int row, int column, const QString& name);
+    void InsertAsColumn(int row, int column, const QString& name);
     void DeleteRow(int row);
     void DeleteCell(int row, int column);
 

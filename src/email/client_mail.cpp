@@ -96,7 +96,7 @@ void WriteAttachment(FileWriter& draft, const QString& path) {
                           "  filename=" + name,
                           "",
                       });
-    ClientMail::Base64Encode2File(path, draft);
+    ClientMail::WriteBase64(path, draft);
     draft.Write("\r\n\r\n");
 }
 
@@ -112,9 +112,16 @@ void CheckAddresses(const Message& message) {
     }
 }
 
+// A new GUID in upper case between braces, less every character of `dropped`.
+QString NewGuid(const QString& dropped) {
+    QString guid = QUuid::createUuid().toString().toUpper();
+    for (const QChar character : dropped) guid.remove(character);
+    return guid;
+}
+
 QString Compose(const Message& message) {
     CheckAddresses(message);
-    const QString path = paths::TempFolder() + '\\' + Guid::CreateGUID("{}-") + ".eml";
+    const QString path = paths::TempFolder() + '\\' + NewGuid("{}-") + ".eml";
     FileWriter draft(path);
     // A half of a draft is no draft: it would only fill the temporary folder.
     auto discard = qScopeGuard([&] { files::Remove(path); });
@@ -131,21 +138,15 @@ QString Compose(const Message& message) {
 
 }  // namespace
 
-QString Guid::CreateGUID(const QString& dropped) {
-    QString guid = QUuid::createUuid().toString().toUpper();
-    for (const QChar character : dropped) guid.remove(character);
-    return guid;
-}
-
-QString ClientMail::AssembleMimeMailExFile(const QString& to_names, const QString& to,
-                                           const QString& from_names, const QString& from,
-                                           const QString& cc_names, const QString& cc,
-                                           const QString& bcc_names, const QString& bcc,
-                                           const QString& subject, const QString& plain_body_file,
-                                           const QString& html_body_file,
-                                           const QString& attachments, bool priority_high) {
+QString ClientMail::ComposeDraftFromFiles(const QString& to_names, const QString& to,
+                                          const QString& from_names, const QString& from,
+                                          const QString& cc_names, const QString& cc,
+                                          const QString& bcc_names, const QString& bcc,
+                                          const QString& subject, const QString& plain_body_file,
+                                          const QString& html_body_file, const QString& attachments,
+                                          bool priority_high) {
     const auto body = [](const QString& path) {
-        return path.isEmpty() ? std::nullopt : std::optional(QPEncodeFile(path));
+        return path.isEmpty() ? std::nullopt : std::optional(QuotedPrintableFile(path));
     };
     return Compose({.to = {to_names, to},
                     .from = {from_names, from},
@@ -158,15 +159,16 @@ QString ClientMail::AssembleMimeMailExFile(const QString& to_names, const QStrin
                     .priority_high = priority_high});
 }
 
-QString ClientMail::AssembleMimeMailEx(const QString& to_names, const QString& to,
-                                       const QString& from_names, const QString& from,
-                                       const QString& cc_names, const QString& cc,
-                                       const QString& bcc_names, const QString& bcc,
-                                       const QString& subject, const QString& plain_body,
-                                       const QString& html_body, const QString& attachments,
-                                       bool priority_high) {
+QString ClientMail::ComposeDraft(const QString& to_names, const QString& to,
+                                 const QString& from_names, const QString& from,
+                                 const QString& cc_names, const QString& cc,
+                                 const QString& bcc_names, const QString& bcc,
+                                 const QString& subject, const QString& plain_body,
+                                 const QString& html_body, const QString& attachments,
+                                 bool priority_high) {
     const auto body = [](const QString& text) {
-        return text.isEmpty() ? std::nullopt : std::optional(QPEncodeString(text).append("\r\n"));
+        return text.isEmpty() ? std::nullopt
+                              : std::optional(QuotedPrintableText(text).append("\r\n"));
     };
     return Compose({.to = {to_names, to},
                     .from = {from_names, from},
@@ -179,16 +181,18 @@ QString ClientMail::AssembleMimeMailEx(const QString& to_names, const QString& t
                     .priority_high = priority_high});
 }
 
-void ClientMail::Base64Encode2File(const QString& path, FileWriter& output) {
-    output.Write(Base64::Base64Encode(path));
+void ClientMail::WriteBase64(const QString& path, FileWriter& output) {
+    output.Write(Base64EncodeFile(path));
 }
 
-bool ClientMail::LaunchAssociatedApp(const QString& command, process::Ended ended) {
+bool ClientMail::OpenWithAssociatedProgram(const QString& command, process::Ended ended) {
     return process::Open(command, std::move(ended));
 }
 
-QByteArray ClientMail::QPEncodeString(const QString& text) { return QuotedPrintable(ToAnsi(text)); }
+QByteArray ClientMail::QuotedPrintableText(const QString& text) {
+    return QuotedPrintable(ToAnsi(text));
+}
 
-QByteArray ClientMail::QPEncodeFile(const QString& path) {
+QByteArray ClientMail::QuotedPrintableFile(const QString& path) {
     return QuotedPrintable(ReadAttachment(path));
 }

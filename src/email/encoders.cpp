@@ -43,7 +43,7 @@ QString OneLine(QString text) {
     return text;
 }
 
-QByteArray uu_encode::UUEncodeFile(const QString& path) {
+QByteArray UUEncodeFile(const QString& path) {
     constexpr int kBytesPerLine = 45;
     const QByteArray bytes = ReadAttachment(path);
     QByteArray block = "begin 664 " + ToAnsi(OneLine(paths::FileName(path))) + "\r\n";
@@ -56,7 +56,7 @@ QByteArray uu_encode::UUEncodeFile(const QString& path) {
     return block += "`\r\nend\r\n";
 }
 
-QByteArray Base64::Base64Encode(const QString& path) {
+QByteArray Base64EncodeFile(const QString& path) {
     constexpr int kBytesPerLine = 57;
     if (!paths::Exists(path)) return {};
     const QByteArray bytes = ReadAttachment(path);

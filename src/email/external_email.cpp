@@ -56,10 +56,10 @@ Failure NotOneAddress(const mail::Draft& draft) {
 Failure OpenMessageFile(const mail::Draft& draft, const external_email::HandedOver& ended) {
     if (const Failure refused = NotOneAddress(draft)) return refused;
     try {
-        return UnlessStarted(ClientMail::LaunchAssociatedApp(
-            ClientMail::AssembleMimeMailEx(draft.recipient, draft.recipient, {}, {}, {}, {}, {}, {},
-                                           draft.subject, draft.body, draft.body,
-                                           draft.attachments.join(';'), false),
+        return UnlessStarted(ClientMail::OpenWithAssociatedProgram(
+            ClientMail::ComposeDraft(draft.recipient, draft.recipient, {}, {}, {}, {}, {}, {},
+                                     draft.subject, draft.body, draft.body,
+                                     draft.attachments.join(';'), false),
             Watching("xdg-open", ended)));
     } catch (const RunError& error) {
         return "the draft could not be written (" + error.description() + ')';

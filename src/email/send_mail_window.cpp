@@ -59,8 +59,8 @@ QWidget* MakeBanner() {
 }  // namespace
 
 SendMailWindow::SendMailWindow(StatusChannel status)
-    : recipient_(Named<QLineEdit>("txtRecipient")),
-      subject_(Named<QLineEdit>("txtSubject")),
+    : recipient_box(Named<QLineEdit>("txtRecipient")),
+      subject_box(Named<QLineEdit>("txtSubject")),
       server_(Named<QLineEdit>("txtHost")),
       sender_(Named<QLineEdit>("txtSender")),
       message_(Named<QPlainTextEdit>("txtMessage")),
@@ -168,10 +168,10 @@ QWidget* SendMailWindow::MakeInputs() {
     grid->addWidget(sender_label, 1, 0);
     grid->addWidget(sender_, 1, 1, 1, 2);
     grid->addWidget(Named<QLabel>("Label3", "Recipient e-mail address:"), 2, 0);
-    grid->addWidget(recipient_, 2, 1);
+    grid->addWidget(recipient_box, 2, 1);
     grid->addWidget(address_book, 2, 2);
     grid->addWidget(Named<QLabel>("Label4", "Subject:"), 3, 0);
-    grid->addWidget(subject_, 3, 1, 1, 2);
+    grid->addWidget(subject_box, 3, 1, 1, 2);
     grid->addWidget(message_, 4, 0, 1, 3);
     grid->addWidget(attachments_, 5, 0, 1, 3);
     grid->setRowStretch(4, 1);
@@ -188,13 +188,13 @@ void SendMailWindow::AddAttachment(const QString& filename) {
     attachments_->Add(filename, AttachmentList::kProgramMade);
 }
 
-void SendMailWindow::Enable(bool mode) {
-    for (QWidget* control : QWidgetList{recipient_, sender_, subject_, message_, send_button_,
+void SendMailWindow::Enable(bool enabled) {
+    for (QWidget* control : QWidgetList{recipient_box, sender_, subject_box, message_, send_button_,
                                         close_button_, setup_button_}) {
-        control->setEnabled(mode);
+        control->setEnabled(enabled);
     }
-    attachments_->EnableButtons(mode);
-    if (mode) {
+    attachments_->EnableButtons(enabled);
+    if (enabled) {
         setWindowTitle(saved_caption_);
         FocusFirstGap();
     }
@@ -211,8 +211,8 @@ bool SendMailWindow::ExternalSend(QString& subject, QString& body, QString& reci
                                   QStringList& attachments) {
     for (QWidget* control : smtp_only_) control->hide();
     banner_->show();
-    recipient_->setText(recipient);
-    subject_->setText(subject);
+    recipient_box->setText(recipient);
+    subject_box->setText(subject);
     message_->setPlainText(body);
     for (const QString& path : attachments) AddAttachment(path);
 
@@ -227,8 +227,8 @@ bool SendMailWindow::ExternalSend(QString& subject, QString& body, QString& reci
     }
 
     attachments = attachments_->Release();
-    recipient = recipient_->text();
-    subject = subject_->text();
+    recipient = recipient_box->text();
+    subject = subject_box->text();
     body = message_->toPlainText().replace('\n', "\r\n");
     return true;
 }
@@ -255,7 +255,7 @@ void SendMailWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SendMailWindow::FocusFirstGap() {
-    (recipient_->text().isEmpty() ? recipient_ : subject_)->setFocus();
+    (recipient_box->text().isEmpty() ? recipient_box : subject_box)->setFocus();
 }
 
 void SendMailWindow::Present() {
@@ -277,7 +277,7 @@ void SendMailWindow::PickRecipient() {
     picker.ShowAddressBook();
     QString name, email, fax;
     picker.GetContactInfo(name, email, fax);
-    recipient_->setText(email);
+    recipient_box->setText(email);
 }
 
 void SendMailWindow::Send() {
@@ -291,7 +291,7 @@ void SendMailWindow::Send() {
     if (!ReadyToSend()) return;
 
     setEnabled(false);
-    status_id_ = AddStatusEntry(recipient_->text(), subject_->text());
+    status_id_ = AddStatusEntry(recipient_box->text(), subject_box->text());
     hide();
     const QPointer<SendMailWindow> alive(this);
     PumpEvents();
@@ -305,14 +305,14 @@ bool SendMailWindow::ReadyToSend() {
         Setup();
         return false;
     }
-    if (sender_->text().isEmpty() || recipient_->text().isEmpty()) {
+    if (sender_->text().isEmpty() || recipient_box->text().isEmpty()) {
         return Refuse("You must fill out the fields before you can email.",
                       "the sender or the recipient was missing");
     }
     // Either would become an address header, which must not name a second address.
     for (const auto& [box, whose, domain] :
          {std::tuple{sender_, "Your e-mail address", mail::Domain::Needed},
-          std::tuple{recipient_, "The recipient", mail::Domain::Optional}}) {
+          std::tuple{recipient_box, "The recipient", mail::Domain::Optional}}) {
         const QString address = box->text().trimmed();
         if (!mail::IsOneAddress(address, domain)) {
             return Refuse(whose + QString(" must be one e-mail address."),
@@ -331,14 +331,14 @@ bool SendMailWindow::Refuse(const QString& message, const QString& reason, QWidg
 
 void SendMailWindow::Transmit() {
     SmtpMessage message{
-        sender_->text(), recipient_->text(), subject_->text(), message_->toPlainText(), {}};
+        sender_->text(), recipient_box->text(), subject_box->text(), message_->toPlainText(), {}};
     const QStringList paths = attachments_->Paths();
     for (int row = 0; row < paths.size(); ++row) {
         UpdateStatusEntry(status_id_, QString("UU Encoding Document Page %1").arg(row + 1),
                           JobStatus::InProgress);
         attachments_->Select(row);
         try {
-            message.attachments += uu_encode::UUEncodeFile(paths[row]) + "\r\n";
+            message.attachments += UUEncodeFile(paths[row]) + "\r\n";
         } catch (const std::exception& error) {
             const QString reason = "Could not attach " + paths[row] + ": " + error.what();
             SendFailed(reason);
@@ -365,6 +365,6 @@ std::int16_t SendMailWindow::AddStatusEntry(const QString& recipient, const QStr
 
 void SendMailWindow::UpdateStatusEntry(std::int16_t id, const QString& text, JobStatus code) {
     status_.Send(
-        StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), recipient_->text(),
+        StatusMessage({"AMENDLISTVIEW2", StatusTime(), StatusField(code), recipient_box->text(),
                        QString::number(attachments_->Paths().size()), text, QString::number(id)}));
 }

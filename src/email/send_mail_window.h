@@ -23,7 +23,7 @@ inline const QString kEndedWithFormOpen =
 //
 //   QPointer<SendMailWindow> form = SendMailWindow::Create(status);
 //   form->Disable();
-//   form->recipient_->setText(address);
+//   form->recipient_box->setText(address);
 //   form->AddAttachment(page);             for each page
 //   form->SetEnding(ending);
 //   form->show();
@@ -42,8 +42,8 @@ public:
     // back the end that was asked for: their e-mail fails. False when none was open.
     static bool LeaveEditing();
 
-    QLineEdit* const recipient_;
-    QLineEdit* const subject_;
+    QLineEdit* const recipient_box;
+    QLineEdit* const subject_box;
 
     void LoadSettings();
     // Told once the server has taken the message. A window that closes before that tells why the
@@ -53,7 +53,7 @@ public:
     // The file is the window's from now on, and is deleted when the window closes.
     void AddAttachment(const QString& filename);
     // Lets waiting events run.
-    void Enable(bool mode);
+    void Enable(bool enabled);
     void Disable();
 
     // Lets the user edit a message that another program is to send, and waits. True, with the

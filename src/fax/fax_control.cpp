@@ -81,7 +81,7 @@ void FaxControl::SetAction(FaxAction action) {
 
 void FaxControl::SetPortOpen(bool open) {
     port_.reset();
-    if (open) port_.emplace(port_number_);
+    if (open) port_.emplace(port_number);
 }
 
 std::int16_t FaxControl::PelsHigh() const {
@@ -92,36 +92,36 @@ std::int16_t FaxControl::PelsHigh() const {
 std::int16_t FaxControl::PelRow() const {
     const auto* page = PageBeingSent();
     if (!page || attempts_ == 0) return 0;
-    const qint64 bytes_gone = page_time_.elapsed() * speed_ / 8000;
+    const qint64 bytes_gone = page_time_.elapsed() * speed / 8000;
     const qint64 rows = page->rows * bytes_gone / std::max<qint64>(page->bytes, 1);
     return static_cast<std::int16_t>(std::clamp<qint64>(rows, 0, page->rows - 1));
 }
 
 void FaxControl::Initialise() {
-    modem_class_.clear();
+    modem_class.clear();
     if (!PortOpen()) return End(kNotAFaxModem);
-    if (!port_->TryLock()) return wait_for_port_ ? port_retry_.start(kPortRetry) : End(kPhoneBusy);
+    if (!port_->TryLock()) return wait_for_port ? port_retry_.start(kPortRetry) : End(kPhoneBusy);
     if (!efax_.Start(port_->Device(), {"-T"})) return End(kNotAFaxModem);
     watchdog_.start(kPatience);
 }
 
 void FaxControl::Send() {
-    page_number_ = 0;
+    page_number = 0;
     pages_confirmed_ = attempts_ = 0;
-    const auto number = DialString(phone_number_);
+    const auto number = DialString(phone_number);
     if (!number) return End(kNoPhoneNumber);
     // efax reports success for a file that is missing, empty or corrupt.
-    pages_ = fax_file::Inspect(fax_path_);
+    pages_ = fax_file::Inspect(fax_path);
     if (pages_.empty()) return End(kInvalidFaxFile);
     if (!PortOpen() || !port_->TryLock()) return End(kNotAFaxModem);
 
     const QByteArrayList arguments = {"-l",
-                                      Identification(local_id_),
+                                      Identification(local_id),
                                       "-h",
                                       HeaderLine(),
                                       "-t",
-                                      (tone_dial_ ? "T" : "P") + *number,
-                                      QFile::encodeName(paths::ToHost(fax_path_))};
+                                      (tone_dial ? "T" : "P") + *number,
+                                      QFile::encodeName(paths::ToHost(fax_path))};
     if (!efax_.Start(port_->Device(), arguments)) return End(kNotAFaxModem);
     watchdog_.start(kPatience);
 }
@@ -133,51 +133,51 @@ void FaxControl::Abort(FaxErrorCode reason) {
 }
 
 void FaxControl::AddPage() {
-    const QImage page = fax_file::ToFaxPage(PictureLoader().Load(picture_path_), scale_width_);
-    End(fax_file::AppendPage(fax_path_, page) ? 0 : kFaxImageError);
+    const QImage page = fax_file::ToFaxPage(PictureLoader().Load(picture_path), scale_width);
+    End(fax_file::AppendPage(fax_path, page) ? 0 : kFaxImageError);
 }
 
 void FaxControl::Export() {
-    const QImage page = fax_file::ReadPage(fax_path_, page_number_);
+    const QImage page = fax_file::ReadPage(fax_path, page_number);
     if (page.isNull()) return End(kInvalidFaxFile);
-    const bool allowed = overwrite_ || !paths::Exists(picture_path_);
-    End(allowed && page.save(paths::ToHost(picture_path_), "BMP") ? 0 : kFaxImageError);
+    const bool allowed = overwrite || !paths::Exists(picture_path);
+    End(allowed && page.save(paths::ToHost(picture_path), "BMP") ? 0 : kFaxImageError);
 }
 
-void FaxControl::End(std::int16_t error) {
+void FaxControl::End(std::int16_t code) {
     port_retry_.stop();
     watchdog_.stop();
-    error_ = error;
+    error = code;
     action_ = kFaxIdle;
 }
 
 // To efax this is a format, whose first number is the page's. Its second would count files.
 QByteArray FaxControl::HeaderLine() const {
-    if (!page_headers_) return "";
-    const QByteArray centre = Printable(header_centre_).left(kHeaderColumns - 50);
+    if (!page_headers) return "";
+    const QByteArray centre = Printable(header_centre).left(kHeaderColumns - 50);
     QByteArray line = StatusTime().toLatin1().leftJustified((kHeaderColumns - centre.size()) / 2);
     line = (line + centre).leftJustified(kHeaderColumns - 10);
     return line.replace("%", "%%") + "Page %d";
 }
 
 const fax_file::PageInfo* FaxControl::PageBeingSent() const {
-    if (action_ != kFaxSend || page_number_ < 1 || page_number_ > std::ssize(pages_)) {
+    if (action_ != kFaxSend || page_number < 1 || page_number > std::ssize(pages_)) {
         return nullptr;
     }
-    return &pages_[page_number_ - 1];
+    return &pages_[page_number - 1];
 }
 
 void FaxControl::OnMessage(const QString& message) {
     if (message.startsWith("using ")) {
-        modem_class_ = message.section("in class ", -1).trimmed();
+        modem_class = message.section("in class ", -1).trimmed();
     } else if (message == "connected") {
-        page_number_ = 1;
+        page_number = 1;
     } else if (message.startsWith("header:[")) {
         OnPageStarted();
     } else if (message.startsWith("sent -> ")) {
         ++pages_confirmed_;
         attempts_ = 0;
-        if (pages_confirmed_ < std::ssize(pages_)) ++page_number_;
+        if (pages_confirmed_ < std::ssize(pages_)) ++page_number;
     }
 }
 

@@ -36,30 +36,30 @@ enum FaxErrorCode : std::int16_t {
 };
 
 // The fax control: set the properties, start an action, and handle events until Action() is idle
-// again. `error_` then tells the outcome. Every action ends by itself.
+// again. `error` then tells the outcome. Every action ends by itself.
 class FaxControl {
 public:
     static constexpr std::int16_t kMaxFaxSpeed = 14400;
 
-    std::int16_t error_ = 0;
-    std::int16_t port_number_ = 0;
-    std::int16_t speed_ = kMaxFaxSpeed;
+    std::int16_t error = 0;
+    std::int16_t port_number = 0;
+    std::int16_t speed = kMaxFaxSpeed;
     // While another control has the port, initialising waits in place of failing.
-    bool wait_for_port_ = false;
-    QString modem_class_;  // of the modem, once initialised
+    bool wait_for_port = false;
+    QString modem_class;  // of the modem, once initialised
 
-    QString fax_path_;
-    QString picture_path_;
-    bool overwrite_ = false;    // an export may replace an existing picture
-    bool scale_width_ = false;  // a wide page is fitted, not cropped
+    QString fax_path;
+    QString picture_path;
+    bool overwrite = false;    // an export may replace an existing picture
+    bool scale_width = false;  // a wide page is fitted, not cropped
 
-    QString local_id_;
-    QString header_centre_;
-    bool page_headers_ = false;
-    bool tone_dial_ = true;
-    QString phone_number_;
+    QString local_id;
+    QString header_centre;
+    bool page_headers = false;
+    bool tone_dial = true;
+    QString phone_number;
     // The page to export, or the one being sent: 0 until the far end answers.
-    std::int16_t page_number_ = 0;
+    std::int16_t page_number = 0;
 
     FaxControl();
 
@@ -80,7 +80,7 @@ private:
     void Abort(FaxErrorCode reason);
     void AddPage();
     void Export();
-    void End(std::int16_t error);
+    void End(std::int16_t code);
 
     QByteArray HeaderLine() const;
     const fax_file::PageInfo* PageBeingSent() const;

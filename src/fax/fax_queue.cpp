@@ -58,7 +58,7 @@ FaxQueue& FaxQueue::Instance() {
 }
 
 bool FaxQueue::Unload(bool ask) {
-    if (ask && the_queue && !the_queue->QueryUnload()) return false;
+    if (ask && the_queue && !the_queue->MayUnload()) return false;
     the_queue.reset();
     return true;
 }
@@ -108,7 +108,7 @@ void FaxQueue::AddFaxToQueue(QString& job, OutputEnding ending) {
     if (!alive) return;
 
     if (LeadingNumber(fields[fax_job::kVisible]) != 0) Tell({"SETFAXVISIBLE"});
-    const int line = static_cast<int>(fax_list_.lines.size());
+    const int line = static_cast<int>(fax_list.lines.size());
     AddFaxListLine(fields[fax_job::kPhone], "Queued awaiting modem..");
 
     Entry* entry = EntryOfJob({});
@@ -128,7 +128,7 @@ void FaxQueue::OnListMenu(std::int16_t index) {
     if (index == kClearCompletedFaxes) ClearCompletedFaxes();
 }
 
-bool FaxQueue::QueryUnload() const {
+bool FaxQueue::MayUnload() const {
     const auto waiting =
         std::ranges::count_if(fax_queue_, [](const Entry& entry) { return !entry.job.isEmpty(); });
     return waiting == 0 || messages::Ask(QString("You have %1 Faxes waiting to send!!\n"
@@ -140,12 +140,12 @@ bool FaxQueue::QueryUnload() const {
 void FaxQueue::Tell(const QStringList& fields) const { status_.Send(StatusMessage(fields)); }
 
 void FaxQueue::AddFaxListLine(const QString& phone, const QString& details) {
-    fax_list_.lines << phone + ' ' + details;
+    fax_list.lines << phone + ' ' + details;
     Tell({"ADDFAXMESSAGE2", StatusTime(), StatusField(JobStatus::New), phone, details});
 }
 
 void FaxQueue::AmendFaxListLine(int index, const QString& details, JobStatus icon) {
-    fax_list_.lines[index] = details;
+    fax_list.lines[index] = details;
     Tell({"AMENDLISTVIEW1", StatusTime(), StatusField(icon), details + ConnectionNote(),
           QString::number(index + 1)});
 }
@@ -212,8 +212,8 @@ OutputEnding FaxQueue::FreeEntry(Entry& entry) {
 }
 
 void FaxQueue::DeleteSelectedFax() {
-    const int line = fax_list_.selected;
-    if (line < 0 || line >= fax_list_.lines.size()) {
+    const int line = fax_list.selected;
+    if (line < 0 || line >= fax_list.lines.size()) {
         return messages::Show("You must select a fax first!", Icon::Information);
     }
     Entry* entry = EntryOfLine(line);
@@ -232,17 +232,17 @@ void FaxQueue::DeleteSelectedFax() {
 }
 
 void FaxQueue::ClearCompletedFaxes() {
-    for (int line = 0; line < fax_list_.lines.size();) {
+    for (int line = 0; line < fax_list.lines.size();) {
         if (EntryOfLine(line)) {
             ++line;
             continue;
         }
-        fax_list_.lines.removeAt(line);
+        fax_list.lines.removeAt(line);
         for (Entry& entry : fax_queue_) {
             if (entry.line > line) --entry.line;
         }
-        if (fax_list_.selected == line) fax_list_.selected = -1;
-        if (fax_list_.selected > line) --fax_list_.selected;
+        if (fax_list.selected == line) fax_list.selected = -1;
+        if (fax_list.selected > line) --fax_list.selected;
         Tell({"FAXREMOVE", QString::number(line + 1)});
     }
 }

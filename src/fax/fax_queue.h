@@ -43,9 +43,9 @@ public:
     void OnListMenu(std::int16_t index);
     void OnListPressed(std::int16_t /*button*/, std::int16_t /*shift*/, float /*x*/, float /*y*/) {}
     // True when nothing waits, or the user agrees to lose it.
-    bool QueryUnload() const;
+    bool MayUnload() const;
 
-    List fax_list_;
+    List fax_list;
 
 private:
     struct Entry {

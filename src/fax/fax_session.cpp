@@ -54,8 +54,8 @@ void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvent
 }  // namespace
 
 FaxSession::FaxSession(BusyPort busy_port) : fax_(std::make_unique<FaxControl>()) {
-    fax_->wait_for_port_ = busy_port == BusyPort::Wait;
-    fax_->local_id_ = kDefaultLocalId;
+    fax_->wait_for_port = busy_port == BusyPort::Wait;
+    fax_->local_id = kDefaultLocalId;
 }
 
 FaxSession::~FaxSession() = default;
@@ -63,9 +63,9 @@ FaxSession::~FaxSession() = default;
 std::int16_t FaxSession::DeterminePort() {
     if (const std::int16_t saved = SavedPort()) return saved;
 
-    const bool was_visible = notify_ && notify_->isVisible();
+    const bool was_visible = progress_ && progress_->isVisible();
     SetProgressText("Detecting Modem ...");
-    Notify().show();
+    Progress().show();
     Yield();
     std::int16_t port = 1;
     while (port <= kLastPort && !ProbePort(port)) ++port;
@@ -82,22 +82,22 @@ std::int16_t FaxSession::DeterminePort() {
 }
 
 void FaxSession::SendFax(const QString& number, const QString& header_file) {
-    Notify().ShowCancelButton();
+    Progress().ShowCancelButton();
     SetProgressText("Sending Fax...");
     Yield();
     if (!header_file.isEmpty()) AddHeaderPage(header_file);
-    fax_->tone_dial_ = true;
-    fax_->phone_number_ = QString(number).remove(' ');
+    fax_->tone_dial = true;
+    fax_->phone_number = QString(number).remove(' ');
 
-    fax_->error_ = cancelled_ ? kFaxAborted : 0;
+    fax_->error = cancelled_ ? kFaxAborted : 0;
     if (!cancelled_) fax_->SetAction(kFaxSend);
     AwaitAction([&] { return SendProgress(number); }, QEventLoop::AllEvents);
     error_message_.clear();
-    FaxErrorDescription(fax_->error_);
+    DescribeError(fax_->error);
 
     cancelled_ = false;
     fax_->SetAction(kFaxShutDown);
-    FaxPause("Shutting down");
+    AwaitWithoutInput("Shutting down");
     fax_->SetPortOpen(false);
     CloseProgress();
 }
@@ -105,18 +105,18 @@ void FaxSession::SendFax(const QString& number, const QString& header_file) {
 std::int16_t FaxSession::AddPage(const QString& filename, const QString& fax_path) {
     std::int16_t error = kNotAFaxModem;
     if (SavedPort() != 0) {
-        fax_->picture_path_ = filename;
-        fax_->fax_path_ = fax_path;
-        fax_->overwrite_ = true;
-        fax_->scale_width_ = true;
-        fax_->error_ = 0;
+        fax_->picture_path = filename;
+        fax_->fax_path = fax_path;
+        fax_->overwrite = true;
+        fax_->scale_width = true;
+        fax_->error = 0;
         fax_->SetAction(kFaxAddPage);
-        FaxPause("Adding Page to Fax");
-        error = fax_->error_;
+        AwaitWithoutInput("Adding Page to Fax");
+        error = fax_->error;
     }
     ++pages_given_;
     if (page_error_ == 0) page_error_ = error;
-    FaxErrorDescription(error);
+    DescribeError(error);
     return error;
 }
 
@@ -131,16 +131,16 @@ void FaxSession::InitFax(const QString& fax_path, std::int16_t& port) {
     SetProgressText("Initialising Fax Modem");
     Yield();
     port = PortSetting().value_or(port);
-    fax_->port_number_ = port;
-    fax_->speed_ = FaxControl::kMaxFaxSpeed;
-    fax_->overwrite_ = true;
-    fax_->scale_width_ = true;
-    fax_->fax_path_ = fax_path;
+    fax_->port_number = port;
+    fax_->speed = FaxControl::kMaxFaxSpeed;
+    fax_->overwrite = true;
+    fax_->scale_width = true;
+    fax_->fax_path = fax_path;
     fax_->SetPortOpen(true);
-    fax_->error_ = cancelled_ ? kFaxAborted : 0;
+    fax_->error = cancelled_ ? kFaxAborted : 0;
     if (!cancelled_) fax_->SetAction(kFaxInit);
-    FaxPause("Initialising Fax Modem on Port " + QString::number(port));
-    if (fax_->error_ == 0 && LeadingNumber(fax_->modem_class_) != 0) return;
+    AwaitWithoutInput("Initialising Fax Modem on Port " + QString::number(port));
+    if (fax_->error == 0 && LeadingNumber(fax_->modem_class) != 0) return;
 
     port = -1;
     error_message_ = "Modem failed to initialise.";
@@ -157,17 +157,17 @@ void FaxSession::InitFaxFile(const QString& header_file, const QString& fax_path
     } catch (const RunError&) {
         page_error_ = kFaxImageError;
     }
-    fax_->error_ = 0;
-    fax_->scale_width_ = true;
-    fax_->fax_path_ = fax_path;
+    fax_->error = 0;
+    fax_->scale_width = true;
+    fax_->fax_path = fax_path;
     if (header_file.isEmpty()) {
-        fax_->local_id_ = kDefaultLocalId;
+        fax_->local_id = kDefaultLocalId;
     } else {
         AddHeaderPage(header_file);
     }
 }
 
-void FaxSession::FaxErrorDescription(std::int16_t code) {
+void FaxSession::DescribeError(std::int16_t code) {
     if (code == 0) return;
     const auto* entry = std::ranges::find(kErrorTexts, code, &ErrorText::code);
     error_message_ =
@@ -177,35 +177,35 @@ void FaxSession::FaxErrorDescription(std::int16_t code) {
 void FaxSession::AddHeaderPage(const QString& header_file) {
     const QString line = files::FirstLine(header_file);
     if (line.isEmpty()) return;
-    fax_->local_id_ = line;
-    fax_->header_centre_ = "From: " + line;
-    fax_->page_headers_ = true;
+    fax_->local_id = line;
+    fax_->header_centre = "From: " + line;
+    fax_->page_headers = true;
 }
 
 void FaxSession::ShowFaxing() {
     SetProgressText("Faxing...");
-    Notify().show();
+    Progress().show();
     Yield();
 }
 
-void FaxSession::LabelMessage(const QString& text) {
+void FaxSession::ShowDottedNow(const QString& text) {
     ShowDotted(text);
     Yield();
 }
 
-void FaxSession::FaxPause(const QString& text) {
+void FaxSession::AwaitWithoutInput(const QString& text) {
     AwaitAction([&] { return text; }, QEventLoop::ExcludeUserInputEvents);
 }
 
 std::int16_t FaxSession::ExportPage(const QString& fax_path) {
     if (SavedPort() == 0) return 0;
-    fax_->picture_path_ = kExportFile;
-    fax_->fax_path_ = fax_path;
-    fax_->overwrite_ = true;
-    fax_->page_number_ = 1;
+    fax_->picture_path = kExportFile;
+    fax_->fax_path = fax_path;
+    fax_->overwrite = true;
+    fax_->page_number = 1;
     fax_->SetAction(kFaxExport);
     HandleEventsUntil([this] { return fax_->Action() == kFaxIdle; });
-    return fax_->error_;
+    return fax_->error;
 }
 
 bool FaxSession::FinishFaxFile(const QString& fax_path) {
@@ -215,7 +215,7 @@ bool FaxSession::FinishFaxFile(const QString& fax_path) {
                        std::ssize(fax_file::Inspect(fax_path)) == pages_given_;
     if (whole) return true;
 
-    FaxErrorDescription(page_error_ != 0 ? page_error_ : std::int16_t{kInvalidFaxFile});
+    DescribeError(page_error_ != 0 ? page_error_ : std::int16_t{kInvalidFaxFile});
     files::Remove(fax_path);
     messages::Show(
         "The fax will not be sent, because a page could not be added to it.\n\n" + error_message_,
@@ -223,19 +223,19 @@ bool FaxSession::FinishFaxFile(const QString& fax_path) {
     return false;
 }
 
-ProgressWindow& FaxSession::Notify() {
-    if (!notify_) {
-        notify_ = std::make_unique<ProgressWindow>();
-        notify_->SetSession(this);
+ProgressWindow& FaxSession::Progress() {
+    if (!progress_) {
+        progress_ = std::make_unique<ProgressWindow>();
+        progress_->SetSession(this);
     }
-    return *notify_;
+    return *progress_;
 }
 
 void FaxSession::SetProgressText(const QString& text) {
-    Notify().SetText(cancelled_ ? "Cancelling, Please wait" : text);
+    Progress().SetText(cancelled_ ? "Cancelling, Please wait" : text);
 }
 
-void FaxSession::CloseProgress() { notify_.reset(); }
+void FaxSession::CloseProgress() { progress_.reset(); }
 
 void FaxSession::ShowDotted(const QString& text) {
     dots_ = static_cast<std::int16_t>(dots_ % kMostDots + 1);
@@ -249,24 +249,24 @@ void FaxSession::AwaitAction(const std::function<QString()>& text,
     QTimer dots;
     QObject::connect(&dots, &QTimer::timeout, [&] { ShowDotted(text()); });
     dots.start(kDotInterval);
-    LabelMessage(text());
+    ShowDottedNow(text());
     HandleEventsUntil([this] { return fax_->Action() == kFaxIdle; }, flags);
 }
 
 bool FaxSession::ProbePort(std::int16_t port) {
-    fax_->error_ = 0;
-    fax_->port_number_ = port;
+    fax_->error = 0;
+    fax_->port_number = port;
     fax_->SetPortOpen(true);
-    fax_->speed_ = FaxControl::kMaxFaxSpeed;
+    fax_->speed = FaxControl::kMaxFaxSpeed;
     fax_->SetAction(kFaxInit);
-    FaxPause("Testing Port " + QString::number(port));
-    return fax_->error_ == 0;
+    AwaitWithoutInput("Testing Port " + QString::number(port));
+    return fax_->error == 0;
 }
 
 QString FaxSession::SendProgress(const QString& number) const {
-    if (fax_->page_number_ == 0) return "Calling remote fax number \"" + number + '"';
+    if (fax_->page_number == 0) return "Calling remote fax number \"" + number + '"';
     const int percentage = fax_->PelRow() * 100 / std::max<int>(fax_->PelsHigh(), 1);
-    return QString("Sending Page (%1, %2%)").arg(fax_->page_number_).arg(percentage);
+    return QString("Sending Page (%1, %2%)").arg(fax_->page_number).arg(percentage);
 }
 
 void FaxSession::StartCountingPages() {

@@ -38,11 +38,11 @@ public:
     // `port` comes back as -1 when the modem cannot be had; pages can be added all the same.
     void InitFax(const QString& fax_path, std::int16_t& port);
     void InitFaxFile(const QString& header_file, const QString& fax_path);
-    void FaxErrorDescription(std::int16_t code);
+    void DescribeError(std::int16_t code);
     void AddHeaderPage(const QString& header_file);
     void ShowFaxing();
-    void LabelMessage(const QString& text);
-    void FaxPause(const QString& text);
+    void ShowDottedNow(const QString& text);
+    void AwaitWithoutInput(const QString& text);
     const QString& ErrorMessage() const { return error_message_; }
     // Writes page 1 to kExportFile; 0 or a fax error code.
     std::int16_t ExportPage(const QString& fax_path);
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool FinishFaxFile(const QString& fax_path);
 
 private:
-    ProgressWindow& Notify();
+    ProgressWindow& Progress();
     void SetProgressText(const QString& text);
     void CloseProgress();
     void ShowDotted(const QString& text);
@@ -63,7 +63,7 @@ private:
     void StartCountingPages();
 
     std::unique_ptr<FaxControl> fax_;
-    std::unique_ptr<ProgressWindow> notify_;
+    std::unique_ptr<ProgressWindow> progress_;
     QString error_message_;
     std::int16_t dots_ = 0;
     int pages_given_ = 0;

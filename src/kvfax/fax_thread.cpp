@@ -5,7 +5,7 @@
 #include "basics/numbers.h"
 #include "basics/run_error.h"
 #include "fax/fax_job.h"
-#include "kvfax/timer.h"
+#include "kvfax/job_timer.h"
 #include "platform/messages.h"
 
 std::int32_t FaxThread::ThreadID() { return gettid(); }

@@ -60,7 +60,7 @@ void DesignMode::RunCommand(const std::function<void()>& command) { AttemptOrTel
 
 // No pages are stored in design mode, so there would be nothing to fax either.
 void DesignMode::DesignModeChanged(bool on) {
-    for (const Tool tool : {Tool::Print, Tool::Prev, Tool::Next, Tool::File, Tool::Email}) {
+    for (const Tool tool : {Tool::Print, Tool::Previous, Tool::Next, Tool::TextFile, Tool::Email}) {
         parts_.screen.EnableButton(tool, !on);
     }
     parts_.screen.EnableButton(Tool::Fax, !on && fax_allowed_);

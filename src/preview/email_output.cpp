@@ -77,8 +77,8 @@ Shortfall EmailOutput::Finish(JobOutcome& outcome, const StatusChannel& status) 
     SendMailWindow& form = *SendMailWindow::Create(status);
     form.SetEnding(outcome.LaterOutput(kNotSent));
     form.Disable();
-    form.recipient_->setText(address_);
-    form.subject_->setText(subject_);
+    form.recipient_box->setText(address_);
+    form.subject_box->setText(subject_);
     for (const QString& page : pages) form.AddAttachment(page);
     form.show();
     form.Enable(true);

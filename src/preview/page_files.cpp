@@ -55,7 +55,7 @@ QString PageFiles::Store(int index, const QImage& picture, bool read_at_once) {
 
 void PageFiles::Finish() { Collect(0); }
 
-void PageFiles::KillTempFiles() {
+void PageFiles::DeleteAll() {
     while (!writing_.empty()) {
         try {
             Collect(0);

@@ -13,14 +13,14 @@ public:
     PageFiles() = default;
     PageFiles(const PageFiles&) = delete;
     PageFiles& operator=(const PageFiles&) = delete;
-    ~PageFiles() { KillTempFiles(); }
+    ~PageFiles() { DeleteAll(); }
 
     // Gives the picture's path. Its file is written while the next page is drawn, unless it is to
     // be read at once. Throws RunError when this page or one stored before could not be written.
     QString Store(int index, const QImage& picture, bool read_at_once);
     // Waits until every page is written. Throws RunError when one could not be.
     void Finish();
-    void KillTempFiles();
+    void DeleteAll();
 
     int Count() const { return static_cast<int>(pages_.size()); }
     // On the screen, in logical pixels.

@@ -64,6 +64,6 @@ void PreviewParts::EndDoc() { emit control.EndDocEvent(); }
 
 void PreviewParts::MergeStarted() {
     screen.KeepClientAreaVisible();
-    screen.EnableButton(Tool::File, false);
+    screen.EnableButton(Tool::TextFile, false);
     screen.ShowMessage("Merging, Please Wait...");
 }

@@ -39,7 +39,7 @@ struct PreviewParts final : PageHost, TemplateHost, MergeHost {
     // Shared by the hosts.
     QWidget* Widget() override;
     void SetLandscape(bool landscape) override { canvas.SetLandscape(landscape); }
-    void KillTempFiles() override { screen.pages.KillTempFiles(); }
+    void KillTempFiles() override { screen.pages.DeleteAll(); }
 
     // PageHost
     void SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray,

@@ -23,10 +23,10 @@ struct ButtonKind {
 constexpr ButtonKind kButtons[] = {
     {Tool::Print, "Print", "Print Now!", tool_icons::Print},
     {Tool::PrinterSetup, "PrinterSetup", "Printer Settings", tool_icons::PrinterSetup},
-    {Tool::Prev, "Prev", "Previous Page(s)", tool_icons::Previous, true},
+    {Tool::Previous, "Prev", "Previous Page(s)", tool_icons::Previous, true},
     {Tool::Next, "Next", "Next Page(s)", tool_icons::Next},
-    {Tool::File, "File", "Save to Text File.", tool_icons::TextFile, true},
-    {Tool::Redo, "Redo", "Refresh Preview Screen.", tool_icons::Refresh},
+    {Tool::TextFile, "File", "Save to Text File.", tool_icons::TextFile, true},
+    {Tool::Refresh, "Redo", "Refresh Preview Screen.", tool_icons::Refresh},
     {Tool::Design, "Design", "Invoice Design Mode.", tool_icons::Design},
     {Tool::Fax, "Fax", "Fax", tool_icons::Fax, true},
     {Tool::Email, "Email", "Send This Document as an Email.", tool_icons::Email},

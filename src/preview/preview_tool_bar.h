@@ -8,7 +8,18 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 
-enum class Tool { Print, PrinterSetup, Prev, Next, File, Redo, Design, Fax, Email, Help };
+enum class Tool {
+    Print,
+    PrinterSetup,
+    Previous,
+    Next,
+    TextFile,
+    Refresh,
+    Design,
+    Fax,
+    Email,
+    Help
+};
 
 // The row of buttons with the page count and the zoom list. It only reports what the user chose.
 class PreviewToolBar : public QWidget {

@@ -39,8 +39,8 @@ void PrintPreview::Refresh(int mode) {
 }
 void PrintPreview::PrintCoda() { parts_->PrintCoda(); }
 void PrintPreview::EndDoc() { parts_->EndDoc(); }
-void PrintPreview::KillTempFiles() { parts_->KillTempFiles(); }
-PrintPreviewInterface* PrintPreview::GetInterface() {
+void PrintPreview::DeletePageFiles() { parts_->KillTempFiles(); }
+PrintPreviewInterface* PrintPreview::Recorder() {
     return parts_->page.no_printers ? nullptr : &parts_->capture_interface;
 }
 
@@ -63,7 +63,7 @@ void PrintPreview::SetCanvas(int mode) { parts_->renderer.SetCanvas(mode); }
 void PrintPreview::SetScale() { parts_->canvas.SetScale(); }
 void PrintPreview::SetLandscape(bool landscape) { parts_->canvas.SetLandscape(landscape); }
 void PrintPreview::CheckPrinterWidth() { parts_->canvas.CheckPrinterWidth(); }
-double PrintPreview::GetRatio() const { return parts_->canvas.PreviewRatio(); }
+double PrintPreview::PreviewRatio() const { return parts_->canvas.PreviewRatio(); }
 void PrintPreview::SetUserPrinter(const QString& printer_name, int paper_size, int paper_tray,
                                   int to_file) {
     parts_->SetUserPrinter(printer_name, paper_size, paper_tray, to_file);
@@ -78,9 +78,7 @@ void PrintPreview::EnableControls(bool enabled) {
 void PrintPreview::PreviewSize(int percent, bool refresh) {
     AttemptOrTell([&] { parts_->commands.PreviewSize(percent, refresh); });
 }
-void PrintPreview::SetGlobalPercentage(int percentage) {
-    parts_->commands.SetGlobalPercentage(percentage);
-}
+void PrintPreview::SetStartingZoom(int percentage) { parts_->commands.SetStartingZoom(percentage); }
 void PrintPreview::WindowState(int state) { parts_->screen.WindowState(state); }
 void PrintPreview::DisableFaxButton() { parts_->design.DisableFaxButton(); }
 void PrintPreview::DisableDesignButton() { parts_->design.DisableDesignButton(); }
@@ -160,8 +158,8 @@ void PrintPreview::YAdjustLines(float y) { parts_->page.YAdjustLines(y); }
 int PrintPreview::ScaleMode() const { return parts_->page.scale_mode; }
 void PrintPreview::SetScaleMode(int mode) { parts_->page.scale_mode = mode; }
 float PrintPreview::ScaleConvert(float x) const { return parts_->page.ScaleConvert(x); }
-void PrintPreview::FillStyle(int style) { parts_->page.SetFillStyle(style); }
-void PrintPreview::FillColour(Colour colour) { parts_->page.SetFillColour(colour); }
+void PrintPreview::SetFillStyle(int style) { parts_->page.SetFillStyle(style); }
+void PrintPreview::SetFillColour(Colour colour) { parts_->page.SetFillColour(colour); }
 void PrintPreview::Box(float left, float top, float width, float height, Colour fill,
                        Colour border) {
     parts_->page.Box(left, top, width, height, fill, border);

@@ -45,7 +45,7 @@ public:
     // now or after the control is gone.
     void WhenSettled(std::function<void(const std::optional<QString>&)> then);
 
-    // The template of this control's merges, in place of the process-wide override.
+    // The template of this control's merges, in place of a default one that a merge file names.
     void SetTemplateOverride(const QString& file);
 
     // True once the file named to StartFax holds the whole document and may be queued. A fax with a
@@ -58,10 +58,10 @@ public:
     void PrintCoda();
     void EnableControls(bool enabled);
     void Refresh(int mode = 0);
-    PrintPreviewInterface* GetInterface();
-    void SetGlobalPercentage(int percentage);
+    PrintPreviewInterface* Recorder();
+    void SetStartingZoom(int percentage);
     void SetCanvas(int mode);
-    void KillTempFiles();
+    void DeletePageFiles();
     void NewPage();
     void ShowPageNumber();
     void StartDoc();
@@ -75,12 +75,12 @@ public:
     void SetFontSize(double points);
     bool PageNumbers() const;
     void SetPageNumbers(bool numbered);
-    double GetRatio() const;
+    double PreviewRatio() const;
     void EndDoc();
     // A document that another user gave reads only the files that that user could read too.
     void Replay(const DocumentSource& file, int mode);
-    void FillStyle(int style);
-    void FillColour(Colour colour);
+    void SetFillStyle(int style);
+    void SetFillColour(Colour colour);
     void Box(float left, float top, float width, float height, Colour fill, Colour border);
     void Locate(float x, float y);
     void Draw(float left, float top, float width, float height, Colour colour, int thickness,

@@ -38,7 +38,7 @@ void ToolCommands::PreviewSize(int percent, bool refresh) {
     if (!std::exchange(size_previewed_, true)) SelectZoom(Zoom::IndexOf(percent), refresh);
 }
 
-void ToolCommands::SetGlobalPercentage(int percentage) {
+void ToolCommands::SetStartingZoom(int percentage) {
     if (!connected_ && parts_.canvas.zoom.Select(Zoom::IndexOf(percentage))) {
         parts_.canvas.SetScale();
     }
@@ -51,13 +51,13 @@ void ToolCommands::ButtonClick(Tool tool) {
             return parts_.renderer.Refresh(kPrinterOutput);
         case Tool::PrinterSetup:
             return PrinterSetupDialog::Shared().Bind();
-        case Tool::Prev:
+        case Tool::Previous:
             return parts_.screen.Turn(-1);
         case Tool::Next:
             return parts_.screen.Turn(1);
-        case Tool::File:
+        case Tool::TextFile:
             return SaveText();
-        case Tool::Redo:
+        case Tool::Refresh:
             if (parts_.design.InDesignMode()) return parts_.design.RedrawDesign();
             return parts_.renderer.Refresh(kScreenOutput);
         case Tool::Design:

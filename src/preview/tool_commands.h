@@ -19,7 +19,7 @@ public:
     // Only the first call has any effect.
     void PreviewSize(int percent, bool refresh);
     // Chooses the entry that the zoom list starts with, and so has no effect once that is shown.
-    void SetGlobalPercentage(int percentage);
+    void SetStartingZoom(int percentage);
 
 private:
     void ButtonClick(Tool tool);

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "basics/globals.h"
+#include "basics/trace.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "shell/command_line.h"
@@ -59,7 +59,7 @@ bool StartDocument(const std::shared_ptr<JobFile>& file, bool merge, const JobOp
     // No tray, form or orientation of one document is to reach the next.
     ReloadPrinters();
     if (options.NeedsWindow()) return OpenJobWindow(file, merge, options, start);
-    DebugTrace("ProcessCommandLine 1");
+    trace::Step("ProcessCommandLine 1");
     SilentPrint().DoPrint(*file, merge, options.template_override, start);
     return true;
 }
@@ -98,7 +98,7 @@ void RunMerge(const JobOptions& options, const StartSettings& start) {
     if (templates.isEmpty()) templates.append(QString());
 
     const QString path = start.spool_folder + options.merge_file;
-    DebugTrace("Merge print:" + path);
+    trace::Step("Merge print:" + path);
     std::optional<RunError> unopened;
     const auto file = JobFile::Claim(path, JobFile::Origin::Named, start.spool_folder,
                                      templates.size(), &unopened);
@@ -121,7 +121,7 @@ void RunMerge(const JobOptions& options, const StartSettings& start) {
 }
 
 void RunBatch(const JobOptions& options, const StartSettings& start) {
-    DebugTrace("Main Loop Starts");
+    trace::Step("Main Loop Starts");
     if (options.spool_file.isEmpty()) {
         for (const QString& name : JobFile::Waiting(start.spool_folder)) {
             if (StartFound(name, options, start)) break;

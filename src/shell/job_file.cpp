@@ -6,8 +6,8 @@
 
 #include <QSet>
 
-#include "basics/globals.h"
 #include "basics/run_error.h"
+#include "basics/trace.h"
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -180,7 +180,7 @@ bool JobFile::Settle() const {
         return !(still_there && in_spool_folder_) || !kept_as.isEmpty();
     }
     if (documents_left_ > 0 || !still_there) return true;
-    start_up::DebugTrace("ProcessCommandLine 2 - kill " + path_);
+    trace::Step("ProcessCommandLine 2 - kill " + path_);
     if (claim_.Remove()) return true;
 
     exit_status::ReportFailure(path_ + ": the job is done, but its file could not be deleted");

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "basics/globals.h"
+#include "basics/version.h"
 #include "email/send_mail_window.h"
 #include "fax/fax_queue.h"
 #include "platform/printer.h"
@@ -194,7 +194,7 @@ void MainWindow::OnFaxMenu(int index) {
     // Taken now, because lines may have been removed since the click on one.
     const QTreeWidget& list = *FaxPane().List();
     FaxQueue& queue = Queue();
-    queue.fax_list_.selected = list.indexOfTopLevelItem(list.selectedItems().value(0));
+    queue.fax_list.selected = list.indexOfTopLevelItem(list.selectedItems().value(0));
     queue.OnListMenu(index == 2 ? FaxQueue::kDeleteThisFax : FaxQueue::kClearCompletedFaxes);
 }
 

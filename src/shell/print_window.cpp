@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "basics/globals.h"
 #include "basics/run_error.h"
 #include "capture/page.h"
 #include "fax/fax_job.h"

@@ -1,8 +1,8 @@
 #include "shell/printer_query.h"
 
 #include "basics/ansi.h"
-#include "basics/globals.h"
 #include "basics/numbers.h"
+#include "basics/trace.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/settings.h"
@@ -38,7 +38,7 @@ QString GetPrintDetails(const std::shared_ptr<PrintDevice>& p) {
     Printer& printer = CurrentPrinter();
     printer.Select(p);
     if (!p->IsResponding()) {
-        DebugTrace("[GetPrintDetails] " + p->DeviceName() + " is not responding");
+        trace::Step("[GetPrintDetails] " + p->DeviceName() + " is not responding");
         return {};
     }
 

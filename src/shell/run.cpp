@@ -1,7 +1,8 @@
 #include "shell/run.h"
 
-#include "basics/globals.h"
 #include "basics/run_error.h"
+#include "basics/trace.h"
+#include "basics/version.h"
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
@@ -88,7 +89,7 @@ void Install(const JobOptions& options, const StartSettings& start) {
     const QString forms = FormType::FileOnDrive(start.server_drive);
     GetServices().CheckInstallTemplates(templates, forms);
     if (options.no_install) {
-        DebugTrace(ProgramVersion() + ", Font & Template installation switched OFF");
+        trace::Step(ProgramVersion() + ", Font & Template installation switched OFF");
         return;
     }
     GetServices().InstallFont();
@@ -139,7 +140,7 @@ void ProcessCommandLine(const QString& text, StartSettings& start) {
         Run(text, start);
     } catch (const std::exception& error) {
         const QString description = QString::fromUtf8(error.what());
-        DebugPrint("Error:" + description);
+        trace::Print("Error:" + description);
         exit_status::ReportFailure(description);
     }
 }

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "basics/ansi.h"
-#include "basics/globals.h"
 #include "basics/status_channel.h"
+#include "basics/trace.h"
 #include "capture/box_chars.h"
 #include "fax/fax_queue.h"
 #include "platform/paths.h"
@@ -61,7 +61,7 @@ bool Services::ReadDictionary(const QString& path) { return dictionary::ReadDict
 QString Services::GetTempFile() { return temp_names::GetTempBitmapName(); }
 
 void Services::CheckInstallTemplates(const QString& folder, const QString& forms_file) {
-    start_up::DebugTrace("CheckInstallTemplates(theDrive");
+    trace::Step("CheckInstallTemplates(theDrive");
     if (!paths::Exists(folder + "default.rpt")) {
         default_templates::WriteDefaultTemplate(folder + "default.rpt");
         default_templates::WriteDefaultTemplate(folder + "default\\default.rpt");
@@ -73,7 +73,7 @@ void Services::CheckInstallTemplates(const QString& folder, const QString& forms
         default_templates::WriteJobCardTemplate(path);
     }
     default_templates::InstallLabelTemplates(folder);
-    start_up::DebugTrace("CheckInstallTemplates(theDrive - Ok");
+    trace::Step("CheckInstallTemplates(theDrive - Ok");
     AddLabelFormsOnce(forms_file);
 }
 

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "basics/globals.h"
 #include "basics/numbers.h"
+#include "basics/trace.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -52,11 +52,11 @@ bool RunOwnCommandLine(StartSettings& start) {
     temp_names::ClearLeftBitmaps();
     if (own_command_line.contains("/K")) start.debug_mode = true;
     const QString line = own_command_line + ReadLocalOverride(start);
-    DebugTrace("gDebugMode:" + FlagText(start.debug_mode));
-    DebugTrace("gNoNetwork:" + FlagText(start.no_network));
+    trace::Step("gDebugMode:" + FlagText(start.debug_mode));
+    trace::Step("gNoNetwork:" + FlagText(start.no_network));
 
-    DebugTrace("Main ProcessCommandLine");
-    DebugTrace("ProcessCommandLine gNoNetwork:" + FlagText(start.no_network));
+    trace::Step("Main ProcessCommandLine");
+    trace::Step("ProcessCommandLine gNoNetwork:" + FlagText(start.no_network));
     ProcessCommandLine(line, start);
     return KeepsAlive(line) || shell_state::resident;
 }
@@ -64,7 +64,7 @@ bool RunOwnCommandLine(StartSettings& start) {
 }  // namespace
 
 int Main(const QStringList& arguments) {
-    DebugTrace("Main");
+    trace::Step("Main");
     // Honoured between jobs only, and JobFile claims no file after it: a document that a printer
     // has taken has lost its file by then, and the rest wait for the next start. Whatever waits
     // for the user lets go at once, unanswered, since the end runs from the outermost loop.
@@ -89,7 +89,7 @@ int Main(const QStringList& arguments) {
     const bool lives_on = started && RunOwnCommandLine(start);
     ReleaseStartupMutex();
     MainWindow::start_minimised = false;
-    DebugTrace("Main Ends");
+    trace::Step("Main Ends");
 
     // Asked while the command line ran: the end that it posted closes what was opened.
     if (lives_on || (started && process::EndSignal() != 0)) {
@@ -100,8 +100,8 @@ int Main(const QStringList& arguments) {
     HandOff::Destroy();
     MainWindow::Destroy();
     MainWindow::start_settings = nullptr;
-    DebugTrace("End of Program");
-    DebugTrace("==============");
+    trace::Step("End of Program");
+    trace::Step("==============");
     if (const int signal = process::EndSignal()) return 128 + signal;
     return exit_status::Value();
 }
@@ -120,7 +120,7 @@ QString ReadLocalOverride(StartSettings& start) {
     const QString line = LocalFileLine(path);
     if (line.contains("/K")) start.debug_mode = true;
     if (line.contains("/L")) start.no_network = true;
-    DebugTrace("local Prefs:" + line);
+    trace::Step("local Prefs:" + line);
     return u' ' + line;
 }
 

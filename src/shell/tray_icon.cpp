@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
-#include "basics/globals.h"
+#include "basics/version.h"
 #include "shell/main_window.h"
 #include "shell/start_up.h"
 

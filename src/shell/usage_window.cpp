@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "basics/globals.h"
+#include "basics/version.h"
 #include "platform/application.h"
 #include "platform/dialog_border.h"
 #include "winhelpers/icons.h"

@@ -57,7 +57,7 @@ public:
 
     // The last run's file, its paths completed, for merging it again.
     DocumentSource merge_file;
-    // Unless set, the first run takes the process-wide override, which later command lines change.
+    // Takes the place of a default template that the merge file names.
     std::optional<QString> template_override;
 
     // Mode 0 is the screen, any other the printer. Never throws.

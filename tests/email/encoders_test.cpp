@@ -15,28 +15,26 @@ using Encoders = Installation;
 TEST_F(Encoders, UUBlocksDecodeToTheFileWhateverItsLength) {
     for (const int size : {1, 2, 3, 14, 44, 45, 46, 90, 100'001}) {
         WriteFile("C:\\mail\\page.jpg", SampleBytes(size));
-        EXPECT_THAT(UUDecoded(uu_encode::UUEncodeFile("C:\\mail\\page.jpg")),
-                    ElementsAre(SampleBytes(size)))
+        EXPECT_THAT(UUDecoded(UUEncodeFile("C:\\mail\\page.jpg")), ElementsAre(SampleBytes(size)))
             << size;
     }
 }
 
 TEST_F(Encoders, UUBlocksHoldNoBlanksAndOnlyOneLineOfName) {
     WriteFile("C:\\mail\\Empty.txt", "");
-    EXPECT_EQ(uu_encode::UUEncodeFile("C:\\mail\\Empty.txt"),
-              "begin 664 Empty.txt\r\n`\r\n`\r\nend\r\n");
+    EXPECT_EQ(UUEncodeFile("C:\\mail\\Empty.txt"), "begin 664 Empty.txt\r\n`\r\n`\r\nend\r\n");
     WriteFile("a\n.\nb", QByteArray(46, '\0'));
-    EXPECT_EQ(uu_encode::UUEncodeFile("a\n.\nb"),
+    EXPECT_EQ(UUEncodeFile("a\n.\nb"),
               "begin 664 a . b\r\nM" + QByteArray(60, '`') + "\r\n!`\"`@\r\n`\r\nend\r\n");
 }
 
 TEST_F(Encoders, Base64ComesInLinesOf76) {
-    EXPECT_EQ(Base64::Base64Encode("missing"), "");
+    EXPECT_EQ(Base64EncodeFile("missing"), "");
     for (const int size : {0, 1, 2, 57, 58, 114, 1001}) {
         WriteFile("page", SampleBytes(size));
         QByteArray expected = SampleBytes(size).toBase64();
         for (int at = 76; at < expected.size(); at += 78) expected.insert(at, "\r\n");
-        EXPECT_EQ(Base64::Base64Encode("page"), expected) << size;
+        EXPECT_EQ(Base64EncodeFile("page"), expected) << size;
     }
 }
 
@@ -48,8 +46,8 @@ TEST_F(Encoders, AttachmentsThatAreNoPlainFileOrHugeAreRefused) {
     ASSERT_TRUE(QFile::link("/dev/zero", paths::ToHost("zero.jpg")));
     for (const QString& path : {QString("huge.jpg"), QString("zero.jpg")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_THROW(uu_encode::UUEncodeFile(path), RunError);
-        EXPECT_THROW(Base64::Base64Encode(path), RunError);
+        EXPECT_THROW(UUEncodeFile(path), RunError);
+        EXPECT_THROW(Base64EncodeFile(path), RunError);
     }
 }
 

@@ -250,7 +250,7 @@ TEST_F(OutsideMail, DraftOpensWithItsPagesIntactAndNoSmuggledHeader) {
 TEST_F(OutsideMail, ComposerListsEveryAddressAndReadsBodiesFromFiles) {
     WriteFile("body.htm", "<p class=\"a\">Hello</p>");
     const auto compose = [](const QString& attachments) {
-        return ClientMail::AssembleMimeMailExFile(
+        return ClientMail::ComposeDraftFromFiles(
             "Fleet;The \"Depot\"", "f@example.com;d@example.com", "Shop", "s@example.com", "Parts",
             "p@example.com;q@example.com", "", "b@example.com", "Invoice", "", "body.htm",
             attachments, true);

@@ -41,8 +41,8 @@ class SendForm : public Installation {
 protected:
     SendForm() {
         form->Disable();
-        form->recipient_->setText("fleet@example.com");
-        form->subject_->setText("Invoice 17");
+        form->recipient_box->setText("fleet@example.com");
+        form->subject_box->setText("Invoice 17");
         for (const auto& [path, size] : {std::pair(kPage1, 4514), {kPage2, 300'001}}) {
             WriteFile(path, SampleBytes(size));
             form->AddAttachment(path);
@@ -202,7 +202,7 @@ TEST_F(SendForm, SenderAndRecipientMustEachBeOneAddress) {
     };
     for (const auto& [box, address] : kCases) {
         form->LoadSettings();
-        form->recipient_->setText("fleet@example.com");
+        form->recipient_box->setText("fleet@example.com");
         Find<QLineEdit>(*form, box).setText(address);
         message_log.shown.clear();
         Send();
@@ -257,7 +257,7 @@ TEST_F(SendForm, AddressBookFillsOrEmptiesTheRecipient) {
             if (pick) QTest::mouseDClick(list, Qt::LeftButton, {}, {4, 4});
         });
         Press(*form, "cmdAddressBook");
-        EXPECT_EQ(form->recipient_->text(), pick ? "bay@example.com" : "");
+        EXPECT_EQ(form->recipient_box->text(), pick ? "bay@example.com" : "");
     }
 }
 

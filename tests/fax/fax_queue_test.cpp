@@ -66,7 +66,7 @@ public:
     }
 
     static void Delete(int line) {
-        Queue().fax_list_.selected = line;
+        Queue().fax_list.selected = line;
         Queue().OnListMenu(FaxQueue::kDeleteThisFax);
     }
 

@@ -98,7 +98,7 @@ TEST_F(FaxSessionTest, EveryEndButSuccessIsAFailure) {
     }
     ScriptEfax("exit 0");
     EXPECT_EQ(Send(file), "");
-    fax.FaxErrorDescription(32010);
+    fax.DescribeError(32010);
     EXPECT_NE(fax.ErrorMessage(), "");
 }
 

@@ -27,7 +27,7 @@ QString DesignWindow::Label(const QString& name) const { return Find<QLabel>(win
 QPoint DesignWindow::PixelOf(QPointF place) const {
     const Printer& printer = CurrentPrinter();
     const QPointF gap(printer.Margins().left(), printer.Margins().top());
-    return ((place + gap) * control.GetRatio() / kMmPerPixel).toPoint();
+    return ((place + gap) * control.PreviewRatio() / kMmPerPixel).toPoint();
 }
 
 void DesignWindow::ClickButton(const QString& key) {

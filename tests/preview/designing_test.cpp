@@ -198,7 +198,7 @@ TEST_F(Designing, GripsResizeAndArrowKeysNudgeUnlessLocked) {
 TEST_F(Designing, AClickBesideAThinLineWithinAPixelOrTwoPicksIt) {
     Draw("Line", {20, 60}, {100, 60});
     Draw("Line", {150, 20}, {150, 100});
-    const double pixel = kMmPerPixel / control.GetRatio();
+    const double pixel = kMmPerPixel / control.PreviewRatio();
     const struct {
         int line;
         int pixels;  // from its stroke, across it

@@ -103,7 +103,7 @@ TEST_F(Printing, WithoutAPrinterTheWindowSaysSo) {
         EXPECT_THAT(control.Get<QLabel>("lblPleaseWait").text(),
                     AllOf(HasText("Printing unavailable..."), HasText(window)));
         EXPECT_FALSE(control.Get("cmbSize").isEnabled());
-        EXPECT_EQ(control.GetInterface(), nullptr);
+        EXPECT_EQ(control.Recorder(), nullptr);
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(Printing, AnOwnerCanDrawTheDocumentItself) {
     EXPECT_EQ(Pdf(office.Jobs()[0].path).Text(), "Drawn");
 
     const QSignalSpy ended(&control, &PrintPreview::EndDocEvent);
-    PrintPreviewInterface& recorder = *control.GetInterface();
+    PrintPreviewInterface& recorder = *control.Recorder();
     recorder.StartDoc();
     recorder.NewPage();
     recorder.EndDoc();

@@ -117,8 +117,8 @@ TEST_F(Emailing, ButtonOpensTheFormWithEveryPageWhichOutlivesThePreview) {
     }
     SendMailWindow* form = MailForm();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->subject_->text(), "Karvane Document");
-    EXPECT_TRUE(form->recipient_->isEnabled());
+    EXPECT_EQ(form->subject_box->text(), "Karvane Document");
+    EXPECT_TRUE(form->recipient_box->isEnabled());
     EXPECT_THAT(TempFiles(), AllOf(SizeIs(3), Each(HasText(".jpg"))));
     form->close();
     EXPECT_TRUE(WaitUntil([] { return TempFiles().isEmpty(); }));

@@ -1,4 +1,4 @@
-#include "kvfax/timer.h"
+#include "kvfax/job_timer.h"
 
 #include <deque>
 #include <utility>

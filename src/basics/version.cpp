@@ -1,0 +1,3 @@
+#include "basics/version.h"
+
+QString ProgramVersion() { return PELLMARK_VERSION; }
