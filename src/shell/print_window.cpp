@@ -102,14 +102,16 @@ void PrintWindow::DesignMode(const StartSettings& start) {
 void PrintWindow::SetToScreen(bool to_screen, int /*percentage*/) { to_screen_ = to_screen; }
 
 void PrintWindow::SetJobFolders(const StartSettings& start, bool design_disabled) {
-    dictionary_file_ = start.server_drive + start.dictionary_path;
-    template_folder_ = start.server_drive + start.template_folder;
-    forms_file_ = FormType::FileOnDrive(start.server_drive);
+    ApplyFolders(start);
     design_disabled_ = design_disabled;
 }
 
 void PrintWindow::UseStartFolders(const StartSettings& start) {
     to_screen_ = true;
+    ApplyFolders(start);
+}
+
+void PrintWindow::ApplyFolders(const StartSettings& start) {
     preview_.SetTemplatePaths(start.server_drive + start.dictionary_path,
                               start.server_drive + start.template_folder);
     preview_.SetFormsFile(FormType::FileOnDrive(start.server_drive));
@@ -117,8 +119,6 @@ void PrintWindow::UseStartFolders(const StartSettings& start) {
 
 void PrintWindow::Prepare(std::shared_ptr<JobFile> file) {
     job_file_ = std::move(file);
-    preview_.SetTemplatePaths(dictionary_file_, template_folder_);
-    preview_.SetFormsFile(forms_file_);
     if (design_disabled_) preview_.DisableDesignButton();
 }
 

@@ -37,6 +37,7 @@ public:
     void SetToScreen(bool to_screen, int percentage);
     // The dictionary and the templates of the job's own line.
     void SetJobFolders(const StartSettings& start, bool design_disabled);
+    // For a window shown on the screen.
     void UseStartFolders(const StartSettings& start);
 
     bool HadFatalError() const { return fatal_error_; }
@@ -45,6 +46,8 @@ private:
     PrintWindow();
 
     void closeEvent(QCloseEvent* event) override;
+    // The dictionary, the templates and the paper forms, all on the line's server drive.
+    void ApplyFolders(const StartSettings& start);
     void Prepare(std::shared_ptr<JobFile> file);
     void StartFax();
     void Render(bool merge, int mode);
@@ -55,9 +58,6 @@ private:
 
     PrintPreview preview_;
     std::shared_ptr<JobFile> job_file_;
-    QString dictionary_file_;
-    QString template_folder_;
-    QString forms_file_;
     bool to_screen_ = false;
     bool design_disabled_ = false;
 
